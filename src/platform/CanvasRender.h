@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace pm {
+
+// Renders the part canvasRect of an image shown at an integer magnification
+// into dst (which must be canvasRect's size, Format_RGB32): canvas pixel c
+// shows image pixel floor(c / magnification). Canvas pixels beyond the image
+// are painted with `outside`. Only the requested part is computed, so a huge
+// zoomed canvas never exists as a bitmap.
+void renderCanvas(const QImage& image, int magnification, const QRect& canvasRect, QImage& dst,
+                  QRgb outside = 0xffffffff);
+
+}  // namespace pm

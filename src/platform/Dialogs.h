@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace pm {
+
+// Which buttons a message box offers, and which one the user pressed.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+  QString title;
+  QString filter;         // Qt filter string, entries separated by ";;"
+  int selectedFilter = 0; // index into the filter entries
+  QString directory;      // where the dialog starts
+};
+
+// Every message box and file dialog the program shows goes through this seam,
+// so tests can script the answers instead of blocking on a modal window.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual MsgAnswer messageBox(QWidget* parent, const QString& text, MsgButtons buttons,
+                               MsgIcon icon, const QString& title) = 0;
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
+  // The chosen path (the dialog has already asked before overwriting), or
+  // nothing when the user cancelled.
+  virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+// The real dialogs, shown with Qt.
+class QtDialogs final : public Dialogs {
+ public:
+  MsgAnswer messageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                       const QString& title) override;
+  std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) override;
+};
+
+}  // namespace pm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRect>
+
+#include "platform/Surface.h"
+
+namespace pm {
+
+// The device-context calls the program makes, on surfaces. All of them are
+// clipped to the surfaces they touch; none of them reads or writes outside.
+
+// Exact copy of w x h pixels from (sx, sy) of src to (x, y) of dst.
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
+
+// Source rectangle scaled onto the destination rectangle, nearest neighbour:
+// destination pixel d takes source pixel s0 + floor((d - d0 + 0.5) * sw / dw).
+void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                int sw, int sh);
+
+// The pixel's colour, or -1 for a point outside the surface.
+Colour GetPixel(const Surface& s, int x, int y);
+// Writes one pixel; no effect outside the surface.
+void SetPixelV(Surface& s, int x, int y, Colour c);
+
+// Fills, with the surface's brush, the 4-connected area around (x, y) whose
+// pixels have exactly the given colour. Returns false when nothing was filled.
+bool ExtFloodFill(Surface& s, int x, int y, Colour colour);
+
+// Rounded rectangle in left..right-1 x top..bottom-1: outline with the pen,
+// interior with the brush. Corner sizes at least the box's size give the
+// inscribed ellipse.
+void RoundRect(Surface& s, int left, int top, int right, int bottom, int cornerWidth,
+               int cornerHeight);
+
+// Every pixel of the rectangle becomes its complement.
+void InvertRect(Surface& s, const QRect& r);
+
+}  // namespace pm

@@ -1,0 +1,153 @@
+#include "shell/CanvasView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/CanvasRender.h"
+#include "platform/Rounding.h"
+#include "platform/SystemColours.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+// Inverts the listed canvas pixels that fall inside the rendered rectangle.
+// Each pixel appears once, so crossing outlines never cancel themselves out.
+void invertPoints(QImage& img, const QRect& innerRect, std::vector<QPoint>& points) {
+  std::sort(points.begin(), points.end(), [](const QPoint& a, const QPoint& b) {
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+  });
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  for (const QPoint& p : points) {
+    if (!innerRect.contains(p)) continue;
+    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(p.y() - innerRect.top()));
+    row[p.x() - innerRect.left()] ^= 0x00ffffff;
+  }
+}
+
+void rectangleOutline(const ShapeOverlay& o, const QRect& clip, std::vector<QPoint>& out) {
+  const int left = roundToInt(o.Left);
+  const int top = roundToInt(o.Top);
+  const int right = left + roundToInt(o.Width) - 1;
+  const int bottom = top + roundToInt(o.Height) - 1;
+  if (right < left || bottom < top) return;
+  const auto keep = [&](int x, int y) {
+    if (o.dotted && ((x + y) & 1)) return;
+    out.emplace_back(x, y);
+  };
+  const int x0 = std::max(left, clip.left()), x1 = std::min(right, clip.right());
+  for (int x = x0; x <= x1; ++x) {
+    keep(x, top);
+    if (bottom != top) keep(x, bottom);
+  }
+  const int y0 = std::max(top + 1, clip.top()), y1 = std::min(bottom - 1, clip.bottom());
+  for (int y = y0; y <= y1; ++y) {
+    keep(left, y);
+    if (right != left) keep(right, y);
+  }
+}
+
+void ellipseOutline(const ShapeOverlay& o, std::vector<QPoint>& out) {
+  const double a = o.Width / 2, b = o.Height / 2;
+  if (a <= 0 || b <= 0) return;
+  const double cx = o.Left + a - 0.5, cy = o.Top + b - 0.5;
+  const auto keep = [&](int x, int y) {
+    if (o.dotted && ((x + y) & 1)) return;
+    out.emplace_back(x, y);
+  };
+  // Walking both the columns and the rows leaves no gaps on steep or flat arcs.
+  for (int x = roundToInt(o.Left); x < roundToInt(o.Left + o.Width); ++x) {
+    const double u = (x - cx) / (a - 0.5 > 0 ? a - 0.5 : a);
+    if (std::abs(u) > 1) continue;
+    const double dy = (b - 0.5) * std::sqrt(1 - u * u);
+    keep(x, roundToInt(cy - dy));
+    keep(x, roundToInt(cy + dy));
+  }
+  for (int y = roundToInt(o.Top); y < roundToInt(o.Top + o.Height); ++y) {
+    const double v = (y - cy) / (b - 0.5 > 0 ? b - 0.5 : b);
+    if (std::abs(v) > 1) continue;
+    const double dx = (a - 0.5) * std::sqrt(1 - v * v);
+    keep(roundToInt(cx - dx), y);
+    keep(roundToInt(cx + dx), y);
+  }
+}
+
+void lineOutline(const LineOverlay& l, std::vector<QPoint>& out) {
+  int x0 = roundToInt(l.X1), y0 = roundToInt(l.Y1);
+  const int x1 = roundToInt(l.X2), y1 = roundToInt(l.Y2);
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    out.emplace_back(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+  }
+}
+
+}  // namespace
+
+CanvasView::CanvasView(frmPaint& document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+  setOuterSize(2, 2);
+}
+
+void CanvasView::setOuterSize(double width, double height) {
+  outerWidth_ = width;
+  outerHeight_ = height;
+  resize(std::max(0, roundToInt(width)), std::max(0, roundToInt(height)));
+}
+
+QImage CanvasView::render(const QRect& innerRect) const {
+  QImage img(innerRect.size(), QImage::Format_RGB32);
+  if (img.isNull()) return img;
+  const int magnification = std::max(1, roundToInt(document_.ZoomPercent / 100));
+  renderCanvas(document_.Buffer.image(), magnification, innerRect, img,
+               toQRgb(document_.Buffer.BackColor()));
+  invertOverlays(img, innerRect);
+  return img;
+}
+
+void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
+  std::vector<QPoint> points;
+  for (const ShapeOverlay* o : {&document_.SelectArea, &document_.CropArea, &document_.DrawBox,
+                                &document_.DrawCircle}) {
+    if (!o->Visible) continue;
+    if (o->kind == ShapeOverlay::Kind::Rectangle)
+      rectangleOutline(*o, innerRect, points);
+    else
+      ellipseOutline(*o, points);
+    invertPoints(img, innerRect, points);
+    points.clear();
+  }
+  if (document_.FollowLine.Visible) {
+    lineOutline(document_.FollowLine, points);
+    invertPoints(img, innerRect, points);
+  }
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect inner(1, 1, innerWidth(), innerHeight());
+  const QRect exposed = event->rect() & visibleRegion().boundingRect();
+  // The flat one-pixel frame.
+  if (!inner.contains(exposed)) {
+    p.setPen(QColor(toQRgb(systemColour(SystemColour::WindowText))));
+    p.drawRect(0, 0, width() - 1, height() - 1);
+  }
+  const QRect area = exposed & inner;
+  if (area.isEmpty()) return;
+  p.drawImage(area.topLeft(), render(area.translated(-1, -1)));
+}
+
+void CanvasView::focusInEvent(QFocusEvent*) { document_.canvasGotFocus(); }
+
+}  // namespace pm

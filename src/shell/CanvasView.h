@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace pm {
+
+class frmPaint;
+
+// The document's canvas. Its outer size is the zoomed image plus a one-pixel
+// frame, but it holds no bitmap of that size: each paint renders only the
+// exposed part from the document's Buffer, then inverts the overlays on top.
+class CanvasView : public QWidget {
+  Q_OBJECT
+ public:
+  CanvasView(frmPaint& document, QWidget* parent);
+
+  // Inner size in canvas pixels (outer size minus the frame).
+  int innerWidth() const { return std::max(0, width() - 2); }
+  int innerHeight() const { return std::max(0, height() - 2); }
+  // Outer size as last set; the widget follows it.
+  void setOuterSize(double width, double height);
+  double outerWidth() const { return outerWidth_; }
+  double outerHeight() const { return outerHeight_; }
+
+  // Renders the canvas rectangle (in inner canvas pixels) exactly as the
+  // screen shows it, overlays included. Used by the paint event and by tests.
+  QImage render(const QRect& innerRect) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void invertOverlays(QImage& img, const QRect& innerRect) const;
+  frmPaint& document_;
+  double outerWidth_ = 0;
+  double outerHeight_ = 0;
+};
+
+}  // namespace pm

@@ -1,0 +1,110 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+QAction* item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
+  QAction* action = menu->addAction(caption);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  return action;
+}
+
+}  // namespace
+
+void frmMain::buildMenus() {
+  QMenuBar* bar = menuBar();
+
+  File = bar->addMenu(QStringLiteral("&Archivo"));
+  NewImageItem = item(File, QStringLiteral("&Nuevo..."), QKeySequence(QStringLiteral("Ctrl+N")));
+  Open = item(File, QStringLiteral("&Abrir ..."), QKeySequence(QStringLiteral("Ctrl+O")));
+  File->addSeparator();
+  Save = item(File, QStringLiteral("&Guardar ..."), QKeySequence(QStringLiteral("Ctrl+S")));
+  SaveAs = item(File, QStringLiteral("Guardar como ..."), QKeySequence(QStringLiteral("Ctrl+D")));
+  File->addSeparator();
+  Close = item(File, QStringLiteral("&Cerrar Foto"), QKeySequence(QStringLiteral("Ctrl+W")));
+  connect(File, &QMenu::aboutToShow, this, &frmMain::FileDropDown);
+  connect(NewImageItem, &QAction::triggered, this, &frmMain::NewImage);
+
+  Edit = bar->addMenu(QStringLiteral("&Editar"));
+  Undo = item(Edit, QStringLiteral("&Deshacer"), QKeySequence(QStringLiteral("Ctrl+Z")));
+  Edit->addSeparator();
+  Cut = item(Edit, QStringLiteral("&Cortar"), QKeySequence(QStringLiteral("Ctrl+X")));
+  Copy = item(Edit, QStringLiteral("C&opiar"), QKeySequence(QStringLiteral("Ctrl+C")));
+  Paste = item(Edit, QStringLiteral("&Pegar"), QKeySequence(QStringLiteral("Ctrl+V")));
+  Edit->addSeparator();
+  PasteSpecial =
+      item(Edit, QStringLiteral("Pe&gado especial"), QKeySequence(QStringLiteral("Ctrl+B")));
+  Edit->addSeparator();
+  SelectAll =
+      item(Edit, QStringLiteral("Selecci&onar Todo"), QKeySequence(QStringLiteral("Ctrl+A")));
+  ClearSelection = item(Edit, QStringLiteral("Bor&rar selección"), QKeySequence(Qt::Key_Delete));
+
+  Image = bar->addMenu(QStringLiteral("&Imagen"));
+  InvertImage =
+      item(Image, QStringLiteral("&Invertir imagen"), QKeySequence(QStringLiteral("Ctrl+I")));
+  GreyScalemenu = Image->addMenu(QStringLiteral("Hacer es&cala de grises"));
+  const QString tones[10] = {
+      QStringLiteral("Negro && Blanco"), {}, QStringLiteral("Rojo && Blanco"),
+      QStringLiteral("Rojo && Negro"),   {}, QStringLiteral("Verde && Blanco"),
+      QStringLiteral("Verde && Negro"),  {}, QStringLiteral("Azul && Blanco"),
+      QStringLiteral("Azul && Negro")};
+  for (int i = 0; i < 10; ++i)
+    Greyscale[i] = tones[i].isEmpty() ? GreyScalemenu->addSeparator()
+                                      : GreyScalemenu->addAction(tones[i]);
+  Image->addSeparator();
+  ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
+  connect(Image, &QMenu::aboutToShow, this, &frmMain::ImageDropDown);
+
+  Window = bar->addMenu(QStringLiteral("&Ventana"));
+  ArrHorizontal = item(Window, QStringLiteral("Titulo &Horizontal"));
+  ArrVertival = item(Window, QStringLiteral("Titulo &Vertical"));
+  Cascade = item(Window, QStringLiteral("&Cascade"));
+  connect(Window, &QMenu::aboutToShow, this, &frmMain::listWindows);
+
+  Help = bar->addMenu(QStringLiteral("&Ayuda"));
+  AboutMorvaneItem = item(Help, QStringLiteral("&Acerca de Paint Morvane..."));
+  connect(AboutMorvaneItem, &QAction::triggered, this, &frmMain::AboutMorvane);
+}
+
+void frmMain::FileDropDown() {
+  const bool open = activeDocument() != nullptr;
+  for (QAction* action : {Save, SaveAs, Close}) action->setEnabled(open);
+}
+
+void frmMain::ImageDropDown() {
+  const bool open = activeDocument() != nullptr;
+  for (QAction* action : {InvertImage, GreyScalemenu->menuAction(), ImageSize})
+    action->setEnabled(open);
+}
+
+// The Window menu ends with one entry per open document, the current one
+// checked.
+void frmMain::listWindows() {
+  for (QAction* action : windowListActions_) {
+    Window->removeAction(action);
+    action->deleteLater();
+  }
+  windowListActions_.clear();
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+  if (windows.isEmpty()) return;
+  windowListActions_.append(Window->addSeparator());
+  int number = 1;
+  for (QMdiSubWindow* sub : windows) {
+    QAction* action =
+        Window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+    action->setCheckable(true);
+    action->setChecked(sub == mdiArea_->currentSubWindow());
+    connect(action, &QAction::triggered, this,
+            [this, sub] { mdiArea_->setActiveSubWindow(sub); });
+    windowListActions_.append(action);
+  }
+}
+
+}  // namespace pm

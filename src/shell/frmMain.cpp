@@ -1,0 +1,242 @@
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+#include "platform/Rounding.h"
+#include "platform/SystemColours.h"
+#include "shell/Artwork.h"
+#include "shell/frmAbout.h"
+#include "shell/frmNew.h"
+#include "shell/frmPaint.h"
+#include "shell/frmSplash.h"
+
+namespace pm {
+
+namespace {
+
+void paintPanel(QWidget* panel, SystemColour colour) {
+  panel->setAutoFillBackground(true);
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, QColor(toQRgb(systemColour(colour))));
+  panel->setPalette(pal);
+}
+
+QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
+  auto* l = new QLabel(parent);
+  l->setPixmap(QPixmap::fromImage(image));
+  l->setGeometry(x, y, image.width(), image.height());
+  return l;
+}
+
+}  // namespace
+
+frmMain::frmMain(Dialogs& dialogs) : dialogs_(dialogs) {
+  setWindowTitle(QStringLiteral("Paint - Morvane  "));
+  setWindowIcon(programIcon());
+  buildPanels();
+  buildMenus();
+  // The inner size is the area below the menu bar.
+  resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height());
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildPanels() {
+  central_ = new QWidget(this);
+  auto* grid = new QGridLayout(central_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+
+  TopBar = new QWidget(central_);
+  TopBar->setFixedHeight(kTopBarHeight);
+  LeftBar = new QWidget(central_);
+  LeftBar->setFixedWidth(kLeftBarWidth);
+  LeftBar->setFocusPolicy(Qt::StrongFocus);
+  RightBar = new QWidget(central_);
+  RightBar->setFixedWidth(kRightBarWidth);
+  ProcessBg = new QWidget(central_);
+  ProcessBg->setFixedHeight(kProcessBgHeight);
+  mdiArea_ = new QMdiArea(central_);
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  grid->addWidget(TopBar, 0, 0, 1, 3);
+  grid->addWidget(LeftBar, 1, 0);
+  grid->addWidget(mdiArea_, 1, 1);
+  grid->addWidget(RightBar, 1, 2);
+  grid->addWidget(ProcessBg, 2, 0, 1, 3);
+  setCentralWidget(central_);
+
+  // Coordinates panel: where the pointer is and how large the drag is.
+  CoordsInfo = new QWidget(TopBar);
+  CoordsInfo->setGeometry(564, 2, 205, 29);
+  iconLabel(pointerPositionIcon(), CoordsInfo, 12, 8);
+  lblCoords = new QLabel(QStringLiteral("0, 0"), CoordsInfo);
+  lblCoords->setGeometry(32, 8, 73, 13);
+  iconLabel(dragSizeIcon(), CoordsInfo, 116, 8);
+  lblArea = new QLabel(QStringLiteral("0 x 0"), CoordsInfo);
+  lblArea->setGeometry(136, 8, 73, 13);
+
+  // Colour panel with the two chips; the background chip lies under the
+  // foreground chip.
+  ColorsBg = new QWidget(LeftBar);
+  ColorsBg->setGeometry(0, 248, 61, 81);
+  SelColor[1] = new PictureBox(ColorsBg, FrameKind::Flat);
+  SelColor[1]->Move(24, 24, 29, 25);
+  SelColor[1]->setBackColor(kWhite);
+  SelColor[1]->setToolTip(QStringLiteral("Select background color"));
+  SelColor[0] = new PictureBox(ColorsBg, FrameKind::Flat);
+  SelColor[0]->Move(8, 8, 29, 25);
+  SelColor[0]->setBackColor(kBlack);
+  SelColor[0]->setToolTip(QStringLiteral("Select foreground color"));
+
+  buildRightBar();
+
+  // Progress strip, hidden except while a long command runs.
+  auto* caption = new QLabel(QStringLiteral("Proceso:"), ProcessBg);
+  caption->move(16, 4);
+  caption->adjustSize();
+  Process = new QWidget(ProcessBg);
+  Process->setGeometry(80, 4, 200, 17);
+  ProcessBar = new QWidget(Process);
+  ProcessBar->setGeometry(0, -4, 1, 21);
+  paintPanel(ProcessBar, SystemColour::ActiveTitleBar);
+  ProcessBar->hide();
+  ProcessBg->hide();
+
+  TopBar->installEventFilter(this);
+  ProcessBg->installEventFilter(this);
+}
+
+void frmMain::buildRightBar() {
+  auto* caption = new QLabel(QStringLiteral("Programa para:"), RightBar);
+  caption->setGeometry(40, 344, 113, 17);
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPointSizeF(9.75);
+  caption->setFont(font);
+  iconLabel(logoSquare(169), RightBar, 8, 368);
+}
+
+void frmMain::Load(frmSplash* splash) {
+  paintPanel(LeftBar, SystemColour::ButtonFace);
+  paintPanel(RightBar, SystemColour::ButtonFace);
+  paintPanel(TopBar, SystemColour::ButtonFace);
+  paintPanel(ProcessBg, SystemColour::ButtonFace);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  if (splash) splash->close();
+  activateWindow();
+}
+
+frmPaint* frmMain::activeDocument() const {
+  QMdiSubWindow* sub = mdiArea_->currentSubWindow();
+  return sub ? qobject_cast<frmPaint*>(sub->widget()) : nullptr;
+}
+
+frmPaint* frmMain::createDocument() {
+  auto* document = new frmPaint(*this);
+  QMdiSubWindow* sub = mdiArea_->addSubWindow(document);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowIcon(programIcon());
+  return document;
+}
+
+void frmMain::showDocument(frmPaint* document) {
+  if (QWidget* frame = document->frameWindow()) {
+    frame->adjustSize();
+    frame->show();
+    mdiArea_->setActiveSubWindow(static_cast<QMdiSubWindow*>(frame));
+  } else {
+    document->show();
+  }
+}
+
+Colour frmMain::foregroundColour() const { return SelColor[0]->BackColor(); }
+Colour frmMain::backgroundColour() const { return SelColor[1]->BackColor(); }
+
+void frmMain::showZoom(double zoomPercent) {
+  if (lblZoom) lblZoom->setText(QString::number(zoomPercent) + QStringLiteral(" %"));
+}
+
+void frmMain::setCoordinates(const QString& position, const QString& area) {
+  lblCoords->setText(position);
+  lblArea->setText(area);
+}
+
+void frmMain::showProgress() {
+  ProcessBg->show();
+  ProcessBar->resize(1, ProcessBar->height());
+  ProcessBar->show();
+}
+
+void frmMain::advanceProgress(double fraction) {
+  ProcessBar->resize(roundToInt(fraction * Process->width()), ProcessBar->height());
+}
+
+void frmMain::hideProgress() { ProcessBg->hide(); }
+
+void frmMain::beginModal() { setEnabled(false); }
+
+void frmMain::endModal() {
+  setEnabled(true);
+  activateWindow();
+  setFocus();
+}
+
+frmAbout* frmMain::aboutBox() const { return frmAbout_; }
+
+int frmMain::optionBarRight() const { return 0; }
+
+void frmMain::placeCoordsInfo() {
+  const int left = std::max(TopBar->width() - CoordsInfo->width(), optionBarRight());
+  CoordsInfo->move(left, CoordsInfo->y());
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == TopBar) placeCoordsInfo();
+    // The progress box always runs to the right edge of the strip.
+    if (watched == ProcessBg)
+      Process->resize(std::max(0, ProcessBg->width() - Process->x()), Process->height());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::NewImage() {
+  if (!frmNew_) frmNew_ = std::make_unique<frmNew>(*this);
+  beginModal();
+  frmNew_->open();
+}
+
+void frmMain::AboutMorvane() {
+  beginModal();
+  frmAbout_ = new frmAbout(*this);
+  frmAbout_->show();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  // Every document closes first; any of them may keep the program running.
+  mdiArea_->closeAllSubWindows();
+  if (!mdiArea_->subWindowList().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  unloadAuxiliaryForms();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void frmMain::unloadAuxiliaryForms() {
+  frmNew_.reset();
+  if (frmAbout_) frmAbout_->deleteLater();
+}
+
+}  // namespace pm

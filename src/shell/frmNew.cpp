@@ -1,0 +1,138 @@
+#include "shell/frmNew.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Dialogs.h"
+#include "platform/SystemColours.h"
+#include "shell/CanvasView.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y) {
+  auto* l = new QLabel(text, parent);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+}  // namespace
+
+frmNew::frmNew(frmMain& main)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      main_(main) {
+  setWindowTitle(QStringLiteral("Nueva imagen"));
+  setFixedSize(331, 203);
+
+  label(QStringLiteral("Nombre:"), this, 8, 8);
+  txtName = new QLineEdit(QStringLiteral("Untitled"), this);
+  txtName->setGeometry(56, 4, 189, 21);
+
+  auto* imageFrame = new QGroupBox(QStringLiteral("Imagen"), this);
+  imageFrame->setGeometry(4, 32, 241, 77);
+  label(QStringLiteral("Ancho:"), imageFrame, 12, 24);
+  txtWidth = new QLineEdit(QStringLiteral("400"), imageFrame);
+  txtWidth->setGeometry(52, 20, 65, 19);
+  txtWidth->setAlignment(Qt::AlignRight);
+  label(QStringLiteral("(Es recomendable asi)"), imageFrame, 120, 24);
+  label(QStringLiteral("Altura:"), imageFrame, 12, 48);
+  txtHeight = new QLineEdit(QStringLiteral("300"), imageFrame);
+  txtHeight->setGeometry(52, 44, 65, 19);
+  txtHeight->setAlignment(Qt::AlignRight);
+  label(QStringLiteral("(Es recomendable asi)"), imageFrame, 120, 48);
+
+  auto* backgroundFrame = new QGroupBox(QStringLiteral("Fondo"), this);
+  backgroundFrame->setGeometry(4, 112, 241, 89);
+  const QString backgrounds[] = {QStringLiteral("Blanco"), QStringLiteral("Primer plano"),
+                                 QStringLiteral("Fondo")};
+  for (int i = 0; i < 3; ++i) {
+    Option1[i] = new QRadioButton(backgrounds[i], backgroundFrame);
+    Option1[i]->move(12, 20 + 20 * i);
+    Option1[i]->adjustSize();
+  }
+  Option1[0]->setChecked(true);
+
+  Command1[1] = new QPushButton(QStringLiteral("VALE"), this);
+  Command1[1]->setGeometry(252, 156, 77, 21);
+  Command1[1]->setDefault(true);
+  Command1[0] = new QPushButton(QStringLiteral("Salir"), this);
+  Command1[0]->setGeometry(252, 180, 77, 21);
+  for (int i = 0; i < 2; ++i)
+    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+}
+
+void frmNew::open() {
+  txtName->setText(QStringLiteral("Untitled"));
+  show();
+  raise();
+  activateWindow();
+  txtName->setFocus();
+}
+
+std::optional<int> frmNew::parseSide(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok, 10);
+  if (!ok || value < 1 || value > kMaxSide) return std::nullopt;
+  return value;
+}
+
+bool frmNew::createImage() {
+  const auto width = parseSide(txtWidth->text());
+  const auto height = parseSide(txtHeight->text());
+  if (!width || !height || static_cast<long long>(*width) * *height > kMaxPixels) {
+    main_.dialogs().messageBox(
+        this,
+        QStringLiteral("Width and height must be whole numbers from 1 to %1, "
+                       "and the image may have at most 100 million pixels.")
+            .arg(kMaxSide),
+        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
+    return false;
+  }
+
+  frmPaint* document = main_.createDocument();
+  if (!document->setImageSize(*width, *height)) {
+    document->frameWindow() ? document->frameWindow()->close() : document->close();
+    main_.dialogs().messageBox(
+        this,
+        QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
+            .arg(*width)
+            .arg(*height),
+        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
+    return false;
+  }
+  document->Tag = txtName->text();
+  document->updateCaption();
+  main_.showDocument(document);
+
+  Colour background = kWhite;
+  if (Option1[1]->isChecked()) background = main_.foregroundColour();
+  if (Option1[2]->isChecked()) background = main_.backgroundColour();
+  document->Buffer.setBackColor(background);
+  document->PaintArea->update();
+  return true;
+}
+
+void frmNew::Command1_Click(int index) {
+  // A size that makes no sense keeps the dialog open with what was typed.
+  if (index == 1 && !createImage()) return;
+  main_.endModal();
+  if (index == 1) main_.LeftBar->setFocus();
+  hide();
+}
+
+void frmNew::closeEvent(QCloseEvent* event) {
+  // The close box hides the dialog like "Salir"; it stays loaded.
+  event->ignore();
+  Command1_Click(0);
+}
+
+}  // namespace pm

@@ -1,0 +1,163 @@
+#include "shell/frmPaint.h"
+
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/Raster.h"
+#include "platform/Rounding.h"
+#include "platform/SystemColours.h"
+#include "shell/CanvasView.h"
+#include "shell/frmMain.h"
+
+namespace pm {
+
+namespace {
+constexpr int kInitialWidth = 561;
+constexpr int kInitialHeight = 312;
+}  // namespace
+
+frmPaint::frmPaint(frmMain& main, QWidget* parent) : QWidget(parent), main_(main) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(kInitialWidth, kInitialHeight);
+
+  Back = new QWidget(this);
+  Back->setAutoFillBackground(true);
+  QPalette backPalette = Back->palette();
+  backPalette.setColor(QPalette::Window, QColor(toQRgb(systemColour(SystemColour::ButtonFace))));
+  Back->setPalette(backPalette);
+
+  PaintArea = new CanvasView(*this, Back);
+  setFocusProxy(PaintArea);
+
+  HScroll1 = new QScrollBar(Qt::Horizontal, this);
+  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  // The scroll bars never keep the keyboard focus: it stays with the canvas.
+  for (QScrollBar* bar : {HScroll1, VScroll1}) {
+    bar->setRange(0, 0);
+    bar->setFocusPolicy(Qt::NoFocus);
+    // Arrow and track clicks move the view at once, like a thumb drag.
+    connect(bar, &QScrollBar::valueChanged, this, [this] { scrollBarMoved(); });
+  }
+
+  ZoomPercent = 100;
+  Dirty = false;
+  layoutPass();
+}
+
+frmPaint::~frmPaint() = default;
+
+QSize frmPaint::sizeHint() const { return {kInitialWidth, kInitialHeight}; }
+
+QWidget* frmPaint::frameWindow() {
+  return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool frmPaint::setImageSize(int width, int height) {
+  Buffer.setOuterSize(width + 2, height + 2);
+  if (Buffer.image().isNull()) return false;
+  PaintArea->setOuterSize(ZoomPercent / 100 * width + 2, ZoomPercent / 100 * height + 2);
+  layoutPass();
+  return true;
+}
+
+void frmPaint::updateCaption() {
+  setWindowTitle(Tag + QStringLiteral(" - ") + QString::number(ZoomPercent) +
+                 QStringLiteral("%"));
+}
+
+void frmPaint::layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal) {
+  int position = 0;
+  if (canvasOuter < viewport) {
+    position = roundToInt((viewport - canvasOuter) / 2);
+    bar->setRange(0, 0);
+  } else {
+    // A canvas exactly as wide as the viewport scrolls, with a maximum of 0.
+    bar->setSingleStep(1);
+    bar->setMaximum(roundToInt(canvasOuter - viewport));
+    bar->setPageStep(std::max(1, viewport));
+    position = -bar->value();
+  }
+  if (horizontal)
+    PaintArea->move(position, PaintArea->y());
+  else
+    PaintArea->move(PaintArea->x(), position);
+}
+
+void frmPaint::layoutPass() {
+  if (inLayout_) return;
+  inLayout_ = true;
+  const int w = width();
+  const int h = height();
+  const int s = kScrollBarSize;
+  HScroll1->setGeometry(0, h - s, std::max(0, w - s), s);
+  VScroll1->setGeometry(w - s, 0, s, std::max(0, h - s));
+  Back->setGeometry(0, 0, std::max(0, w - s), std::max(0, h - s));
+  layoutAxis(HScroll1, PaintArea->outerWidth(), Back->width(), true);
+  layoutAxis(VScroll1, PaintArea->outerHeight(), Back->height(), false);
+  inLayout_ = false;
+}
+
+void frmPaint::RealignZoom(double fx, double fy) {
+  if (inLayout_) return;
+  layoutPass();
+  inLayout_ = true;  // the values set here must not re-enter through the scroll handlers
+  // A fraction above 1 (a click beyond the canvas edge) stays within the range.
+  if (fy >= 0) VScroll1->setValue(roundToInt(VScroll1->maximum() * std::min(fy, 1.0)));
+  if (fx >= 0) HScroll1->setValue(roundToInt(HScroll1->maximum() * std::min(fx, 1.0)));
+  inLayout_ = false;
+  layoutPass();
+
+  const double z = ZoomPercent / 100;
+  const auto followSelection = [&](ShapeOverlay& overlay) {
+    overlay.Move(z * BufferSelected.Left, z * BufferSelected.Top, z * BufferSelected.Width(),
+                 z * BufferSelected.Height());
+  };
+  if (CropArea.Visible) followSelection(CropArea);
+  if (SelectArea.Visible) {
+    followSelection(SelectArea);
+    main_.state().SelectionX = static_cast<std::int16_t>(roundToInt(SelectArea.Left));
+    main_.state().SelectionY = static_cast<std::int16_t>(roundToInt(SelectArea.Top));
+  }
+  PaintArea->update();
+}
+
+void frmPaint::changeZoom(bool zoomIn, double x, double y) {
+  const int canvasWidth = static_cast<std::int16_t>(PaintArea->innerWidth());
+  const int canvasHeight = static_cast<std::int16_t>(PaintArea->innerHeight());
+  if (zoomIn ? ZoomPercent >= kMaxZoom : ZoomPercent <= kMinZoom) return;
+  ZoomPercent += zoomIn ? 100 : -100;
+  PaintArea->setOuterSize(ZoomPercent / 100 * Buffer.ScaleWidth() + 2,
+                          ZoomPercent / 100 * Buffer.ScaleHeight() + 2);
+  updateCaption();
+  RealignZoom(canvasWidth > 0 ? x / canvasWidth : 0, canvasHeight > 0 ? y / canvasHeight : 0);
+}
+
+void frmPaint::canvasGotFocus() {
+  main_.showZoom(ZoomPercent);
+  PaintArea->update();
+}
+
+void frmPaint::scrollBarMoved() {
+  if (inLayout_) return;
+  PaintArea->setFocus();
+  RealignZoom(-1, -1);
+}
+
+void frmPaint::resizeEvent(QResizeEvent*) { layoutPass(); }
+
+void frmPaint::showEvent(QShowEvent*) { layoutPass(); }
+
+void RefreshView(frmPaint& document, Surface& surface, int /*x*/, int /*y*/, double /*zoom*/) {
+  if (document.SelectArea.Visible) {
+    const Surface& selection = document.BufferSelected;
+    BitBlt(surface, roundToInt(selection.Left), roundToInt(selection.Top),
+           roundToInt(selection.Width()), roundToInt(selection.Height()), selection, 0, 0);
+  }
+  // The canvas renders from Buffer at the document's zoom whenever it paints,
+  // so scheduling a repaint of what the viewport shows is all that is left.
+  document.PaintArea->update();
+}
+
+}  // namespace pm

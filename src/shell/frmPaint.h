@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/Overlay.h"
+#include "platform/Surface.h"
+
+class QScrollBar;
+
+namespace pm {
+
+class CanvasView;
+class frmMain;
+
+// One open image: the full-size image in the hidden Buffer, shown zoomed by
+// the canvas inside the viewport Back, with two scroll bars.
+class frmPaint : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kScrollBarSize = 17;
+  static constexpr int kMinZoom = 100;
+  static constexpr int kMaxZoom = 1000;
+
+  explicit frmPaint(frmMain& main, QWidget* parent = nullptr);
+  ~frmPaint() override;
+
+  frmMain& main() { return main_; }
+
+  // Hidden surfaces.
+  Surface Buffer{FrameKind::Flat};
+  Surface Undo{FrameKind::Flat};
+  Surface BufferSelected{FrameKind::None};
+  Surface SelectedBack{FrameKind::None};
+
+  // Visible parts.
+  QWidget* Back = nullptr;
+  CanvasView* PaintArea = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  QScrollBar* VScroll1 = nullptr;
+
+  // Overlays on the canvas, in canvas pixels.
+  ShapeOverlay SelectArea;
+  ShapeOverlay CropArea;
+  ShapeOverlay DrawBox{ShapeOverlay::Kind::Rectangle, false};
+  ShapeOverlay DrawCircle{ShapeOverlay::Kind::Ellipse, false};
+  LineOverlay FollowLine;
+
+  // Members.
+  double ZoomPercent = 100;
+  bool Dirty = false;
+  bool Drawing = false;
+  int StartX = 0;
+  int StartY = 0;
+  bool CtrlDown = false;
+
+  // The title (the name of a new image or the path of an opened one); the
+  // file path is Buffer.Tag.
+  QString Tag;
+
+  double GetZoomFactor() const { return ZoomPercent; }
+  void SetDirtyFalse() { Dirty = false; }
+  // Moves the view to fractions of the scroll ranges (a negative fraction
+  // leaves that bar alone) and redraws.
+  void RealignZoom(double fx, double fy);
+
+  // Sizes a new image: Buffer and canvas become (width + 2) x (height + 2)
+  // outer. Returns false when the pixels could not be allocated.
+  bool setImageSize(int width, int height);
+  // Title, " - ", zoom, "%".
+  void updateCaption();
+  // One zoom step about the canvas point (x, y); nothing beyond 100..1000.
+  void changeZoom(bool zoomIn, double x, double y);
+
+  QSize sizeHint() const override;
+
+  // Places scroll bars, viewport and canvas for the window's current size.
+  void layoutPass();
+
+  // Called by the canvas when it takes the keyboard focus.
+  void canvasGotFocus();
+
+  // The window frame around this widget inside the workspace (null in tests
+  // that build a document on its own).
+  QWidget* frameWindow();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal);
+  void scrollBarMoved();
+
+  frmMain& main_;
+  bool inLayout_ = false;
+};
+
+// After a change of pixels: writes the floating selection (if any) into the
+// surface at its position and has the canvas show the surface at the zoom.
+void RefreshView(frmPaint& document, Surface& surface, int x, int y, double zoom);
+
+}  // namespace pm
