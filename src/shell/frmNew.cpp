@@ -85,29 +85,25 @@ std::optional<int> frmNew::parseSide(const QString& text) {
   return value;
 }
 
-bool frmNew::createImage() {
+std::optional<QSize> frmNew::typedSize() const {
   const auto width = parseSide(txtWidth->text());
   const auto height = parseSide(txtHeight->text());
-  if (!width || !height || static_cast<long long>(*width) * *height > kMaxPixels) {
-    main_.dialogs().messageBox(
-        this,
-        QStringLiteral("Width and height must be whole numbers from 1 to %1, "
-                       "and the image may have at most 100 million pixels.")
-            .arg(kMaxSide),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
-    return false;
-  }
+  if (!width || !height || static_cast<long long>(*width) * *height > kMaxPixels)
+    return std::nullopt;
+  return QSize(*width, *height);
+}
 
+void frmNew::createImage(QSize size) {
   frmPaint* document = main_.createDocument();
-  if (!document->setImageSize(*width, *height)) {
+  if (!document->setImageSize(size.width(), size.height())) {
     document->frameWindow() ? document->frameWindow()->close() : document->close();
     main_.dialogs().messageBox(
-        this,
+        &main_,
         QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
-            .arg(*width)
-            .arg(*height),
+            .arg(size.width())
+            .arg(size.height()),
         MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
-    return false;
+    return;
   }
   document->Tag = txtName->text();
   document->updateCaption();
@@ -118,14 +114,26 @@ bool frmNew::createImage() {
   if (Option1[2]->isChecked()) background = main_.backgroundColour();
   document->Buffer.setBackColor(background);
   document->PaintArea->update();
-  return true;
+  main_.LeftBar->setFocus();
 }
 
 void frmNew::Command1_Click(int index) {
-  // A size that makes no sense keeps the dialog open with what was typed.
-  if (index == 1 && !createImage()) return;
+  std::optional<QSize> size;
+  if (index == 1) {
+    // A size that makes no sense keeps the dialog open with what was typed.
+    size = typedSize();
+    if (!size) {
+      main_.dialogs().messageBox(
+          this,
+          QStringLiteral("Width and height must be whole numbers from 1 to %1, "
+                         "and the image may have at most 100 million pixels.")
+              .arg(kMaxSide),
+          MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
+      return;
+    }
+  }
   main_.endModal();
-  if (index == 1) main_.LeftBar->setFocus();
+  if (size) createImage(*size);
   hide();
 }
 

@@ -41,7 +41,8 @@ class frmNew : public QWidget {
   // A side typed in the dialog, or nothing when it is not a whole number
   // within 1..32767.
   static std::optional<int> parseSide(const QString& text);
-  bool createImage();
+  std::optional<QSize> typedSize() const;
+  void createImage(QSize size);
 
   frmMain& main_;
 };

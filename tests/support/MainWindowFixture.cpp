@@ -1,0 +1,36 @@
+#include "support/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "shell/frmNew.h"
+
+namespace pm::test {
+
+void MainWindowTest::SetUp() {
+  main = std::make_unique<frmMain>(dialogs);
+  main->Load();
+  main->show();
+  main->activateWindow();
+  QApplication::setActiveWindow(main.get());
+  QApplication::processEvents();
+}
+
+void MainWindowTest::TearDown() {
+  main.reset();
+  QApplication::processEvents();
+}
+
+frmPaint* MainWindowTest::newImage(int width, int height, int background) {
+  main->NewImage();
+  frmNew* dialog = main->newImageDialog();
+  dialog->txtWidth->setText(QString::number(width));
+  dialog->txtHeight->setText(QString::number(height));
+  dialog->Option1[background]->setChecked(true);
+  dialog->Command1_Click(1);
+  QApplication::processEvents();
+  return main->activeDocument();
+}
+
+}  // namespace pm::test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace pm::test {
+
+// Dialogs that answer from a script and remember what was asked, so tests
+// never block on a modal window.
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct Message {
+    QString text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    QString title;
+  };
+  struct FileRequest {
+    bool save;
+    FileDialogRequest request;
+  };
+
+  std::deque<MsgAnswer> answers;                // popped per message box; Ok when empty
+  std::deque<std::optional<QString>> files;     // popped per file dialog; cancel when empty
+  std::vector<Message> messages;
+  std::vector<FileRequest> fileRequests;
+
+  MsgAnswer messageBox(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
+                       const QString& title) override {
+    messages.push_back({text, buttons, icon, title});
+    if (answers.empty()) return MsgAnswer::Ok;
+    const MsgAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<QString> openFile(QWidget*, const FileDialogRequest& request) override {
+    return nextFile(false, request);
+  }
+  std::optional<QString> saveFile(QWidget*, const FileDialogRequest& request) override {
+    return nextFile(true, request);
+  }
+
+ private:
+  std::optional<QString> nextFile(bool save, const FileDialogRequest& request) {
+    fileRequests.push_back({save, request});
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+  }
+};
+
+}  // namespace pm::test
