@@ -1,5 +1,6 @@
 #include "shell/Artwork.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,11 +64,16 @@ QImage logoBanner(int width, int height) {
   drawBrush(p, QPointF(height * 0.15, height * 0.95), QPointF(height * 0.55, height * 0.45),
             height / 14.0);
   QFont title(QStringLiteral("Sans Serif"));
-  title.setPixelSize(height * 38 / 100);
   title.setBold(true);
+  const QRectF text(height + 4, 0, width - height - 6, height * 0.62);
+  // The largest size at which the name fits beside the palette.
+  for (int px = height * 38 / 100; px > 6; --px) {
+    title.setPixelSize(px);
+    if (QFontMetricsF(title).horizontalAdvance(QStringLiteral("Paint Morvane")) <= text.width())
+      break;
+  }
   p.setFont(title);
   p.setPen(kInk);
-  const QRectF text(height + 4, 0, width - height - 6, height * 0.62);
   p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Paint Morvane"));
   // A stroke of colour under the name, in the palette's paints.
   const double y = height * 0.74;
