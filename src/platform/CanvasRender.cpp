@@ -5,6 +5,43 @@
 
 namespace pm {
 
+namespace {
+
+// Repeats each source pixel Z times; the canvas columns [x, end) start at
+// canvas column `left + x`. A compile-time Z lets the inner copy unroll.
+template <int Z>
+void expandRow(const QRgb* in, QRgb* out, int left, int x, int end) {
+  while (x < end && (left + x) % Z != 0) {  // the partly visible first pixel
+    out[x] = in[(left + x) / Z];
+    ++x;
+  }
+  const QRgb* source = in + (left + x) / Z;
+  while (x + Z <= end) {
+    const QRgb v = *source++;
+    for (int i = 0; i < Z; ++i) out[x + i] = v;
+    x += Z;
+  }
+  for (; x < end; ++x) out[x] = *source;  // the partly visible last pixel
+}
+
+void expandRowAnyZoom(const QRgb* in, QRgb* out, int z, int left, int x, int end) {
+  switch (z) {
+    case 2: return expandRow<2>(in, out, left, x, end);
+    case 3: return expandRow<3>(in, out, left, x, end);
+    case 4: return expandRow<4>(in, out, left, x, end);
+    case 5: return expandRow<5>(in, out, left, x, end);
+    case 6: return expandRow<6>(in, out, left, x, end);
+    case 7: return expandRow<7>(in, out, left, x, end);
+    case 8: return expandRow<8>(in, out, left, x, end);
+    case 9: return expandRow<9>(in, out, left, x, end);
+    case 10: return expandRow<10>(in, out, left, x, end);
+    default:
+      for (; x < end; ++x) out[x] = in[(left + x) / z];
+  }
+}
+
+}  // namespace
+
 void renderCanvas(const QImage& image, int magnification, const QRect& canvasRect, QImage& dst,
                   QRgb outside) {
   const int z = std::max(1, magnification);
@@ -43,14 +80,7 @@ void renderCanvas(const QImage& image, int magnification, const QRect& canvasRec
         std::memcpy(out + firstX, in + left + firstX,
                     static_cast<size_t>(endX - firstX) * sizeof(QRgb));
     } else {
-      int x = firstX;
-      while (x < endX) {
-        const int canvasX = left + x;
-        const int sourceX = canvasX / z;
-        const int runEnd = std::min(endX, (sourceX + 1) * z - left);
-        std::fill(out + x, out + runEnd, in[sourceX]);
-        x = runEnd;
-      }
+      expandRowAnyZoom(in, out, z, left, firstX, endX);
     }
     previousSourceRow = sourceRow;
     previousRow = out;

@@ -1,0 +1,46 @@
+#include <QImage>
+
+#include "BenchSupport.h"
+#include "platform/CanvasRender.h"
+
+// Painting the visible 1920 x 1080 part of a 6000 x 4000 image at a zoom:
+// what the canvas does on every repaint. Compared with a memcpy of the view.
+namespace {
+
+constexpr int kViewWidth = 1920;
+constexpr int kViewHeight = 1080;
+constexpr std::size_t kViewBytes = std::size_t{kViewWidth} * kViewHeight * 4;
+
+const QImage& largeImage() {
+  static const QImage image = [] {
+    QImage img(6000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < img.width(); ++x) row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+    }
+    return img;
+  }();
+  return image;
+}
+
+void BM_Memcpy_View(benchmark::State& state) { pm::bench::memcpyBytes(state, kViewBytes); }
+BENCHMARK(BM_Memcpy_View);
+
+void BM_PaintView(benchmark::State& state) {
+  const int zoom = static_cast<int>(state.range(0));
+  const QImage& image = largeImage();
+  QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  // A view in the middle of the zoomed canvas, not aligned to image pixels.
+  const QRect canvasRect(image.width() * zoom / 200 - kViewWidth / 2 + 1,
+                         image.height() * zoom / 200 - kViewHeight / 2 + 1, kViewWidth,
+                         kViewHeight);
+  for (auto _ : state) {
+    pm::renderCanvas(image, zoom / 100, canvasRect, view);
+    benchmark::DoNotOptimize(view.bits());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kViewBytes);
+}
+BENCHMARK(BM_PaintView)->Arg(100)->Arg(300)->Arg(1000);
+
+}  // namespace
