@@ -1,0 +1,29 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace pm::bench {
+
+// The machine's own limit for a pass over `bytes` bytes: one memcpy of them,
+// measured in the same run as the case it is set beside, so a case's figure
+// can be read as a ratio (SetBytesProcessed makes both show bytes/second).
+// Call it from a benchmark function:
+//   void BM_Memcpy_Image(benchmark::State& s) { pm::bench::memcpyBytes(s, kImageBytes); }
+inline void memcpyBytes(benchmark::State& state, std::size_t bytes) {
+  std::vector<char> from(bytes, 1);
+  std::vector<char> to(bytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes));
+}
+
+}  // namespace pm::bench

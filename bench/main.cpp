@@ -1,0 +1,4 @@
+#include <benchmark/benchmark.h>
+
+// One benchmark program for every bench/*.cpp file.
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "BenchSupport.h"
+#include "platform/Raster.h"
+#include "platform/Surface.h"
+
+namespace {
+
+using namespace pm;
+
+constexpr int kFillWidth = 6000, kFillHeight = 4000;
+constexpr std::size_t kFillBytes = std::size_t{kFillWidth} * kFillHeight * 4;
+
+// A whole 24-megapixel single-colour image filled from its centre, the
+// colour alternating so every iteration really fills.
+void BM_FloodFill_6000x4000(benchmark::State& state) {
+  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+  s.fillStyle = FillStyle::Solid;
+  Colour current = kWhite;
+  const Colour other = RGB(255, 0, 0);
+  for (auto _ : state) {
+    s.FillColor = current == kWhite ? other : kWhite;
+    const bool filled = ExtFloodFill(s, kFillWidth / 2, kFillHeight / 2, current);
+    benchmark::DoNotOptimize(filled);
+    current = s.FillColor;
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFillBytes);
+}
+BENCHMARK(BM_FloodFill_6000x4000)->Unit(benchmark::kMillisecond);
+
+void BM_Memcpy_6000x4000(benchmark::State& state) { pm::bench::memcpyBytes(state, kFillBytes); }
+BENCHMARK(BM_Memcpy_6000x4000)->Unit(benchmark::kMillisecond);
+
+// A 1000-pixel diagonal stroke of width 100 (707 x 707 pixels apart).
+std::int64_t inkedPixels(const Surface& s) {
+  std::int64_t n = 0;
+  for (int y = 0; y < s.ScaleHeight(); ++y)
+    for (int x = 0; x < s.ScaleWidth(); ++x) n += GetPixel(s, x, y) == kBlack;
+  return n;
+}
+
+void BM_WideLine_1000px_Width100(benchmark::State& state) {
+  Surface s(FrameKind::None, 1200, 1200, kWhite);
+  s.ForeColor = kBlack;
+  s.DrawWidth = 100;
+  for (auto _ : state) {
+    s.Line(100, 100, 807, 807);
+    benchmark::ClobberMemory();
+  }
+  const std::int64_t pixels = inkedPixels(s);
+  state.counters["pixels"] = static_cast<double>(pixels);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * pixels * 4);
+}
+BENCHMARK(BM_WideLine_1000px_Width100)->Unit(benchmark::kMicrosecond);
+
+// The same bytes as the stroke's pixels, for the ratio.
+void BM_Memcpy_WideLineBytes(benchmark::State& state) {
+  Surface s(FrameKind::None, 1200, 1200, kWhite);
+  s.DrawWidth = 100;
+  s.Line(100, 100, 807, 807, kBlack);
+  pm::bench::memcpyBytes(state, static_cast<std::size_t>(inkedPixels(s)) * 4);
+}
+BENCHMARK(BM_Memcpy_WideLineBytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include "platform/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/Spans.h"
+
+namespace pm {
+
+namespace {
+
+constexpr QRgb kRgbMask = 0xFFFFFFu;  // the colour bits of an RGB32 pixel
+
+QRgb* rowOf(uchar* bits, qsizetype bytesPerLine, int y) {
+  return reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+}
+
+// Clips a copy of `size` pixels from `from` (in a source of extent
+// `fromExtent`) to `to` (in a destination of extent `toExtent`) along one
+// axis; false when nothing is left.
+bool clipAxis(long long& to, long long& from, long long& size, long long toExtent,
+              long long fromExtent) {
+  if (to < 0) {
+    from -= to;
+    size += to;
+    to = 0;
+  }
+  if (from < 0) {
+    to -= from;
+    size += from;
+    from = 0;
+  }
+  size = std::min({size, toExtent - to, fromExtent - from});
+  return size > 0;
+}
+
+}  // namespace
+
+// Rule: clipped at every edge of both surfaces by shrinking the rectangle, so
+// nothing outside either is read or written. A copy within one surface may
+// overlap: rows are moved with memmove, bottom-up when moving down.
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+  long long dx = x, dy = y, sx0 = sx, sy0 = sy, cw = w, ch = h;
+  if (cw <= 0 || ch <= 0) return;
+  if (!clipAxis(dx, sx0, cw, dst.ScaleWidth(), src.ScaleWidth())) return;
+  if (!clipAxis(dy, sy0, ch, dst.ScaleHeight(), src.ScaleHeight())) return;
+  // Detach the destination first; a source sharing its data keeps the old copy.
+  uchar* dbits = dst.image().bits();
+  const qsizetype dbpl = dst.image().bytesPerLine();
+  const uchar* sbits = &dst == &src ? dbits : src.image().constBits();
+  const qsizetype sbpl = src.image().bytesPerLine();
+  const size_t bytes = static_cast<size_t>(cw) * 4;
+  auto copyRow = [&](long long i) {
+    std::memmove(dbits + (dy + i) * dbpl + dx * 4, sbits + (sy0 + i) * sbpl + sx0 * 4, bytes);
+  };
+  if (&dst == &src && dy > sy0) {
+    for (long long i = ch - 1; i >= 0; --i) copyRow(i);
+  } else {
+    for (long long i = 0; i < ch; ++i) copyRow(i);
+  }
+}
+
+namespace {
+
+// For each destination index 0..size-1 of one axis, the source index by the
+// nearest-neighbour rule, or -1 when it falls outside the source.
+std::vector<int> stretchMap(long long d0, long long dSize, long long dExtent, long long s0,
+                            long long sSize, long long sExtent, long long& first, long long& last) {
+  first = std::max(0LL, d0);
+  last = std::min(d0 + dSize, dExtent) - 1;
+  std::vector<int> map;
+  if (first > last) return map;
+  map.resize(static_cast<size_t>(last - first + 1));
+  for (long long d = first; d <= last; ++d) {
+    // floor((d - d0 + 0.5) * sSize / dSize) in integers; the operands are
+    // non-negative, so division truncates as floor does.
+    const long long s = s0 + ((2 * (d - d0) + 1) * sSize) / (2 * dSize);
+    map[static_cast<size_t>(d - first)] = s >= 0 && s < sExtent ? static_cast<int>(s) : -1;
+  }
+  return map;
+}
+
+// The first x >= from (or `width`) whose pixel is not of the target colour.
+// Blocks of eight are tested together first: a branch-free test the compiler
+// vectorises, which keeps the fill of a large area near memory speed.
+int runEnd(const QRgb* row, int from, int width, QRgb target) {
+  constexpr int kBlock = 8;
+  int x = from;
+  while (x + kBlock <= width) {
+    QRgb differ = 0;
+    for (int i = 0; i < kBlock; ++i) differ |= (row[x + i] ^ target) & kRgbMask;
+    if (differ) break;
+    x += kBlock;
+  }
+  while (x < width && (row[x] & kRgbMask) == target) ++x;
+  return x;
+}
+
+}  // namespace
+
+// Rule: nearest neighbour, no blending: destination pixel d takes source
+// pixel s0 + floor((d - d0 + 0.5) * sw / dw). Destination pixels outside the
+// destination are skipped; those whose source pixel lies outside the source
+// are left as they are. Zero or negative sizes draw nothing.
+void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                int sw, int sh) {
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  if (dst.image().isNull() || src.image().isNull()) return;
+  long long colFirst, colLast, rowFirst, rowLast;
+  const std::vector<int> cols =
+      stretchMap(x, w, dst.ScaleWidth(), sx, sw, src.ScaleWidth(), colFirst, colLast);
+  const std::vector<int> rows =
+      stretchMap(y, h, dst.ScaleHeight(), sy, sh, src.ScaleHeight(), rowFirst, rowLast);
+  if (cols.empty() || rows.empty()) return;
+  // The valid columns are contiguous (the map is monotone): find them once.
+  const auto validCol = [](int s) { return s >= 0; };
+  const auto c0 = std::find_if(cols.begin(), cols.end(), validCol);
+  if (c0 == cols.end()) return;
+  const auto c1 = std::find_if(c0, cols.end(), [](int s) { return s < 0; });
+  const long long firstCol = colFirst + (c0 - cols.begin());
+  const long long count = c1 - c0;
+
+  // Stretching a surface onto itself reads from a snapshot.
+  QImage snapshot;
+  if (&dst == &src) snapshot = src.image().copy();
+  uchar* dbits = dst.image().bits();
+  const qsizetype dbpl = dst.image().bytesPerLine();
+  const QImage& source = &dst == &src ? snapshot : src.image();
+  const uchar* sbits = source.constBits();
+  const qsizetype sbpl = source.bytesPerLine();
+
+  long long previousRow = -1;  // last destination row written, and its source row
+  int previousSource = -1;
+  for (long long d = rowFirst; d <= rowLast; ++d) {
+    const int s = rows[static_cast<size_t>(d - rowFirst)];
+    if (s < 0) continue;
+    QRgb* out = rowOf(dbits, dbpl, static_cast<int>(d)) + firstCol;
+    if (s == previousSource) {
+      std::memcpy(out, rowOf(dbits, dbpl, static_cast<int>(previousRow)) + firstCol,
+                  static_cast<size_t>(count) * 4);
+    } else {
+      const auto* in = reinterpret_cast<const QRgb*>(sbits + s * sbpl);
+      for (long long i = 0; i < count; ++i) out[i] = in[c0[i]];
+    }
+    previousRow = d;
+    previousSource = s;
+  }
+}
+
+Colour GetPixel(const Surface& s, int x, int y) {
+  const QImage& img = s.image();
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return -1;
+  return fromQRgb(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]);
+}
+
+void SetPixelV(Surface& s, int x, int y, Colour c) {
+  QImage& img = s.image();
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+  reinterpret_cast<QRgb*>(img.scanLine(y))[x] = toQRgb(c);
+}
+
+// Rule (FLOODFILLSURFACE): if (x, y) is outside or its colour is not exactly
+// `colour`, nothing happens. Otherwise the 4-connected region of that colour
+// around it takes the brush colour (FillColor; a transparent fill style is no
+// brush, and nothing happens). When the brush already has the region's colour
+// the region is, by definition, filled already. The fill is the span-stack
+// scanline algorithm (Heckbert / Fishkin): each stacked item is a run of
+// a row still to be examined plus the direction it was reached from, so a
+// row is scanned only where needed and the stack is on the heap. Rows are
+// read and written through their scanline pointers.
+bool ExtFloodFill(Surface& s, int x, int y, Colour colour) {
+  QImage& img = s.image();
+  const int width = img.width(), height = img.height();
+  if (x < 0 || y < 0 || x >= width || y >= height) return false;
+  if (colour < 0 || colour > 0xFFFFFF) return false;
+  if (s.fillStyle == FillStyle::Transparent) return false;
+  const QRgb target = toQRgb(colour) & kRgbMask;
+  const auto* seedRow = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+  if ((seedRow[x] & kRgbMask) != target) return false;
+  const QRgb paint = toQRgb(s.FillColor);
+  if ((paint & kRgbMask) == target) return true;
+
+  uchar* bits = img.bits();
+  const qsizetype bpl = img.bytesPerLine();
+  struct Run {
+    int x1, x2, y, dy;
+  };
+  std::vector<Run> stack;
+  stack.reserve(256);
+  auto push = [&](int x1, int x2, int yy, int dy) {
+    if (yy >= 0 && yy < height) stack.push_back({x1, x2, yy, dy});
+  };
+  push(x, x, y, 1);
+  push(x, x, y - 1, -1);
+  while (!stack.empty()) {
+    auto [x1, x2, yy, dy] = stack.back();
+    stack.pop_back();
+    QRgb* row = rowOf(bits, bpl, yy);
+    const auto inside = [&](int xx) { return (row[xx] & kRgbMask) == target; };
+    int left = x1;
+    if (inside(left)) {
+      while (left > 0 && inside(left - 1)) row[--left] = paint;
+      if (left < x1) push(left, x1 - 1, yy - dy, -dy);
+    }
+    while (x1 <= x2) {
+      // Fill the run starting at x1: find its end first, then fill at once.
+      const int end = runEnd(row, x1, width, target);
+      std::fill(row + x1, row + end, paint);
+      x1 = end;
+      if (x1 > left) push(left, x1 - 1, yy + dy, dy);
+      if (x1 - 1 > x2) push(x2 + 1, x1 - 1, yy - dy, -dy);
+      ++x1;
+      while (x1 < x2 && !inside(x1)) ++x1;
+      left = x1;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// A rectangle with elliptical corners, in real coordinates relative to its
+// centre: |x - cx| <= hx, |y - cy| <= hy, corners of semi-axes a x b.
+struct RoundedBox {
+  double cx, cy, hx, hy, a, b;
+
+  // The same shape grown (d > 0) or shrunk (d < 0) by d on every side;
+  // rounded corners grow and shrink with it, square corners stay square.
+  RoundedBox grown(double d) const {
+    RoundedBox r = *this;
+    r.hx += d;
+    r.hy += d;
+    if (a > 0) r.a = std::max(0.0, a + d);
+    if (b > 0) r.b = std::max(0.0, b + d);
+    r.a = std::min(r.a, std::max(r.hx, 0.0));
+    r.b = std::min(r.b, std::max(r.hy, 0.0));
+    return r;
+  }
+
+  // Pixel columns of row py whose centres lie in the shape. Measured from the
+  // centre, so the shape is symmetric to the pixel.
+  std::optional<spans::Span> row(int py) const {
+    if (hx < 0 || hy < 0) return std::nullopt;
+    const double ady = std::abs(py + 0.5 - cy);
+    if (ady > hy + spans::kEpsilon) return std::nullopt;
+    double half = hx;
+    const double straight = hy - b;  // how far the straight sides reach
+    if (b > 0 && a > 0 && ady > straight) {
+      const double q = std::min(1.0, (ady - straight) / b);
+      half = hx - a * (1.0 - std::sqrt(std::max(0.0, 1.0 - q * q)));
+    }
+    return spans::columnsOf(cx - half, cx + half);
+  }
+
+  // The row's pixels of the shape's interior: those whose four 4-neighbours
+  // are also in the shape.
+  std::optional<spans::Span> interiorRow(int py) const {
+    const auto here = row(py), above = row(py - 1), below = row(py + 1);
+    if (!here || !above || !below) return std::nullopt;
+    const int lo = std::max({here->lo + 1, above->lo, below->lo});
+    const int hi = std::min({here->hi - 1, above->hi, below->hi});
+    if (lo > hi) return std::nullopt;
+    return spans::Span{lo, hi};
+  }
+};
+
+}  // namespace
+
+// Rule: the shape is the rectangle over pixel columns left..right-1 and rows
+// top..bottom-1 (real extent left..right x top..bottom; the rectangle is
+// normalised, and an empty one draws nothing) with elliptical corners of size
+// min(cw, right-left) x min(ch, bottom-top); corners at least the box size
+// give the inscribed ellipse. A pixel belongs to it when its centre does. For
+// pen width w, with h = (w - 1) / 2: S_out is the shape grown by h, S_in the
+// shape shrunk by h; the pen paints S_out minus interior(S_in) and the brush
+// (FillColor, only for a solid fill style) paints interior(S_in), where
+// interior(S) is the pixels of S whose four 4-neighbours are in S. For w = 1
+// the outline is exactly the shape's boundary pixels: an 8-connected closed
+// ring that a 4-connected flood fill cannot cross. Both honour the inverting
+// draw mode, and never touch a pixel twice. All work is per row.
+void RoundRect(Surface& s, int left, int top, int right, int bottom, int cornerWidth,
+               int cornerHeight) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (left == right || top == bottom || s.image().isNull()) return;
+  const double boxW = static_cast<double>(right) - left;
+  const double boxH = static_cast<double>(bottom) - top;
+  const RoundedBox shape{(static_cast<double>(left) + right) / 2.0,
+                         (static_cast<double>(top) + bottom) / 2.0,
+                         boxW / 2.0,
+                         boxH / 2.0,
+                         std::min<double>(std::max(cornerWidth, 0), boxW) / 2.0,
+                         std::min<double>(std::max(cornerHeight, 0), boxH) / 2.0};
+  const int w = std::clamp(s.DrawWidth, 1, 1 << 20);
+  const double h = (w - 1) / 2.0;
+  const RoundedBox outer = shape.grown(h);
+  const RoundedBox inner = shape.grown(-h);
+
+  const bool invert = s.drawMode == DrawMode::Invert;
+  spans::SpanPainter pen(s.image(), s.ForeColor, invert);
+  spans::SpanPainter brush(s.image(), s.FillColor, invert);
+  const bool fill = s.fillStyle == FillStyle::Solid;
+
+  const auto rows = spans::columnsOf(outer.cy - outer.hy, outer.cy + outer.hy);
+  if (!rows) return;
+  const int first = std::max(rows->lo, 0);
+  const int last = std::min(rows->hi, pen.height() - 1);
+  for (int py = first; py <= last; ++py) {
+    const auto span = outer.row(py);
+    if (!span) continue;
+    const auto hole = inner.interiorRow(py);
+    if (!hole) {
+      pen.span(py, *span);
+      continue;
+    }
+    pen.span(py, span->lo, std::min(span->hi, hole->lo - 1));
+    pen.span(py, std::max(span->lo, hole->hi + 1), span->hi);
+    if (fill) brush.span(py, *hole);
+  }
+}
+
+// Rule: the rectangle is normalised (QRect::normalized) and clipped; every
+// pixel in it takes the complement of its colour.
+void InvertRect(Surface& s, const QRect& r) {
+  QImage& img = s.image();
+  const QRect area = r.normalized().intersected(img.rect());
+  if (area.isEmpty()) return;
+  spans::SpanPainter painter(img, kBlack, /*invert=*/true);
+  for (int y = area.top(); y <= area.bottom(); ++y) painter.span(y, area.left(), area.right());
+}
+
+}  // namespace pm

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "PixelText.h"
+#include "platform/Raster.h"
+#include "platform/Surface.h"
+
+namespace pm {
+namespace {
+
+using test::kRed;
+using test::picture;
+using test::render;
+
+// A surface drawn from text: '.' white, '#' black, 'r' red.
+Surface fromText(std::initializer_list<const char*> rows) {
+  const int h = static_cast<int>(rows.size());
+  const int w = static_cast<int>(std::strlen(*rows.begin()));
+  Surface s(FrameKind::None, w, h, kWhite);
+  int y = 0;
+  for (const char* row : rows) {
+    for (int x = 0; x < w; ++x)
+      SetPixelV(s, x, y, row[x] == '#' ? kBlack : row[x] == 'r' ? kRed : kWhite);
+    ++y;
+  }
+  s.fillStyle = FillStyle::Solid;
+  s.FillColor = kRed;
+  return s;
+}
+
+TEST(FloodFill, StopsAtOtherColours) {
+  Surface s = fromText({".......", ".#####.", ".#...#.", ".#.#.#.", ".#####.", "......."});
+  EXPECT_TRUE(ExtFloodFill(s, 2, 2, kWhite));
+  EXPECT_EQ(render(s), picture({".......", ".#####.", ".#rrr#.", ".#r#r#.", ".#####.", "......."}));
+}
+
+TEST(FloodFill, ReachesTheImageEdges) {
+  Surface s = fromText({"..#..", "..#..", "###..", "....."});
+  EXPECT_TRUE(ExtFloodFill(s, 4, 0, kWhite));
+  EXPECT_EQ(render(s), picture({"..#rr", "..#rr", "###rr", "rrrrr"}));
+  EXPECT_TRUE(ExtFloodFill(s, 0, 0, kWhite));
+  EXPECT_EQ(render(s), picture({"rr#rr", "rr#rr", "###rr", "rrrrr"}));
+}
+
+TEST(FloodFill, DoesNotLeakDiagonally) {
+  Surface s = fromText({".#..", "#.#.", ".#..", "...."});
+  EXPECT_TRUE(ExtFloodFill(s, 1, 1, kWhite));
+  EXPECT_EQ(render(s), picture({".#..", "#r#.", ".#..", "...."}));
+}
+
+TEST(FloodFill, FillsAnyColourNotOnlyWhite) {
+  Surface s = fromText({"###.", "#.#.", "###."});
+  s.FillColor = RGB(0, 255, 0);
+  EXPECT_TRUE(ExtFloodFill(s, 0, 0, kBlack));
+  EXPECT_EQ(render(s, 0, 0, 4, 3, {{kWhite, '.'}, {RGB(0, 255, 0), 'g'}}),
+            picture({"ggg.", "g.g.", "ggg."}));
+}
+
+TEST(FloodFill, NothingHappensWithoutAMatchingSeedOrABrush) {
+  const auto original = {"..#", ".#.", "#.."};
+  struct Case {
+    const char* name;
+    int x, y;
+    Colour colour;
+    FillStyle style;
+  };
+  const Case cases[] = {
+      {"seed has another colour", 0, 0, kBlack, FillStyle::Solid},
+      {"seed left of the surface", -1, 0, kWhite, FillStyle::Solid},
+      {"seed below the surface", 0, 3, kWhite, FillStyle::Solid},
+      {"no such colour", 0, 0, -1, FillStyle::Solid},
+      {"transparent brush", 0, 0, kWhite, FillStyle::Transparent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface s = fromText(original);
+    s.fillStyle = c.style;
+    EXPECT_FALSE(ExtFloodFill(s, c.x, c.y, c.colour));
+    EXPECT_EQ(render(s), picture(original));
+  }
+}
+
+TEST(FloodFill, BrushOfTheRegionsOwnColourIsAlreadyDone) {
+  Surface s = fromText({"..#", ".#.", "#.."});
+  s.FillColor = kWhite;
+  EXPECT_TRUE(ExtFloodFill(s, 0, 0, kWhite));
+  EXPECT_EQ(render(s), picture({"..#", ".#.", "#.."}));
+}
+
+// The rule stated the slow way: breadth-first over 4-neighbours.
+void referenceFill(std::vector<Colour>& px, int w, int h, int x, int y, Colour paint) {
+  const Colour target = px[y * w + x];
+  std::deque<std::pair<int, int>> queue{{x, y}};
+  px[y * w + x] = paint;
+  while (!queue.empty()) {
+    const auto [cx, cy] = queue.front();
+    queue.pop_front();
+    for (const auto& [nx, ny] : {std::pair{cx - 1, cy}, std::pair{cx + 1, cy},
+                                 std::pair{cx, cy - 1}, std::pair{cx, cy + 1}}) {
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h || px[ny * w + nx] != target) continue;
+      px[ny * w + nx] = paint;
+      queue.push_back({nx, ny});
+    }
+  }
+}
+
+TEST(FloodFill, MatchesBreadthFirstFillOnNoisyPictures) {
+  const int w = 41, h = 29;
+  std::uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 16; };
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const unsigned density = 20 + round % 5 * 8;  // percent of black pixels
+    Surface s(FrameKind::None, w, h, kWhite);
+    std::vector<Colour> expected(w * h, kWhite);
+    for (int i = 0; i < w * h; ++i)
+      if (next() % 100 < density) {
+        expected[i] = kBlack;
+        SetPixelV(s, i % w, i / w, kBlack);
+      }
+    const int x = static_cast<int>(next() % w), y = static_cast<int>(next() % h);
+    const Colour target = expected[y * w + x];
+    s.fillStyle = FillStyle::Solid;
+    s.FillColor = kRed;
+    ASSERT_TRUE(ExtFloodFill(s, x, y, target));
+    referenceFill(expected, w, h, x, y, kRed);
+    int mismatches = 0;
+    for (int i = 0; i < w * h; ++i) mismatches += GetPixel(s, i % w, i / w) != expected[i];
+    EXPECT_EQ(mismatches, 0) << render(s);
+  }
+}
+
+// A serpentine corridor one pixel wide and millions of pixels long: a fill
+// that recursed per pixel, or per span, would exhaust the stack.
+TEST(FloodFill, LongSerpentineDoesNotOverflowTheStack) {
+  const int w = 2001, h = 2001;
+  Surface s(FrameKind::None, w, h, kWhite);
+  for (int y = 1; y < h; y += 2) {
+    s.Line(0, y, w - 1, y, kBlack);
+    SetPixelV(s, (y / 2) % 2 ? 0 : w - 1, y, kWhite);  // the turn alternates sides
+  }
+  s.fillStyle = FillStyle::Solid;
+  s.FillColor = kRed;
+  ASSERT_TRUE(ExtFloodFill(s, 0, 0, kWhite));
+  EXPECT_EQ(GetPixel(s, 0, h - 1), kRed);
+  EXPECT_EQ(GetPixel(s, w - 1, h - 1), kRed);
+  EXPECT_EQ(GetPixel(s, 5, 1), kBlack);
+}
+
+// Millions of pixels in one region must not exhaust the stack.
+TEST(FloodFill, WholeLargeImageIsFilled) {
+  Surface s(FrameKind::None, 3000, 2000, kWhite);
+  s.fillStyle = FillStyle::Solid;
+  s.FillColor = kRed;
+  ASSERT_TRUE(ExtFloodFill(s, 1500, 1000, kWhite));
+  EXPECT_EQ(GetPixel(s, 0, 0), kRed);
+  EXPECT_EQ(GetPixel(s, 2999, 1999), kRed);
+}
+
+}  // namespace
+}  // namespace pm
