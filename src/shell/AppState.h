@@ -5,6 +5,13 @@
 
 namespace pm {
 
+// One numeric tool option: its range and its current value, kept unrounded.
+struct SelectorRecord {
+  std::int16_t Min = 0;
+  std::int16_t Max = 0;
+  double Value = 0;
+};
+
 // The program-wide settings that every document shares: the current tool,
 // the tool options and the selection's canvas position. One instance lives in
 // the main window and is created fresh with it.
@@ -13,7 +20,13 @@ struct AppState {
   int ShapeStyle = 0;
   int PenStyle = 0;
   int BrightenStyle = 0;
-  std::array<double, 11> SelectorValue{};
+  std::array<SelectorRecord, 11> SelectorValue{};
+  // Entry i is set while button i of its row shows the current choice; the
+  // hover feedback leaves such a button alone.
+  std::array<bool, 21> ToolPressed{};
+  std::array<bool, 21> ShapeStylePressed{};
+  std::array<bool, 21> PenStylePressed{};
+  std::array<bool, 21> BrightenStylePressed{};
   std::int16_t SelectionX = 0;
   std::int16_t SelectionY = 0;
   int ColorTarget = 0;

@@ -1,5 +1,6 @@
 #include "shell/CanvasView.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -97,6 +98,7 @@ CanvasView::CanvasView(frmPaint& document, QWidget* parent)
     : QWidget(parent), document_(document) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
+  setMouseTracking(true);  // moves without a button still update the labels and cursor
   setOuterSize(2, 2);
 }
 
@@ -149,5 +151,21 @@ void CanvasView::paintEvent(QPaintEvent* event) {
 }
 
 void CanvasView::focusInEvent(QFocusEvent*) { document_.canvasGotFocus(); }
+
+// Positions exclude the one-pixel frame.
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = event->position() - QPointF(1, 1);
+  document_.PaintArea_MouseDown(event->button(), p.x(), p.y());
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = event->position() - QPointF(1, 1);
+  document_.PaintArea_MouseMove(event->buttons(), p.x(), p.y());
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF p = event->position() - QPointF(1, 1);
+  document_.PaintArea_MouseUp(event->button(), p.x(), p.y());
+}
 
 }  // namespace pm

@@ -30,6 +30,10 @@ class CanvasView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // The mouse goes to the document's canvas handlers, in inner canvas pixels.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void invertOverlays(QImage& img, const QRect& innerRect) const;

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/DocumentFiles.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -31,9 +32,11 @@ void frmMain::buildMenus() {
   Close = item(File, QStringLiteral("&Cerrar Foto"), QKeySequence(QStringLiteral("Ctrl+W")));
   connect(File, &QMenu::aboutToShow, this, &frmMain::FileDropDown);
   connect(NewImageItem, &QAction::triggered, this, &frmMain::NewImage);
+  connectFileCommands(*this);
 
   Edit = bar->addMenu(QStringLiteral("&Editar"));
   Undo = item(Edit, QStringLiteral("&Deshacer"), QKeySequence(QStringLiteral("Ctrl+Z")));
+  connect(Undo, &QAction::triggered, this, &frmMain::Undo_Click);
   Edit->addSeparator();
   Cut = item(Edit, QStringLiteral("&Cortar"), QKeySequence(QStringLiteral("Ctrl+X")));
   Copy = item(Edit, QStringLiteral("C&opiar"), QKeySequence(QStringLiteral("Ctrl+C")));

@@ -8,11 +8,15 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include "color/ColorPanel.h"
+#include "color/SwatchPanel.h"
+#include "options/StyleSetters.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/Artwork.h"
+#include "shell/DocumentFiles.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNew.h"
 #include "shell/frmPaint.h"
@@ -42,6 +46,7 @@ frmMain::frmMain(Dialogs& dialogs) : dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();
+  buildToolColumn();
   buildMenus();
   // The inner size is the area below the menu bar.
   resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height());
@@ -97,6 +102,8 @@ void frmMain::buildPanels() {
   SelColor[0]->Move(8, 8, 29, 25);
   SelColor[0]->setBackColor(kBlack);
   SelColor[0]->setToolTip(QStringLiteral("Select foreground color"));
+  colors_ = new ColorPanel(*this);
+  swatches_ = new SwatchPanel(*this);
 
   buildRightBar();
 
@@ -130,8 +137,15 @@ void frmMain::Load(frmSplash* splash) {
   paintPanel(RightBar, SystemColour::ButtonFace);
   paintPanel(TopBar, SystemColour::ButtonFace);
   paintPanel(ProcessBg, SystemColour::ButtonFace);
+  SetColorBars();
+  InitInterface();
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
+  swatches_->LoadSwatches(QStringLiteral("Default.swt"));
+  SelectTool(0);
+  SetShapeStyle(*this, 0);
+  SetPenStyle(*this, 0);
+  SetBrightenStyle(*this, 0);
   if (splash) splash->close();
   activateWindow();
 }
@@ -146,6 +160,7 @@ frmPaint* frmMain::createDocument() {
   QMdiSubWindow* sub = mdiArea_->addSubWindow(document);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(programIcon());
+  leaveCtrlWToCloseCommand(*sub);
   return document;
 }
 
@@ -193,8 +208,6 @@ void frmMain::endModal() {
 
 frmAbout* frmMain::aboutBox() const { return frmAbout_; }
 
-int frmMain::optionBarRight() const { return 0; }
-
 void frmMain::placeCoordsInfo() {
   const int left = std::max(TopBar->width() - CoordsInfo->width(), optionBarRight());
   CoordsInfo->move(left, CoordsInfo->y());
@@ -224,10 +237,13 @@ void frmMain::AboutMorvane() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   // Every document closes first; any of them may keep the program running.
-  mdiArea_->closeAllSubWindows();
-  if (!mdiArea_->subWindowList().isEmpty()) {
-    event->ignore();
-    return;
+  // The first image the user keeps open stops the shutdown: the images after
+  // it are not asked about.
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+    if (!sub->close()) {
+      event->ignore();
+      return;
+    }
   }
   unloadAuxiliaryForms();
   event->accept();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -13,12 +14,18 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 
 namespace pm {
 
 class Dialogs;
 class PictureBox;
+class HandDrawnButton;
 class frmAbout;
+class frmControls;
+class frmSelector;
+class ColorPanel;
+class SwatchPanel;
 class frmNew;
 class frmPaint;
 class frmSplash;
@@ -75,6 +82,14 @@ class frmMain : public QMainWindow {
   void NewImage();
   void AboutMorvane();
 
+  // Colours and swatches (src/color): the colour panel with the RGB bars, and
+  // the swatch panel. The colours themselves are the chips SelColor[0..1].
+  void SetColorBars();
+  int GetSelectedColor() const;
+  void ApplyColors();
+  ColorPanel& colors() const { return *colors_; }
+  SwatchPanel& swatches() const { return *swatches_; }
+
   // Panels and their controls.
   QWidget* TopBar = nullptr;
   QWidget* LeftBar = nullptr;
@@ -88,6 +103,33 @@ class frmMain : public QMainWindow {
   QWidget* ColorsBg = nullptr;
   std::array<PictureBox*, 2> SelColor{};
   QLabel* lblZoom = nullptr;  // the magnifier's option bar shows the zoom here
+  // The eyedropper's option bar shows the colour under the pointer here, and
+  // the option bars show the tool option values in lblSelector; all of them
+  // stay null until those bars exist.
+  PictureBox* ColorPick = nullptr;
+  QLabel* lblRed = nullptr;
+  QLabel* lblGreen = nullptr;
+  QLabel* lblBlue = nullptr;
+  std::array<QLabel*, 11> lblSelector{};
+
+  // The tool column (src/options): one button per tool, the separators
+  // between its groups, the 50 ms hover timer and the tools' canvas cursors
+  // (tool 0 uses the default arrow).
+  std::array<HandDrawnButton*, 14> Cmd{};
+  std::array<PictureBox*, 3> SplitH{};
+  QTimer* CmdTimer = nullptr;
+  std::array<QCursor, 14> MyCursor;
+  // Makes a tool current: button looks, canvas cursor, coordinates panel.
+  void SelectTool(int tool);
+  // The one-time set-up of the interface, run by the load handler.
+  void InitInterface();
+  // The option bars' form and the value selector pop-up (src/options); both
+  // exist once InitInterface has run.
+  frmControls* controls() const { return controls_; }
+  frmSelector* selector() const { return selector_; }
+  // The Undo command: exchanges the active document's pixels with its undo
+  // copy (src/shell/Undo.cpp).
+  void Undo_Click();
 
   // Menus.
   QMenu* File = nullptr;
@@ -127,6 +169,8 @@ class frmMain : public QMainWindow {
   void buildPanels();
   void buildMenus();
   void buildRightBar();
+  void buildToolColumn();
+  void HoverToolButtons();
   void listWindows();
   void placeCoordsInfo();
   int optionBarRight() const;
@@ -138,6 +182,10 @@ class frmMain : public QMainWindow {
   QWidget* central_ = nullptr;
   std::unique_ptr<frmNew> frmNew_;
   QPointer<frmAbout> frmAbout_;
+  ColorPanel* colors_ = nullptr;
+  SwatchPanel* swatches_ = nullptr;
+  frmControls* controls_ = nullptr;
+  frmSelector* selector_ = nullptr;
   QList<QAction*> windowListActions_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/frmPaint.h"
 
+#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/CanvasView.h"
+#include "shell/DocumentFiles.h"
 #include "shell/frmMain.h"
 
 namespace pm {
@@ -29,6 +31,7 @@ frmPaint::frmPaint(frmMain& main, QWidget* parent) : QWidget(parent), main_(main
   Back->setPalette(backPalette);
 
   PaintArea = new CanvasView(*this, Back);
+  PaintArea->installEventFilter(this);  // the window sees the canvas's keys first
   setFocusProxy(PaintArea);
 
   HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -148,6 +151,13 @@ void frmPaint::scrollBarMoved() {
 void frmPaint::resizeEvent(QResizeEvent*) { layoutPass(); }
 
 void frmPaint::showEvent(QShowEvent*) { layoutPass(); }
+
+void frmPaint::closeEvent(QCloseEvent* event) {
+  if (UnsavedChangesPrompt(*this))
+    event->accept();
+  else
+    event->ignore();
+}
 
 void RefreshView(frmPaint& document, Surface& surface, int /*x*/, int /*y*/, double /*zoom*/) {
   if (document.SelectArea.Visible) {

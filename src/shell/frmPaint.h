@@ -80,6 +80,18 @@ class frmPaint : public QWidget {
   // Called by the canvas when it takes the keyboard focus.
   void canvasGotFocus();
 
+  // The canvas mouse handlers (src/shell/CanvasMouse.cpp); positions are in
+  // inner canvas pixels.
+  void PaintArea_MouseDown(Qt::MouseButton button, double x, double y);
+  void PaintArea_MouseMove(Qt::MouseButtons buttons, double x, double y);
+  void PaintArea_MouseUp(Qt::MouseButton button, double x, double y);
+  // The eyedropper's preview of the colour at an exact image position.
+  void PreviewPixelColor(float u, float v);
+  // Keys seen by the window before its controls: the Control key state and
+  // the tools' shortcut letters (src/shell/DocumentKeys.cpp).
+  void Form_KeyDown(int keyCode);
+  void Form_KeyUp(int keyCode);
+
   // The window frame around this widget inside the workspace (null in tests
   // that build a document on its own).
   QWidget* frameWindow();
@@ -87,6 +99,9 @@ class frmPaint : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A changed image asks before the window goes, and may keep it open.
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal);

@@ -47,10 +47,13 @@ class ScriptedDialogs final : public Dialogs {
  private:
   std::optional<QString> nextFile(bool save, const FileDialogRequest& request) {
     fileRequests.push_back({save, request});
-    if (files.empty()) return std::nullopt;
-    auto f = files.front();
+    if (files.empty() || !files.front()) {
+      if (!files.empty()) files.pop_front();
+      return std::nullopt;
+    }
+    const QString path = *files.front();
     files.pop_front();
-    return f;
+    return path;
   }
 };
 

@@ -1,0 +1,243 @@
+// The fourteen option bars, laid out from one table: every caption, value
+// label, colour box and button at its place on its tool's bar.
+
+#include <QLabel>
+#include <QPainter>
+#include <vector>
+
+#include "options/HandDrawnButton.h"
+#include "options/OptionArt.h"
+#include "options/OptionValues.h"
+#include "options/StyleSetters.h"
+#include "options/frmControls.h"
+#include "platform/PictureBox.h"
+#include "platform/SystemColours.h"
+#include "shell/frmMain.h"
+#include "tools/ToolTable.h"
+
+namespace pm {
+
+namespace {
+
+enum class Item {
+  Caption,
+  SelectorLabel,  // lblSelector(index)
+  DropDown,       // CmdDropDown(index)
+  RectangleStyle, // Cmd(index)
+  CircleStyle,    // Cmd2(index)
+  PenStyle,       // Cmd3(index)
+  BrightenStyle,  // Cmd4(index)
+  ZoomLabel,
+  AngleLabel,
+  ColourBox,
+  RedLabel,
+  GreenLabel,
+  BlueLabel,
+  FontLabel,
+  FontButton,
+  FontStyleLabel,
+  FontStyleButton,
+  TextAction,  // CmdButton(index)
+};
+
+struct BarItem {
+  Item kind;
+  int x;
+  int index = 0;
+  int width = 0;
+  const char* text = nullptr;
+};
+
+struct BarLayout {
+  int width;
+  std::vector<BarItem> items;
+};
+
+BarItem caption(const char* text, int x) { return {Item::Caption, x, 0, 0, text}; }
+BarItem selectorLabel(int selector, int x, int width) {
+  return {Item::SelectorLabel, x, selector, width};
+}
+BarItem dropDown(int selector, int x) { return {Item::DropDown, x, selector}; }
+BarItem styleButton(Item row, int index, int x) { return {row, x, index}; }
+
+// Indexed by ToolId. Every bar is 29 pixels high and starts with the tool's
+// icon at x 0; a bar's width decides where the coordinates panel may sit.
+std::vector<BarLayout> barLayouts() {
+  const BarLayout empty{329, {}};
+  return {
+      empty,
+      {249,
+       {caption("Brush:", 32), selectorLabel(4, 68, 53), dropDown(4, 124),
+        caption("Style:", 152), styleButton(Item::PenStyle, 0, 184),
+        styleButton(Item::PenStyle, 1, 216)}},
+      {121, {caption("Zoom:", 32), {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
+      empty,
+      {109, {caption("Angle:", 32), {Item::AngleLabel, 68, 0, 37, "N/A"}}},
+      empty,
+      {257,
+       {caption("Size:", 32), selectorLabel(2, 60, 53), dropDown(2, 116),
+        caption("Pressure:", 144), selectorLabel(0, 192, 41), dropDown(0, 236)}},
+      empty,
+      {225,
+       {caption("Color:", 32), {Item::ColourBox, 64}, caption("RGB:", 108),
+        {Item::RedLabel, 140, 0, 25, "0"}, {Item::GreenLabel, 168, 0, 25, "0"},
+        {Item::BlueLabel, 196, 0, 25, "0"}}},
+      {297,
+       {caption("Bordersize:", 32), selectorLabel(5, 88, 53), dropDown(5, 144),
+        caption("Style:", 172), styleButton(Item::RectangleStyle, 0, 204),
+        styleButton(Item::RectangleStyle, 1, 236), styleButton(Item::RectangleStyle, 2, 268)}},
+      {297,
+       {caption("Bordersize:", 32), selectorLabel(6, 88, 53), dropDown(6, 144),
+        caption("Style:", 172), styleButton(Item::CircleStyle, 0, 204),
+        styleButton(Item::CircleStyle, 1, 236), styleButton(Item::CircleStyle, 2, 268)}},
+      {361,
+       {caption("Size:", 32), selectorLabel(3, 60, 53), dropDown(3, 116),
+        caption("Pressure:", 144), selectorLabel(1, 192, 41), dropDown(1, 236),
+        caption("Style:", 264), styleButton(Item::BrightenStyle, 0, 296),
+        styleButton(Item::BrightenStyle, 1, 328)}},
+      {545,
+       {caption("Size:", 32), selectorLabel(7, 60, 53), dropDown(7, 116), caption("Font:", 144),
+        {Item::FontLabel, 172, 0, 97, "Fontname"}, {Item::FontButton, 272},
+        caption("Font:", 300), {Item::FontStyleLabel, 328, 0, 81, "FontStyle"},
+        {Item::FontStyleButton, 412}, caption("Action:", 440),
+        styleButton(Item::TextAction, 0, 480), styleButton(Item::TextAction, 1, 512)}},
+      {329, {caption("Size:", 32), selectorLabel(8, 60, 53), dropDown(8, 116)}},
+  };
+}
+
+constexpr int kCaptionTop = 8;
+constexpr int kValueTop = 6;
+constexpr int kValueHeight = 17;
+constexpr int kStyleTop = 4;
+constexpr int kStyleWidth = 28;
+constexpr int kStyleHeight = 21;
+constexpr int kDropDownTop = 6;
+constexpr int kDropDownSize = 17;
+constexpr int kIconSize = 28;
+
+const char* const kShapeTooltips[] = {"Border Only", "Border and Fill", "Fill Only"};
+const char* const kPenTooltips[] = {"Freehand", "Straight Line"};
+const char* const kBrightenTooltips[] = {"Brighten", "Darken"};
+const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
+
+void fillWith(QWidget* w, SystemColour colour) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, QColor(toQRgb(systemColour(colour))));
+  w->setPalette(pal);
+}
+
+// A bordered white box holding a value; the bar's number labels read right
+// to left, the zoom and angle centred, the font names left to right.
+QLabel* valueLabel(QWidget* bar, const BarItem& item, Qt::Alignment alignment) {
+  auto* label = new QLabel(QString::fromLatin1(item.text ? item.text : ""), bar);
+  label->setGeometry(item.x, kValueTop, item.width, kValueHeight);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  fillWith(label, SystemColour::WindowBackground);
+  return label;
+}
+
+HandDrawnButton* styleButton(QWidget* bar, const BarItem& item, const QImage& icon,
+                             const char* tooltip) {
+  auto* button = new HandDrawnButton(bar, icon);
+  button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
+  button->setLook(ButtonLook::Flat);
+  button->setToolTip(QString::fromLatin1(tooltip));
+  return button;
+}
+
+HandDrawnButton* dropDownButton(QWidget* bar, const BarItem& item) {
+  auto* button = new HandDrawnButton(bar, optionart::dropDownArrow());
+  button->Move(item.x, kDropDownTop, kDropDownSize, kDropDownSize);
+  return button;
+}
+
+PictureBox* toolIcon(QWidget* bar, int tool) {
+  auto* icon = new PictureBox(bar);
+  icon->Move(0, 0, kIconSize, kIconSize);
+  icon->setBackColor(systemColour(SystemColour::ButtonFace));
+  if (const auto picture = toolTable()[tool].icon) {
+    QPainter p(&icon->surface().image());
+    p.drawImage(0, 0, picture());
+  }
+  return icon;
+}
+
+}  // namespace
+
+frmControls::frmControls(frmMain& main) : QWidget(&main, Qt::Window), main_(main) {
+  setWindowTitle(QStringLiteral("Controls"));
+  buildBars();
+  startHoverTimers();
+}
+
+void frmControls::buildBars() {
+  const std::vector<BarLayout> layouts = barLayouts();
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    auto* bar = new QWidget(this);
+    bar->resize(layouts[tool].width, kBarHeight);
+    fillWith(bar, SystemColour::ButtonFace);
+    DrawToolbar[tool] = bar;
+    ToolIcon[tool] = toolIcon(bar, tool);
+
+    for (const BarItem& item : layouts[tool].items) {
+      const int i = item.index;
+      switch (item.kind) {
+        case Item::Caption: {
+          auto* label = new QLabel(QString::fromLatin1(item.text), bar);
+          label->move(item.x, kCaptionTop);
+          label->adjustSize();
+          break;
+        }
+        case Item::SelectorLabel:
+          main_.lblSelector[i] = valueLabel(bar, item, Qt::AlignRight);
+          break;
+        case Item::DropDown:
+          CmdDropDown[i] = dropDownButton(bar, item);
+          connect(CmdDropDown[i], &PictureBox::clicked, this, [this, i] { ClickDropDown(i); });
+          break;
+        case Item::RectangleStyle:
+          Cmd[i] = styleButton(bar, item, optionart::rectangleStyleIcon(i), kShapeTooltips[i]);
+          connect(Cmd[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_, i); });
+          break;
+        case Item::CircleStyle:
+          Cmd2[i] = styleButton(bar, item, optionart::circleStyleIcon(i), kShapeTooltips[i]);
+          connect(Cmd2[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_, i); });
+          break;
+        case Item::PenStyle:
+          Cmd3[i] = styleButton(bar, item, optionart::penStyleIcon(i), kPenTooltips[i]);
+          connect(Cmd3[i], &PictureBox::clicked, this, [this, i] { SetPenStyle(main_, i); });
+          break;
+        case Item::BrightenStyle:
+          Cmd4[i] = styleButton(bar, item, optionart::brightenStyleIcon(i), kBrightenTooltips[i]);
+          connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_, i); });
+          break;
+        case Item::ZoomLabel: main_.lblZoom = valueLabel(bar, item, Qt::AlignHCenter); break;
+        case Item::AngleLabel: lblAngle = valueLabel(bar, item, Qt::AlignHCenter); break;
+        case Item::ColourBox:
+          main_.ColorPick = new PictureBox(bar, FrameKind::Flat);
+          main_.ColorPick->Move(item.x, kStyleTop, 29, 21);
+          main_.ColorPick->setBackColor(kBlack);
+          break;
+        case Item::RedLabel: main_.lblRed = valueLabel(bar, item, Qt::AlignRight); break;
+        case Item::GreenLabel: main_.lblGreen = valueLabel(bar, item, Qt::AlignRight); break;
+        case Item::BlueLabel: main_.lblBlue = valueLabel(bar, item, Qt::AlignRight); break;
+        case Item::FontLabel: LblFont = valueLabel(bar, item, Qt::AlignLeft); break;
+        case Item::FontButton: CmdFont = dropDownButton(bar, item); break;
+        case Item::FontStyleLabel: lblFontStyle = valueLabel(bar, item, Qt::AlignLeft); break;
+        case Item::FontStyleButton: CmdFontStyle = dropDownButton(bar, item); break;
+        case Item::TextAction: {
+          // Shaped like a style button, drawn like a drop-down.
+          auto* button = new HandDrawnButton(bar, optionart::textActionIcon(i));
+          button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
+          button->setToolTip(QString::fromLatin1(kTextActions[i]));
+          CmdButton[i] = button;
+          break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace pm

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QTimer;
+
+namespace pm {
+
+class HandDrawnButton;
+class PictureBox;
+class frmMain;
+
+// The form that carries the fourteen option bars, the drop-down state, the
+// style rows' hover timers and the value selector's entry points. The form
+// itself is never shown: InitInterface moves its bars into the main window's
+// top bar, where the current tool's bar is shown.
+class frmControls : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kBarLeft = 5;
+  static constexpr int kBarTop = 3;
+  static constexpr int kBarHeight = 29;
+
+  explicit frmControls(frmMain& main);
+
+  // One bar per tool, each starting with the tool's icon.
+  std::array<QWidget*, 14> DrawToolbar{};
+  std::array<PictureBox*, 14> ToolIcon{};
+
+  // Style rows: rectangle and circle (ShapeStyle), pen (PenStyle), brighten
+  // (BrightenStyle). Button i stands for the style value i.
+  std::array<HandDrawnButton*, 3> Cmd{};
+  std::array<HandDrawnButton*, 3> Cmd2{};
+  std::array<HandDrawnButton*, 2> Cmd3{};
+  std::array<HandDrawnButton*, 2> Cmd4{};
+
+  // The value selector's drop-downs (0..8 exist) and whether each is down.
+  std::array<HandDrawnButton*, 11> CmdDropDown{};
+  std::array<bool, 11> DropDownPressed{};
+
+  // The gradient's angle and the text tool's font choice, with the font
+  // pickers' buttons and the text action buttons ("Apply Text", "Cancel
+  // Text").
+  QLabel* lblAngle = nullptr;
+  QLabel* LblFont = nullptr;
+  QLabel* lblFontStyle = nullptr;
+  HandDrawnButton* CmdFont = nullptr;
+  HandDrawnButton* CmdFontStyle = nullptr;
+  std::array<HandDrawnButton*, 2> CmdButton{};
+  // Set while the font list or the font-style list is open.
+  bool FontsOpen = false;
+  bool FontStyleOpen = false;
+
+  // The hover timers of the style rows.
+  QTimer* CmdTimer = nullptr;
+  QTimer* CircleTimer = nullptr;
+  QTimer* BrushTimer = nullptr;
+  QTimer* LightTimer = nullptr;
+
+  // Drop-down i sunken (down) or raised; raising also closes an open font
+  // or font-style list.
+  void DrawButton(int i, bool down);
+  // Releases every drop-down and closes the pop-ups.
+  void UnClickButton();
+  // The click on drop-down i: opens the value selector under it, moves it
+  // there from another drop-down, or closes it when i is already down.
+  void ClickDropDown(int i);
+  // Places, fills and shows the value selector for selector i.
+  void ShowSelector(int i);
+
+  // The hover feedback of each style row, run by its timer.
+  void HoverRectangleStyles();
+  void HoverCircleStyles();
+  void HoverPenStyles();
+  void HoverBrightenStyles();
+
+  frmMain& main() { return main_; }
+
+ private:
+  void buildBars();
+  void startHoverTimers();
+
+  frmMain& main_;
+};
+
+}  // namespace pm

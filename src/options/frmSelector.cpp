@@ -1,0 +1,131 @@
+#include "options/frmSelector.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include "options/OptionValues.h"
+#include "platform/Rounding.h"
+#include "platform/SystemColours.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+constexpr int kTextSizeSelector = 7;
+
+void drawFrame(PictureBox& box) {
+  Surface& s = box.surface();
+  const int w = s.ScaleWidth(), h = s.ScaleHeight();
+  s.DrawWidth = 1;
+  s.drawMode = DrawMode::Normal;
+  s.Line(0, 0, w - 1, h - 1, systemColour(SystemColour::WindowFrame), LineKind::Box);
+  const Colour highlight = systemColour(SystemColour::Highlight3D);
+  s.Line(0, 0, w - 1, 0, highlight);
+  s.Line(0, 0, 0, h - 1, highlight);
+  const Colour shadow = systemColour(SystemColour::ButtonShadow);
+  s.Line(2, h - 2, w - 1, h - 2, shadow);
+  s.Line(w - 2, 2, w - 2, h - 2, shadow);
+  box.update();
+}
+
+// The text tool's box follows the text size at once, at the document's zoom:
+// its measuring label takes the new size and the box takes the label's size.
+// Without a document, or before the text tool has made its box, only what
+// exists changes.
+void applyTextSize(frmMain& main, double size) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  document->Buffer.font.size = size;
+  auto* textBox = document->findChild<QWidget*>(QStringLiteral("TextInput"));
+  auto* measure = document->findChild<QLabel*>(QStringLiteral("lblTextSize"));
+  const double shown = document->GetZoomFactor() / 100 * size;
+  for (QWidget* w : {textBox, static_cast<QWidget*>(measure)}) {
+    if (!w) continue;
+    QFont font = w->font();
+    font.setPointSizeF(shown);
+    w->setFont(font);
+  }
+  if (!textBox || !measure) return;
+  measure->adjustSize();  // the label sizes itself to its caption
+  textBox->resize(measure->size());
+}
+
+}  // namespace
+
+frmSelector::frmSelector(frmMain& main) : PictureBox(main.centralWidget()), main_(main) {
+  Move(0, 0, kWidth, kHeight);
+  setBackColor(systemColour(SystemColour::ButtonFace));
+
+  ScrollBar = new PictureBox(this, FrameKind::Flat);
+  ScrollBar->Move(4, 10, 125, 9);
+  ScrollBar->setBackColor(systemColour(SystemColour::ScrollBar));
+
+  ScrollBlock = new PictureBox(this);
+  ScrollBlock->Move(4, 4, 9, 21);
+  ScrollBlock->setBackColor(systemColour(SystemColour::ButtonFace));
+  ScrollBlock->setFocusPolicy(Qt::ClickFocus);
+  placeThumb(4);
+
+  connect(ScrollBlock, &PictureBox::pressed, this,
+          [this](Qt::MouseButton, QPointF pos) { ScrollBlock_MouseDown(pos.x()); });
+  connect(ScrollBlock, &PictureBox::moved, this,
+          [this](Qt::MouseButtons, QPointF pos) { ScrollBlock_MouseMove(pos.x()); });
+  connect(ScrollBlock, &PictureBox::released, this,
+          [this](Qt::MouseButton, QPointF) { ScrollBlock_MouseUp(); });
+}
+
+int frmSelector::selectorIndex() const {
+  bool ok = false;
+  const int index = surface().Tag.toInt(&ok);
+  return ok && index >= 0 && index < kSelectorCount ? index : -1;
+}
+
+void frmSelector::setSelectorIndex(int index) { surface().Tag = QString::number(index); }
+
+double frmSelector::trackLeft() const { return ScrollBar->surface().Left; }
+
+double frmSelector::travel() const {
+  return ScrollBar->surface().Width() - ScrollBlock->surface().Width();
+}
+
+double frmSelector::thumbLeft() const { return ScrollBlock->surface().Left; }
+
+void frmSelector::placeThumb(double left) {
+  ScrollBlock->move(roundToInt(left), ScrollBlock->y());
+  ScrollBlock->surface().Left = left;
+}
+
+void frmSelector::DrawFrames() {
+  drawFrame(*this);
+  drawFrame(*ScrollBlock);
+}
+
+void frmSelector::CalcPos() {
+  const int i = selectorIndex();
+  if (i < 0) return;
+  SelectorRecord& record = main_.state().SelectorValue[i];
+  const double v = (thumbLeft() - trackLeft()) / travel() * (record.Max - record.Min) + record.Min;
+  if (QLabel* label = main_.lblSelector[i]) label->setText(selectorCaption(i, v));
+  record.Value = v;
+  if (i == kTextSizeSelector) applyTextSize(main_, record.Value);
+}
+
+void frmSelector::ScrollBlock_MouseDown(double x) {
+  DragX = roundToInt(x);
+  Dragging = true;
+}
+
+void frmSelector::ScrollBlock_MouseMove(double x) {
+  if (!Dragging) return;
+  double next = roundHalfEven(thumbLeft() + x - DragX);
+  if (next < trackLeft()) next = roundHalfEven(trackLeft());
+  if (next > trackLeft() + travel()) next = roundHalfEven(trackLeft() + travel());
+  placeThumb(next);
+  CalcPos();
+}
+
+void frmSelector::ScrollBlock_MouseUp() { Dragging = false; }
+
+}  // namespace pm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/PictureBox.h"
+
+namespace pm {
+
+class frmMain;
+
+// The value selector: one small slider shared by every numeric tool option.
+// A borderless child of the main window that opens under a drop-down of the
+// option bars; its thumb sets the option value live while dragged. The
+// selector it edits is the decimal index in its Tag.
+class frmSelector : public PictureBox {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 133;
+  static constexpr int kHeight = 29;
+
+  explicit frmSelector(frmMain& main);
+
+  PictureBox* ScrollBar = nullptr;    // the track
+  PictureBox* ScrollBlock = nullptr;  // the thumb
+  bool Dragging = false;
+  int DragX = 0;
+
+  // The selector being edited, or -1 before the pop-up first opens.
+  int selectorIndex() const;
+  void setSelectorIndex(int index);
+
+  // Where the thumb's left edge may run: from trackLeft() over travel()
+  // pixels. The thumb's exact left edge is kept as a real number.
+  double trackLeft() const;
+  double travel() const;
+  double thumbLeft() const;
+  void placeThumb(double left);
+
+  // The pop-up's and the thumb's frame: a window-frame outline, highlight
+  // along the top and left, shadow just inside the bottom and right.
+  void DrawFrames();
+
+  // Turns the thumb position into the value of the selector being edited.
+  void CalcPos();
+
+  // The thumb's mouse handlers; x is in thumb pixels.
+  void ScrollBlock_MouseDown(double x);
+  void ScrollBlock_MouseMove(double x);
+  void ScrollBlock_MouseUp();
+
+ private:
+  frmMain& main_;
+};
+
+}  // namespace pm

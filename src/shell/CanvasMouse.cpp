@@ -1,0 +1,96 @@
+// The canvas's mouse handlers: every pointer action on a document passes
+// through here on its way to the current tool.
+
+#include <QLabel>
+#include <cmath>
+
+#include "platform/Rounding.h"
+#include "shell/CanvasView.h"
+#include "shell/Undo.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+#include "tools/DispatchTool.h"
+#include "tools/ToolTable.h"
+
+namespace pm {
+
+namespace {
+
+bool showsCursor(const QWidget& canvas, const QCursor& cursor) {
+  const QCursor shown = canvas.cursor();
+  if (shown.shape() != cursor.shape()) return false;
+  return cursor.shape() != Qt::BitmapCursor ||
+         shown.pixmap().cacheKey() == cursor.pixmap().cacheKey();
+}
+
+// A canvas that has not shown the current tool's cursor yet (the tool was
+// chosen while another document was active) takes it now.
+void followToolCursor(QWidget& canvas, frmMain& main) {
+  const int tool = main.state().CurrentTool;
+  if (tool != kCursorTool) {
+    const QCursor& cursor = main.MyCursor[tool];
+    if (!canvas.testAttribute(Qt::WA_SetCursor) || !showsCursor(canvas, cursor))
+      canvas.setCursor(cursor);
+  } else if (canvas.testAttribute(Qt::WA_SetCursor)) {
+    canvas.unsetCursor();
+  }
+}
+
+const ToolDefinition* currentTool(frmMain& main) {
+  const int tool = main.state().CurrentTool;
+  return tool >= 0 && tool < kToolCount ? &toolTable()[tool] : nullptr;
+}
+
+}  // namespace
+
+void frmPaint::PaintArea_MouseDown(Qt::MouseButton button, double x, double y) {
+  if (button != Qt::LeftButton) {
+    Drawing = false;
+    return;
+  }
+  TakeUndoSnapshot(*this, SelectArea.Visible ? BufferSelected : Buffer);
+  Drawing = true;
+  const ImagePosition p = imagePosition(x, y, ZoomPercent);
+  // The tools find the start of a drag in the current points.
+  Buffer.CurrentX = p.u;
+  Buffer.CurrentY = p.v;
+  BufferSelected.CurrentX = static_cast<float>(p.u - BufferSelected.Left);
+  BufferSelected.CurrentY = static_cast<float>(p.v - BufferSelected.Top);
+  StartX = roundToInt(p.u);
+  StartY = roundToInt(p.v);
+  DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+}
+
+void frmPaint::PaintArea_MouseMove(Qt::MouseButtons, double x, double y) {
+  const ImagePosition p = imagePosition(x, y, ZoomPercent);
+  // At 100 % the labels show canvas positions, which are image pixels there.
+  const bool actualSize = ZoomPercent == 100;
+  if (Drawing) {
+    DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+    const double a = actualSize ? std::abs(StartX - x) : std::abs(StartX - p.u);
+    const double b = actualSize ? std::abs(StartY - y) : std::abs(StartY - p.v);
+    main_.lblArea->setText(QString::number(toInt16(a)) + QStringLiteral(" x ") +
+                           QString::number(toInt16(b)));
+  }
+  const int shownX = actualSize ? toInt16(x) : p.X;
+  const int shownY = actualSize ? toInt16(y) : p.Y;
+  main_.lblCoords->setText(QString::number(shownX) + QStringLiteral(", ") +
+                           QString::number(shownY));
+  followToolCursor(*PaintArea, main_);
+  if (const ToolDefinition* tool = currentTool(main_); tool && tool->hover)
+    tool->hover(*this, p.u, p.v);
+}
+
+void frmPaint::PaintArea_MouseUp(Qt::MouseButton button, double x, double y) {
+  Dirty = true;  // every release counts as a change, whatever the tool
+  Drawing = false;
+  if (button == Qt::LeftButton) {
+    const ImagePosition p = imagePosition(x, y, ZoomPercent);
+    DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+  }
+  if (const ToolDefinition* tool = currentTool(main_); tool && tool->release)
+    tool->release(*this, button, x, y);
+  main_.showZoom(ZoomPercent);
+}
+
+}  // namespace pm

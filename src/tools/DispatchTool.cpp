@@ -1,0 +1,38 @@
+#include "tools/DispatchTool.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Rounding.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+#include "tools/ToolTable.h"
+
+namespace pm {
+
+std::int16_t toInt16(double value) {
+  constexpr double lo = std::numeric_limits<std::int16_t>::min();
+  constexpr double hi = std::numeric_limits<std::int16_t>::max();
+  if (!(value == value)) return 0;  // NaN
+  return static_cast<std::int16_t>(std::clamp(roundHalfEven(value), lo, hi));
+}
+
+ImagePosition imagePosition(double x, double y, double zoom) {
+  // Computed in double and kept in single precision, as the tools expect.
+  const auto u = static_cast<float>((x - zoom / 200) * 100 / zoom);
+  const auto v = static_cast<float>((y - zoom / 200) * 100 / zoom);
+  return {u, v, toInt16(u), toInt16(v)};
+}
+
+void DispatchTool(frmPaint& document, Surface& surface, std::int16_t X, std::int16_t Y,
+                  double zoom, bool pressed) {
+  const Colour pen = document.main().foregroundColour();
+  surface.ForeColor = pen;
+  document.BufferSelected.ForeColor = pen;
+  const int tool = document.main().state().CurrentTool;
+  if (tool < 0 || tool >= kToolCount) return;
+  if (const ToolBranch branch = toolTable()[tool].branch)
+    branch(ToolEvent{document, surface, X, Y, zoom, pressed});
+}
+
+}  // namespace pm

@@ -1,0 +1,16 @@
+// The magnifier acts only when the button comes up: the left button zooms in
+// one step about the release point, any other button zooms out. The press
+// still takes its undo copy and the release still marks the image changed,
+// like every canvas click.
+
+#include "shell/frmPaint.h"
+#include "tools/ToolBranches.h"
+
+namespace pm {
+
+void magnifierRelease(frmPaint& document, Qt::MouseButton button, double x, double y) {
+  // The zoom step itself stays within 100..1000 %.
+  document.changeZoom(button == Qt::LeftButton, x, y);
+}
+
+}  // namespace pm

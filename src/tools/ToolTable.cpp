@@ -1,0 +1,46 @@
+#include "tools/ToolTable.h"
+
+#include "tools/ToolArt.h"
+#include "tools/ToolBranches.h"
+
+namespace pm {
+
+namespace {
+
+using namespace toolart;
+
+// Indexed by ToolId. The button places are the tool column's three groups:
+// selection and view tools, painting tools, then shapes, text and colour.
+const std::array<ToolDefinition, kToolCount> kTools = {{
+    {"Cursor (C)", 'C', 0, 4, cursorToolIcon, nullptr, nullptr, nullptr, nullptr},
+    {"Pen Tool (P)", 'P', 32, 72, penIcon, penCursor, penBranch, nullptr, nullptr},
+    {"Magnifying Tool (Z)", 'Z', 32, 36, magnifierIcon, magnifierCursor, nullptr,
+     magnifierRelease, nullptr},
+    {"Floodfill Tool (F)", 'F', 32, 104, floodFillIcon, floodFillCursor, nullptr, nullptr,
+     nullptr},
+    {"Gradient Tool (G)", 'G', 0, 104, gradientIcon, gradientCursor, nullptr, nullptr, nullptr},
+    {"Select Area Tool (S)", 'S', 32, 4, selectAreaIcon, selectAreaCursor, nullptr, nullptr,
+     nullptr},
+    {"Airbrush Tool (A)", 'A', 0, 72, airbrushIcon, airbrushCursor, nullptr, nullptr, nullptr},
+    {"Crop Tool (R)", 'R', 0, 36, cropIcon, cropCursor, nullptr, nullptr, nullptr},
+    {"Eyedropper Tool (Y)", 'Y', 32, 204, eyedropperIcon, eyedropperCursor, nullptr, nullptr,
+     eyedropperHover},
+    {"Rectangle Tool (B)", 'B', 32, 136, rectangleIcon, rectangleCursor, nullptr, nullptr,
+     nullptr},
+    {"Circle Tool (E)", 'E', 0, 136, circleIcon, circleCursor, nullptr, nullptr, nullptr},
+    {"Brighten Tool (L)", 'L', 0, 204, brightenIcon, brightenCursor, nullptr, nullptr, nullptr},
+    {"Text Tool (T)", 'T', 32, 168, textIcon, textCursor, nullptr, nullptr, nullptr},
+    {"Blur Tool (W)", 'W', 0, 168, blurIcon, blurCursor, nullptr, nullptr, nullptr},
+}};
+
+}  // namespace
+
+const std::array<ToolDefinition, kToolCount>& toolTable() { return kTools; }
+
+int toolForShortcut(int keyCode) {
+  for (int tool = 0; tool < kToolCount; ++tool)
+    if (kTools[tool].shortcut == keyCode) return tool;
+  return -1;
+}
+
+}  // namespace pm

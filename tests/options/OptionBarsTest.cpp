@@ -1,0 +1,242 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
+
+#include "options/HandDrawnButton.h"
+#include "options/OptionsInput.h"
+#include "options/StyleSetters.h"
+#include "options/frmControls.h"
+#include "platform/SystemColours.h"
+#include "tools/CanvasFixture.h"
+#include "tools/ToolTable.h"
+
+namespace pm::test {
+namespace {
+
+class OptionBars : public CanvasTest {
+ protected:
+  frmControls& c() { return *main->controls(); }
+  QWidget* bar(int tool) { return c().DrawToolbar[tool]; }
+};
+
+TEST_F(OptionBars, EachToolShowsItsOwnBarInTheTopBar) {
+  const int widths[kToolCount] = {329, 249, 121, 329, 109, 329, 257,
+                                  329, 225, 297, 297, 361, 545, 329};
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    SCOPED_TRACE(tool);
+    main->SelectTool(tool);
+    for (int other = 0; other < kToolCount; ++other)
+      EXPECT_EQ(bar(other)->isVisible(), other == tool) << other;
+    EXPECT_EQ(bar(tool)->parentWidget(), main->TopBar);
+    EXPECT_EQ(bar(tool)->geometry(), QRect(5, 3, widths[tool], 29));
+    // The tool's icon, parted from the rest by an etched edge.
+    const Surface& icon = c().ToolIcon[tool]->surface();
+    EXPECT_EQ(c().ToolIcon[tool]->geometry(), QRect(0, 0, 28, 28));
+    EXPECT_EQ(GetPixel(icon, 26, 0), systemColour(SystemColour::ButtonShadow));
+    EXPECT_EQ(GetPixel(icon, 27, 27), systemColour(SystemColour::Highlight3D));
+  }
+}
+
+TEST_F(OptionBars, ControlsSitAtTheirPlacesOnTheirBars) {
+  struct Place {
+    QWidget* control;
+    int tool;
+    QRect geometry;
+  };
+  const auto value = [](int x, int w) { return QRect(x, 6, w, 17); };
+  const auto dropDown = [](int x) { return QRect(x, 6, 17, 17); };
+  const auto style = [](int x) { return QRect(x, 4, 28, 21); };
+  const auto& s = main->lblSelector;
+  const Place places[] = {
+      {s[4], kPenTool, value(68, 53)},          {c().CmdDropDown[4], kPenTool, dropDown(124)},
+      {c().Cmd3[0], kPenTool, style(184)},      {c().Cmd3[1], kPenTool, style(216)},
+      {main->lblZoom, kMagnifierTool, value(68, 45)},
+      {c().lblAngle, kGradientTool, value(68, 37)},
+      {s[2], kAirbrushTool, value(60, 53)},     {c().CmdDropDown[2], kAirbrushTool, dropDown(116)},
+      {s[0], kAirbrushTool, value(192, 41)},    {c().CmdDropDown[0], kAirbrushTool, dropDown(236)},
+      {main->ColorPick, kEyedropperTool, QRect(64, 4, 29, 21)},
+      {main->lblRed, kEyedropperTool, value(140, 25)},
+      {main->lblGreen, kEyedropperTool, value(168, 25)},
+      {main->lblBlue, kEyedropperTool, value(196, 25)},
+      {s[5], kRectangleTool, value(88, 53)},    {c().CmdDropDown[5], kRectangleTool, dropDown(144)},
+      {c().Cmd[0], kRectangleTool, style(204)}, {c().Cmd[1], kRectangleTool, style(236)},
+      {c().Cmd[2], kRectangleTool, style(268)},
+      {s[6], kCircleTool, value(88, 53)},       {c().CmdDropDown[6], kCircleTool, dropDown(144)},
+      {c().Cmd2[0], kCircleTool, style(204)},   {c().Cmd2[1], kCircleTool, style(236)},
+      {c().Cmd2[2], kCircleTool, style(268)},
+      {s[3], kBrightenTool, value(60, 53)},     {c().CmdDropDown[3], kBrightenTool, dropDown(116)},
+      {s[1], kBrightenTool, value(192, 41)},    {c().CmdDropDown[1], kBrightenTool, dropDown(236)},
+      {c().Cmd4[0], kBrightenTool, style(296)}, {c().Cmd4[1], kBrightenTool, style(328)},
+      {s[7], kTextTool, value(60, 53)},         {c().CmdDropDown[7], kTextTool, dropDown(116)},
+      {c().LblFont, kTextTool, value(172, 97)}, {c().CmdFont, kTextTool, dropDown(272)},
+      {c().lblFontStyle, kTextTool, value(328, 81)},
+      {c().CmdFontStyle, kTextTool, dropDown(412)},
+      {c().CmdButton[0], kTextTool, style(480)}, {c().CmdButton[1], kTextTool, style(512)},
+      {s[8], kBlurTool, value(60, 53)},         {c().CmdDropDown[8], kBlurTool, dropDown(116)},
+  };
+  for (const Place& p : places) {
+    ASSERT_TRUE(p.control) << p.tool;
+    EXPECT_EQ(p.control->parentWidget(), bar(p.tool)) << p.control->metaObject()->className();
+    EXPECT_EQ(p.control->geometry(), p.geometry) << p.tool;
+  }
+}
+
+// The captions of every bar, left to right: the words and where they start.
+TEST_F(OptionBars, CaptionsReadAsOnEachBar) {
+  const std::vector<std::pair<const char*, int>> captions[kToolCount] = {
+      {},
+      {{"Brush:", 32}, {"Style:", 152}},
+      {{"Zoom:", 32}},
+      {},
+      {{"Angle:", 32}},
+      {},
+      {{"Size:", 32}, {"Pressure:", 144}},
+      {},
+      {{"Color:", 32}, {"RGB:", 108}},
+      {{"Bordersize:", 32}, {"Style:", 172}},
+      {{"Bordersize:", 32}, {"Style:", 172}},
+      {{"Size:", 32}, {"Pressure:", 144}, {"Style:", 264}},
+      {{"Size:", 32}, {"Font:", 144}, {"Font:", 300}, {"Action:", 440}},
+      {{"Size:", 32}},
+  };
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    std::vector<std::pair<std::string, int>> found;
+    for (QLabel* l : bar(tool)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (l->frameShape() == QFrame::NoFrame) found.emplace_back(l->text().toStdString(), l->x());
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    std::vector<std::pair<std::string, int>> expected(captions[tool].begin(), captions[tool].end());
+    EXPECT_EQ(found, expected) << tool;
+  }
+}
+
+TEST_F(OptionBars, LabelsStartWithTheirTextsAndAlignments) {
+  struct Text {
+    QLabel* label;
+    const char* text;
+    Qt::Alignment horizontal;
+  };
+  const Text texts[] = {
+      {main->lblZoom, "100 %", Qt::AlignHCenter},   {c().lblAngle, "N/A", Qt::AlignHCenter},
+      {main->lblRed, "0", Qt::AlignRight},          {main->lblBlue, "0", Qt::AlignRight},
+      {main->lblSelector[4], "1 pixel ", Qt::AlignRight},
+      {main->lblSelector[0], "50 % ", Qt::AlignRight},
+      {c().LblFont, "Fontname", Qt::AlignLeft},     {c().lblFontStyle, "FontStyle", Qt::AlignLeft},
+  };
+  for (const Text& t : texts) {
+    EXPECT_EQ(t.label->text(), QString::fromLatin1(t.text));
+    EXPECT_EQ(t.label->alignment() & Qt::AlignHorizontal_Mask, t.horizontal) << t.text;
+  }
+}
+
+TEST_F(OptionBars, ButtonsStartRaisedOrPressedWithTheirTooltips) {
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(c().CmdDropDown[i]->look(), ButtonLook::Raised) << i;
+  for (HandDrawnButton* b : {c().CmdFont, c().CmdFontStyle, c().CmdButton[0], c().CmdButton[1]})
+    EXPECT_EQ(b->look(), ButtonLook::Raised);
+  // The drop-down variant: the bottom edge starts one pixel in.
+  const Surface& dd = c().CmdDropDown[0]->surface();
+  EXPECT_EQ(GetPixel(dd, 0, dd.ScaleHeight() - 1), systemColour(SystemColour::Highlight3D));
+
+  const std::vector<std::pair<HandDrawnButton*, const char*>> tips = {
+      {c().Cmd[0], "Border Only"},   {c().Cmd[1], "Border and Fill"}, {c().Cmd[2], "Fill Only"},
+      {c().Cmd2[0], "Border Only"},  {c().Cmd2[2], "Fill Only"},      {c().Cmd3[0], "Freehand"},
+      {c().Cmd3[1], "Straight Line"}, {c().Cmd4[0], "Brighten"},      {c().Cmd4[1], "Darken"},
+      {c().CmdButton[0], "Apply Text"}, {c().CmdButton[1], "Cancel Text"}};
+  for (const auto& [button, tip] : tips) EXPECT_EQ(button->toolTip(), QString::fromLatin1(tip));
+
+  for (HandDrawnButton* first : {c().Cmd[0], c().Cmd2[0], c().Cmd3[0], c().Cmd4[0]})
+    EXPECT_EQ(first->look(), ButtonLook::Sunken);
+  for (HandDrawnButton* other : {c().Cmd[1], c().Cmd2[2], c().Cmd3[1], c().Cmd4[1]})
+    EXPECT_EQ(other->look(), ButtonLook::Flat);
+}
+
+// The circle row shares the rectangle row's setting: its new button sinks at
+// once and its old one rises at its own timer's next tick.
+TEST_F(OptionBars, FillOnlyOnTheRectangleBarShowsPressedOnTheCircleBar) {
+  main->SelectTool(kRectangleTool);
+  clickOn(c().Cmd[2]);
+  EXPECT_EQ(main->state().ShapeStyle, 2);
+  EXPECT_EQ(c().Cmd[0]->look(), ButtonLook::Flat);
+  EXPECT_EQ(c().Cmd[2]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(c().Cmd2[2]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(c().Cmd2[0]->look(), ButtonLook::Sunken);
+  c().HoverCircleStyles();
+  EXPECT_NE(c().Cmd2[0]->look(), ButtonLook::Sunken);
+
+  main->SelectTool(kCircleTool);
+  EXPECT_EQ(c().Cmd2[2]->look(), ButtonLook::Sunken);
+  clickOn(c().Cmd2[1]);  // the circle row sets the rectangle row too
+  EXPECT_EQ(main->state().ShapeStyle, 1);
+  EXPECT_EQ(c().Cmd[1]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(c().Cmd[2]->look(), ButtonLook::Flat);
+}
+
+TEST_F(OptionBars, PenAndBrightenRowsChooseTheirStyles) {
+  clickOn(c().Cmd3[1]);
+  clickOn(c().Cmd4[1]);
+  EXPECT_EQ(main->state().PenStyle, 1);
+  EXPECT_EQ(main->state().BrightenStyle, 1);
+  EXPECT_EQ(c().Cmd3[0]->look(), ButtonLook::Flat);
+  EXPECT_EQ(c().Cmd3[1]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(c().Cmd4[0]->look(), ButtonLook::Flat);
+  clickOn(c().Cmd4[1]);  // the current style again stays pressed
+  EXPECT_EQ(c().Cmd4[1]->look(), ButtonLook::Sunken);
+  EXPECT_TRUE(main->state().BrightenStylePressed[1]);
+  EXPECT_FALSE(main->state().BrightenStylePressed[0]);
+}
+
+TEST_F(OptionBars, TheCoordinatesPanelStaysRightOfAWideBar) {
+  const int rightEnd = main->TopBar->width() - main->CoordsInfo->width();
+  ASSERT_LT(rightEnd, 5 + 545);
+  main->SelectTool(kTextTool);
+  EXPECT_EQ(main->CoordsInfo->x(), 5 + 545);
+  main->SelectTool(kPenTool);
+  EXPECT_EQ(main->CoordsInfo->x(), rightEnd);
+  // A wider window leaves room for the text tool's bar.
+  main->SelectTool(kTextTool);
+  main->resize(1000, main->height());
+  QApplication::processEvents();
+  EXPECT_EQ(main->CoordsInfo->x(), main->TopBar->width() - main->CoordsInfo->width());
+}
+
+TEST_F(OptionBars, TheEyedropperAndMagnifierBarsShowWhatTheirToolsFind) {
+  open(10, 10);
+  doc->Buffer.Line(0, 0, 9, 9, RGB(12, 200, 7), LineKind::FilledBox);
+  main->SelectTool(kEyedropperTool);
+  move(3.5, 4.5);
+  EXPECT_EQ(main->ColorPick->BackColor(), RGB(12, 200, 7));
+  EXPECT_EQ(main->lblRed->text(), QStringLiteral("12"));
+  EXPECT_EQ(main->lblGreen->text(), QStringLiteral("200"));
+  EXPECT_EQ(main->lblBlue->text(), QStringLiteral("7"));
+
+  main->SelectTool(kMagnifierTool);
+  click(3, 3);
+  EXPECT_EQ(main->lblZoom->text(), QStringLiteral("200 %"));
+}
+
+// The style rows' timers raise the unpressed button under the pointer and
+// leave the pressed one alone.
+TEST_F(OptionBars, StyleButtonsRiseUnderThePointer) {
+  for (QTimer* t : {c().CmdTimer, c().CircleTimer, c().BrushTimer, c().LightTimer}) {
+    EXPECT_TRUE(t->isActive());
+    EXPECT_EQ(t->interval(), 100);
+  }
+  main->SelectTool(kPenTool);
+  HandDrawnButton* line = c().Cmd3[1];
+  const QPoint corner = line->mapToGlobal(QPoint(line->width(), line->height()));
+  QCursor::setPos(corner);
+  if (QCursor::pos() != corner) GTEST_SKIP() << "this platform cannot place the pointer";
+  QElapsedTimer clock;
+  clock.start();
+  while (line->look() != ButtonLook::Raised && clock.elapsed() < 2000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(line->look(), ButtonLook::Raised);
+  QCursor::setPos(c().Cmd3[0]->mapToGlobal(QPoint(2, 2)));
+  c().HoverPenStyles();
+  EXPECT_EQ(c().Cmd3[0]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(line->look(), ButtonLook::Flat);
+}
+
+}  // namespace
+}  // namespace pm::test
