@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QIODevice;
+
+namespace pm {
+
+// The largest picture the program agrees to hold, per side and in all.
+struct PictureLimits {
+  int maxSide = 0;
+  long long maxPixels = 0;
+};
+
+// A picture read from a file, or the reason it could not be read (a sentence
+// for the user, without the file name).
+struct PictureRead {
+  QImage picture;
+  QString error;
+  bool ok() const { return error.isEmpty(); }
+};
+
+// Reads any picture the image loader knows (BMP, GIF, JPEG, PNG, ...), with
+// the format taken from the content, never from the name. A picture beyond
+// the limits, a damaged or incomplete one, an empty or missing file give the
+// reason instead of a picture.
+PictureRead readPicture(const QString& path, PictureLimits limits);
+
+// Writes the image as a 24-bit uncompressed bitmap under exactly `path`,
+// whatever its extension. A file that was there before stays untouched
+// unless the whole new file has been written. Returns the reason of a
+// failure (a sentence for the user), or an empty string on success.
+QString writeBitmap(const QImage& image, const QString& path);
+
+// The bitmap bytes of the image, written to an open device. Rows go out in
+// blocks converted straight from the image's scanlines, so the image is never
+// copied whole. Returns false when the device refuses a write.
+bool encodeBitmap(const QImage& image, QIODevice& device);
+
+// Size of the 24-bit bitmap file of a width x height image.
+qint64 bitmapFileSize(int width, int height);
+
+}  // namespace pm

@@ -1,0 +1,73 @@
+#include "shell/DialogAPI.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+
+namespace pm {
+
+namespace {
+
+// Ten texts, each followed by a NUL; the array's own terminator is extra.
+constexpr char16_t kPictureFilterTexts[] =
+    u"All picture files\0*.bmp;*.gif;*.jpeg;*.jpg\0"
+    u"Bitmap files\0*.bmp\0"
+    u"Jpeg files\0*.jpg;*.jpeg\0"
+    u"Gif files\0*.gif\0"
+    u"All files\0*.*\0";
+
+// The owner takes the focus back at once; without a window manager to hand
+// it back, the menu keys would stay dead until the next click.
+void giveFocusBack(QWidget* owner) {
+  if (owner) owner->activateWindow();
+}
+
+FileDialogRequest request(const QString& title, const QString& filter, const QString& start) {
+  FileDialogRequest r;
+  r.title = title;
+  r.filter = qtFileFilter(filter);
+  r.selectedFilter = 0;
+  r.directory = start;
+  return r;
+}
+
+}  // namespace
+
+QString PictureFilter() {
+  return QString::fromUtf16(kPictureFilterTexts, std::size(kPictureFilterTexts) - 1);
+}
+
+QString qtFileFilter(const QString& filter) {
+  QStringList texts = filter.split(QChar(u'\0'));
+  if (!texts.isEmpty() && texts.last().isEmpty()) texts.removeLast();
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < texts.size(); i += 2) {
+    QStringList patterns = texts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+      if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+    entries.append(texts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                   QLatin1Char(')'));
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+QString ShowSaveDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
+                       const QString& filter) {
+  const auto path = dialogs.saveFile(owner, request(title, filter, QDir::currentPath()));
+  giveFocusBack(owner);
+  return path.value_or(QString());
+}
+
+QString ShowOpenDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
+                       const QString& filter, const QString& initialName) {
+  const QString start =
+      initialName.isEmpty() ? QDir::currentPath() : QDir::current().filePath(initialName);
+  const auto path = dialogs.openFile(owner, request(title, filter, start));
+  giveFocusBack(owner);
+  if (path && !path->isEmpty()) return *path;
+  return initialName + QString(kOpenDialogBlanks, QLatin1Char(' '));
+}
+
+}  // namespace pm

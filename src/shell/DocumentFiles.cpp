@@ -1,0 +1,97 @@
+#include "shell/DocumentFiles.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "platform/Dialogs.h"
+#include "shell/frmMain.h"
+#include "shell/frmNew.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+// Reading or writing a large picture takes a moment; the pointer says so.
+// The guard ends before any message box, which must show the usual pointer.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void reportUnreadable(frmMain& main, const QString& path, const QString& reason) {
+  main.dialogs().messageBox(
+      &main, QStringLiteral("\"%1\" cannot be opened.\n\n%2").arg(path, reason), MsgButtons::Ok,
+      MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
+}
+
+void discardUnshown(frmPaint* document) {
+  if (QWidget* frame = document->frameWindow())
+    frame->close();
+  else
+    document->close();
+}
+
+}  // namespace
+
+PictureLimits imageLimits() { return {frmNew::kMaxSide, frmNew::kMaxPixels}; }
+
+frmPaint* openPictureDocument(frmMain& main, const QString& path) {
+  PictureRead read;
+  {
+    WaitCursor wait;
+    read = readPicture(path, imageLimits());
+  }
+  if (!read.ok()) {
+    reportUnreadable(main, path, read.error);
+    return nullptr;
+  }
+  const int width = read.picture.width();
+  const int height = read.picture.height();
+  frmPaint* document = main.createDocument();
+  document->Buffer.setPicture(read.picture);
+  read.picture = QImage();  // Buffer now holds the only reference to the pixels
+  if (document->Buffer.image().isNull() || !document->setImageSize(width, height)) {
+    discardUnshown(document);
+    reportUnreadable(main, path,
+                     QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+                         .arg(width)
+                         .arg(height));
+    return nullptr;
+  }
+  document->Tag = path;
+  document->updateCaption();
+  document->Buffer.Tag = path;
+  main.showDocument(document);
+  return document;
+}
+
+bool writeDocument(frmPaint& document, const QString& path) {
+  QString failure;
+  {
+    WaitCursor wait;
+    failure = writeBitmap(document.Buffer.image(), path);
+  }
+  if (failure.isEmpty()) return true;
+  frmMain& main = document.main();
+  main.dialogs().messageBox(&main,
+                            QStringLiteral("The image cannot be saved as \"%1\".\n\n%2\n\n"
+                                           "Any earlier file of that name is unchanged.")
+                                .arg(path, failure),
+                            MsgButtons::Ok, MsgIcon::Warning,
+                            QStringLiteral("Cannot save the image"));
+  return false;
+}
+
+bool saveDocumentAs(frmPaint& document, const QString& path) {
+  if (!writeDocument(document, path)) return false;
+  document.Buffer.Tag = path;
+  document.Tag = path;
+  document.updateCaption();
+  return true;
+}
+
+}  // namespace pm

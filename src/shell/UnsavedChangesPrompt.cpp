@@ -1,0 +1,35 @@
+#include "platform/Dialogs.h"
+#include "shell/DialogAPI.h"
+#include "shell/DocumentFiles.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+bool UnsavedChangesPrompt(frmPaint& document) {
+  if (!document.Dirty) return true;
+  frmMain& main = document.main();
+  Dialogs& dialogs = main.dialogs();
+  const MsgAnswer answer = dialogs.messageBox(
+      &main, QStringLiteral("The image has been changed.\r\n\r\nDo you wish to save the changes?"),
+      MsgButtons::YesNo, MsgIcon::Warning, QStringLiteral("The image has been changed"));
+  if (answer != MsgAnswer::Yes) return true;
+
+  bool saved = false;
+  if (!document.Buffer.Tag.isEmpty()) {
+    saved = writeDocument(document, document.Buffer.Tag);
+  } else {
+    const QString path =
+        ShowSaveDialog(dialogs, &main, QStringLiteral("Save As..."), PictureFilter());
+    saved = !path.isEmpty() && saveDocumentAs(document, path);
+  }
+  // A failed write leaves the changes unsaved just like a cancelled dialog.
+  if (!saved)
+    return dialogs.messageBox(&main, QStringLiteral("Save failed.\r\n\r\nClose anyway?"),
+                              MsgButtons::YesNo, MsgIcon::Critical,
+                              QStringLiteral("Save failed.")) == MsgAnswer::Yes;
+  document.SetDirtyFalse();
+  return true;
+}
+
+}  // namespace pm

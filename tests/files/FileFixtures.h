@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "platform/Colour.h"
+#include "platform/Raster.h"
+#include "support/MainWindowFixture.h"
+
+namespace pm::test {
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// A GIF made byte by byte (Qt reads GIF but cannot write it): a palette of up
+// to four colours and one palette index per pixel, row by row.
+QByteArray makeGif(int width, int height, const std::vector<QRgb>& palette,
+                   const std::vector<int>& indices);
+
+// While alive, file permissions are checked as for an ordinary user, even
+// when the tests run as root (who may write into any read-only folder).
+class OrdinaryUserFileAccess {
+ public:
+  OrdinaryUserFileAccess();
+  ~OrdinaryUserFileAccess();
+  OrdinaryUserFileAccess(const OrdinaryUserFileAccess&) = delete;
+  OrdinaryUserFileAccess& operator=(const OrdinaryUserFileAccess&) = delete;
+
+ private:
+  bool switched_ = false;
+};
+
+// A fresh main window with scripted dialogs and a scratch folder.
+class FilesTest : public MainWindowTest {
+ protected:
+  QString path(const QString& name) const { return dir.filePath(name); }
+  // What a stroke of the user does to a document: a pixel changes and the
+  // image counts as changed.
+  static void paint(frmPaint* doc, int x, int y, Colour c) {
+    SetPixelV(doc->Buffer, x, y, c);
+    doc->Dirty = true;
+  }
+  int windowCount() const;
+
+  QTemporaryDir dir;
+};
+
+}  // namespace pm::test

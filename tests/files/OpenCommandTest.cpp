@@ -1,0 +1,205 @@
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QtEndian>
+#include <functional>
+
+#include "FileFixtures.h"
+#include "shell/CanvasView.h"
+
+namespace pm::test {
+namespace {
+
+bool near(Colour actual, QRgb expected, int tolerance) {
+  return std::abs(redOf(actual) - qRed(expected)) <= tolerance &&
+         std::abs(greenOf(actual) - qGreen(expected)) <= tolerance &&
+         std::abs(blueOf(actual) - qBlue(expected)) <= tolerance;
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality = -1) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, quality);
+  return bytes;
+}
+
+// Two colours side by side, in halves of whole 16-pixel blocks, so a JPEG
+// keeps each colour close inside its half.
+QImage twoHalves(int width, int height, QRgb left, QRgb right) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, x < width / 2 ? left : right);
+  return image;
+}
+
+// Only the headers of a 24-bit bitmap of the given size: enough for the
+// reader to know the size, far too short for the pixels.
+QByteArray bitmapHeaderOnly(int width, int height) {
+  QByteArray h(54, '\0');
+  const auto put32 = [&](int at, std::uint32_t v) { qToLittleEndian(v, h.data() + at); };
+  h[0] = 'B';
+  h[1] = 'M';
+  put32(2, 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  qToLittleEndian<std::uint16_t>(1, h.data() + 26);
+  qToLittleEndian<std::uint16_t>(24, h.data() + 28);
+  return h;
+}
+
+const QRgb kRed = qRgb(200, 30, 30), kBlue = qRgb(20, 40, 220), kGreen = qRgb(0, 160, 60);
+
+TEST_F(FilesTest, CancelledOpenDialogMakesNoWindow) {
+  main->Open->trigger();
+  ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+  const auto& asked = dialogs.fileRequests[0];
+  EXPECT_FALSE(asked.save);
+  EXPECT_EQ(asked.request.title, QStringLiteral("Open..."));
+  EXPECT_EQ(asked.request.selectedFilter, 0);
+  EXPECT_TRUE(asked.request.filter.startsWith(
+      QStringLiteral("All picture files (*.bmp *.gif *.jpeg *.jpg);;")));
+  EXPECT_EQ(asked.request.directory, QDir::currentPath());
+  EXPECT_EQ(windowCount(), 0);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The format comes from the content: the last two files carry the wrong
+// extension on purpose.
+TEST_F(FilesTest, OpensPicturesAtTheirSizeWithTheirPixels) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    int width, height;
+    int tolerance;
+  };
+  const QImage halves = twoHalves(32, 16, kRed, kBlue);
+  const QByteArray gif = makeGif(4, 3, {kRed, kBlue, kGreen},
+                                 {0, 0, 1, 1,  //
+                                  0, 0, 1, 1,  //
+                                  2, 2, 2, 2});
+  const Case cases[] = {
+      {"halves.bmp", encoded(halves, "BMP"), 32, 16, 0},
+      {"small.gif", gif, 4, 3, 0},
+      {"halves.jpg", encoded(halves, "JPEG", 100), 32, 16, 8},
+      {"really-a-gif.bmp", gif, 4, 3, 0},
+      {"really-a-bitmap.jpg", encoded(halves, "BMP"), 32, 16, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    writeBytes(file, c.bytes);
+    dialogs.files.push_back(file);
+    main->Open->trigger();
+
+    frmPaint* doc = main->activeDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(doc->Buffer.ScaleWidth(), c.width);
+    EXPECT_EQ(doc->Buffer.ScaleHeight(), c.height);
+    EXPECT_EQ(doc->PaintArea->width(), c.width + 2);
+    EXPECT_EQ(doc->PaintArea->height(), c.height + 2);
+    EXPECT_EQ(doc->Tag, file);
+    EXPECT_EQ(doc->Buffer.Tag, file);
+    EXPECT_EQ(doc->windowTitle(), file + QStringLiteral(" - 100%"));
+    EXPECT_FALSE(doc->Dirty);
+    const int w = c.width, h = c.height;
+    const std::pair<QPoint, QRgb> probes[] = {
+        {{w / 4, h / 4}, kRed}, {{3 * w / 4, h / 4}, kBlue}, {{0, 0}, kRed}};
+    for (const auto& [at, colour] : probes)
+      EXPECT_TRUE(near(GetPixel(doc->Buffer, at.x(), at.y()), colour, c.tolerance))
+          << at.x() << "," << at.y() << " holds " << GetPixel(doc->Buffer, at.x(), at.y());
+    if (h == 3) {
+      EXPECT_EQ(GetPixel(doc->Buffer, 2, 2), fromQRgb(kGreen));
+    }
+  }
+  EXPECT_EQ(windowCount(), 5);
+}
+
+TEST_F(FilesTest, UnreadableFilesAreReportedAndMakeNoWindow) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;
+    const char* reason;
+  };
+  const QByteArray bitmap = encoded(QImage(5, 5, QImage::Format_RGB32), "BMP");
+  const Case cases[] = {
+      {"cut-short.bmp", [&](const QString& f) { writeBytes(f, bitmap.left(100)); },
+       "damaged or incomplete"},
+      {"words.jpg", [](const QString& f) { writeBytes(f, "just some words\n"); }, "not a picture"},
+      {"empty.bmp", [](const QString& f) { writeBytes(f, {}); }, "empty"},
+      {"missing.gif", [](const QString&) {}, "does not exist"},
+      {"a-folder", [](const QString& f) { QDir().mkdir(f); }, "folder"},
+      {"too-wide.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(40000, 1)); },
+       "40000 x 1 pixels"},
+      {"too-many.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(20000, 20000)); },
+       "20000 x 20000 pixels"},
+      {"just-over.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(10001, 10000)); },
+       "10001 x 10000 pixels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.messages.clear();
+    const QString file = path(QString::fromLatin1(c.name));
+    c.make(file);
+    dialogs.files.push_back(file);
+    main->Open->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const auto& m = dialogs.messages[0];
+    EXPECT_EQ(m.title, QStringLiteral("Cannot open the picture"));
+    EXPECT_EQ(m.icon, MsgIcon::Warning);
+    EXPECT_EQ(m.buttons, MsgButtons::Ok);
+    EXPECT_TRUE(m.text.contains(file)) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.reason))) << m.text.toStdString();
+    EXPECT_EQ(windowCount(), 0);
+  }
+}
+
+// 6000 x 6000 pixels take 144 MB as 32-bit pixels, above the image loader's
+// default allocation limit and well within the program's own.
+TEST_F(FilesTest, PictureAboveTheLoadersDefaultLimitOpens) {
+  const QString file = path("large.png");
+  QImage large(6000, 6000, QImage::Format_RGB32);
+  large.fill(kGreen);
+  large.setPixel(5999, 5999, kRed);
+  QImageWriter writer(file, "png");
+  writer.setQuality(90);  // light compression: quick to write
+  ASSERT_TRUE(writer.write(large));
+  large = QImage();
+  dialogs.files.push_back(file);
+  main->Open->trigger();
+  EXPECT_TRUE(dialogs.messages.empty());
+  frmPaint* doc = main->activeDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->Buffer.ScaleWidth(), 6000);
+  EXPECT_EQ(GetPixel(doc->Buffer, 5999, 5999), fromQRgb(kRed));
+}
+
+// Open, draw, save under a new name, close, open again: the drawing is there.
+TEST_F(FilesTest, DrawingOnAnOpenedPictureSurvivesSaveAsAndReopening) {
+  const QString original = path("original.jpg");
+  writeBytes(original, encoded(twoHalves(32, 16, kRed, kBlue), "JPEG", 95));
+  const QString copy = path("copy.bmp");
+  dialogs.files = {original, copy, copy};
+
+  main->Open->trigger();
+  frmPaint* doc = main->activeDocument();
+  ASSERT_NE(doc, nullptr);
+  paint(doc, 5, 5, RGB(1, 254, 3));
+  main->SaveAs->trigger();
+  main->Close->trigger();
+  EXPECT_EQ(windowCount(), 0);
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  main->Open->trigger();
+  doc = main->activeDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->Buffer.Tag, copy);
+  EXPECT_EQ(GetPixel(doc->Buffer, 5, 5), RGB(1, 254, 3));
+  EXPECT_TRUE(near(GetPixel(doc->Buffer, 24, 8), kBlue, 8));
+}
+
+}  // namespace
+}  // namespace pm::test
