@@ -1,0 +1,50 @@
+#include "color/frmNewSwatch.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "color/SwatchPanel.h"
+#include "platform/PictureBox.h"
+#include "shell/frmMain.h"
+
+namespace pm {
+
+frmNewSwatch::frmNewSwatch(frmMain& main, SwatchPanel& panel)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      main_(main) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("New Swatch..."));
+  setFixedSize(346, 60);
+
+  // The new swatch is always the foreground colour, whichever chip the RGB
+  // bars edit.
+  SwatchColor[0] = new PictureBox(this, FrameKind::Flat);
+  SwatchColor[0]->Move(8, 8, 39, 37);
+  SwatchColor[0]->setBackColor(main.foregroundColour());
+
+  auto* prompt = new QLabel(QStringLiteral("Enter the name for the new swatch:"), this);
+  prompt->move(56, 8);
+  prompt->adjustSize();
+  txtSwatch = new QLineEdit(this);
+  txtSwatch->setGeometry(56, 26, 200, 21);
+
+  Command1[0] = new QPushButton(QStringLiteral("OK"), this);
+  Command1[0]->setGeometry(264, 6, 75, 23);
+  Command1[1] = new QPushButton(QStringLiteral("Cancel"), this);
+  Command1[1]->setGeometry(264, 32, 75, 23);
+  for (int i = 0; i < 2; ++i)
+    connect(Command1[i], &QPushButton::clicked, this, [&panel, i] { panel.NewSwatchAction(i); });
+  connect(txtSwatch, &QLineEdit::returnPressed, this, [&panel] { panel.NewSwatchAction(0); });
+}
+
+// However the dialog goes (either button or the close box), the main window
+// comes back.
+void frmNewSwatch::closeEvent(QCloseEvent* event) {
+  event->accept();
+  main_.endModal();
+}
+
+}  // namespace pm
