@@ -57,7 +57,8 @@ void frmMain::InitInterface() {
   const auto dropDownEdges = ButtonEdges::DropDown;
   controls_->CmdFont->setLook(ButtonLook::Raised, dropDownEdges);
   controls_->CmdFontStyle->setLook(ButtonLook::Raised, dropDownEdges);
-  for (HandDrawnButton* button : controls_->CmdButton) button->setLook(ButtonLook::Raised, dropDownEdges);
+  for (HandDrawnButton* button : controls_->CmdButton)
+    button->setLook(ButtonLook::Raised, dropDownEdges);
   selector_->DrawFrames();
 
   SelColor[0]->setBackColor(kBlack);

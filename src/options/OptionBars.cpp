@@ -1,6 +1,7 @@
 // The fourteen option bars, laid out from one table: every caption, value
 // label, colour box and button at its place on its tool's bar.
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <vector>
@@ -21,12 +22,12 @@ namespace {
 
 enum class Item {
   Caption,
-  SelectorLabel,  // lblSelector(index)
-  DropDown,       // CmdDropDown(index)
-  RectangleStyle, // Cmd(index)
-  CircleStyle,    // Cmd2(index)
-  PenStyle,       // Cmd3(index)
-  BrightenStyle,  // Cmd4(index)
+  SelectorLabel,   // lblSelector(index)
+  DropDown,        // CmdDropDown(index)
+  RectangleStyle,  // Cmd(index)
+  CircleStyle,     // Cmd2(index)
+  PenStyle,        // Cmd3(index)
+  BrightenStyle,   // Cmd4(index)
   ZoomLabel,
   AngleLabel,
   ColourBox,
@@ -58,7 +59,7 @@ BarItem selectorLabel(int selector, int x, int width) {
   return {Item::SelectorLabel, x, selector, width};
 }
 BarItem dropDown(int selector, int x) { return {Item::DropDown, x, selector}; }
-BarItem styleButton(Item row, int index, int x) { return {row, x, index}; }
+BarItem buttonAt(Item row, int index, int x) { return {row, x, index}; }
 
 // Indexed by ToolId. Every bar is 29 pixels high and starts with the tool's
 // icon at x 0; a bar's width decides where the coordinates panel may sit.
@@ -67,40 +68,48 @@ std::vector<BarLayout> barLayouts() {
   return {
       empty,
       {249,
-       {caption("Brush:", 32), selectorLabel(4, 68, 53), dropDown(4, 124),
-        caption("Style:", 152), styleButton(Item::PenStyle, 0, 184),
-        styleButton(Item::PenStyle, 1, 216)}},
+       {caption("Brush:", 32), selectorLabel(4, 68, 53), dropDown(4, 124), caption("Style:", 152),
+        buttonAt(Item::PenStyle, 0, 184), buttonAt(Item::PenStyle, 1, 216)}},
       {121, {caption("Zoom:", 32), {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
       empty,
       {109, {caption("Angle:", 32), {Item::AngleLabel, 68, 0, 37, "N/A"}}},
       empty,
       {257,
-       {caption("Size:", 32), selectorLabel(2, 60, 53), dropDown(2, 116),
-        caption("Pressure:", 144), selectorLabel(0, 192, 41), dropDown(0, 236)}},
+       {caption("Size:", 32), selectorLabel(2, 60, 53), dropDown(2, 116), caption("Pressure:", 144),
+        selectorLabel(0, 192, 41), dropDown(0, 236)}},
       empty,
       {225,
-       {caption("Color:", 32), {Item::ColourBox, 64}, caption("RGB:", 108),
-        {Item::RedLabel, 140, 0, 25, "0"}, {Item::GreenLabel, 168, 0, 25, "0"},
+       {caption("Color:", 32),
+        {Item::ColourBox, 64},
+        caption("RGB:", 108),
+        {Item::RedLabel, 140, 0, 25, "0"},
+        {Item::GreenLabel, 168, 0, 25, "0"},
         {Item::BlueLabel, 196, 0, 25, "0"}}},
       {297,
        {caption("Bordersize:", 32), selectorLabel(5, 88, 53), dropDown(5, 144),
-        caption("Style:", 172), styleButton(Item::RectangleStyle, 0, 204),
-        styleButton(Item::RectangleStyle, 1, 236), styleButton(Item::RectangleStyle, 2, 268)}},
+        caption("Style:", 172), buttonAt(Item::RectangleStyle, 0, 204),
+        buttonAt(Item::RectangleStyle, 1, 236), buttonAt(Item::RectangleStyle, 2, 268)}},
       {297,
        {caption("Bordersize:", 32), selectorLabel(6, 88, 53), dropDown(6, 144),
-        caption("Style:", 172), styleButton(Item::CircleStyle, 0, 204),
-        styleButton(Item::CircleStyle, 1, 236), styleButton(Item::CircleStyle, 2, 268)}},
+        caption("Style:", 172), buttonAt(Item::CircleStyle, 0, 204),
+        buttonAt(Item::CircleStyle, 1, 236), buttonAt(Item::CircleStyle, 2, 268)}},
       {361,
-       {caption("Size:", 32), selectorLabel(3, 60, 53), dropDown(3, 116),
-        caption("Pressure:", 144), selectorLabel(1, 192, 41), dropDown(1, 236),
-        caption("Style:", 264), styleButton(Item::BrightenStyle, 0, 296),
-        styleButton(Item::BrightenStyle, 1, 328)}},
+       {caption("Size:", 32), selectorLabel(3, 60, 53), dropDown(3, 116), caption("Pressure:", 144),
+        selectorLabel(1, 192, 41), dropDown(1, 236), caption("Style:", 264),
+        buttonAt(Item::BrightenStyle, 0, 296), buttonAt(Item::BrightenStyle, 1, 328)}},
       {545,
-       {caption("Size:", 32), selectorLabel(7, 60, 53), dropDown(7, 116), caption("Font:", 144),
-        {Item::FontLabel, 172, 0, 97, "Fontname"}, {Item::FontButton, 272},
-        caption("Font:", 300), {Item::FontStyleLabel, 328, 0, 81, "FontStyle"},
-        {Item::FontStyleButton, 412}, caption("Action:", 440),
-        styleButton(Item::TextAction, 0, 480), styleButton(Item::TextAction, 1, 512)}},
+       {caption("Size:", 32),
+        selectorLabel(7, 60, 53),
+        dropDown(7, 116),
+        caption("Font:", 144),
+        {Item::FontLabel, 172, 0, 97, "Fontname"},
+        {Item::FontButton, 272},
+        caption("Font:", 300),
+        {Item::FontStyleLabel, 328, 0, 81, "FontStyle"},
+        {Item::FontStyleButton, 412},
+        caption("Action:", 440),
+        buttonAt(Item::TextAction, 0, 480),
+        buttonAt(Item::TextAction, 1, 512)}},
       {329, {caption("Size:", 32), selectorLabel(8, 60, 53), dropDown(8, 116)}},
   };
 }
@@ -119,6 +128,29 @@ const char* const kShapeTooltips[] = {"Border Only", "Border and Fill", "Fill On
 const char* const kPenTooltips[] = {"Freehand", "Straight Line"};
 const char* const kBrightenTooltips[] = {"Brighten", "Darken"};
 const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
+
+// The space a caption has before the next control of its bar.
+int roomAfter(const BarLayout& layout, const BarItem& item) {
+  const BarItem* next = &item + 1;
+  const int end = next != layout.items.data() + layout.items.size() ? next->x : layout.width;
+  return end - item.x - 1;
+}
+
+// The bars were laid out for a narrow interface font; a caption that would
+// run under the next control is set condensed, and smaller if need be.
+void fitCaption(QLabel& label, int room) {
+  label.adjustSize();
+  if (label.width() <= room) return;
+  QFont font = label.font();
+  font.setStretch(QFont::Condensed);
+  constexpr int kSmallestPixels = 9;
+  for (int px = QFontInfo(font).pixelSize(); px >= kSmallestPixels; --px) {
+    font.setPixelSize(px);
+    label.setFont(font);
+    label.adjustSize();
+    if (label.width() <= room) return;
+  }
+}
 
 void fillWith(QWidget* w, SystemColour colour) {
   w->setAutoFillBackground(true);
@@ -187,7 +219,7 @@ void frmControls::buildBars() {
         case Item::Caption: {
           auto* label = new QLabel(QString::fromLatin1(item.text), bar);
           label->move(item.x, kCaptionTop);
-          label->adjustSize();
+          fitCaption(*label, roomAfter(layouts[tool], item));
           break;
         }
         case Item::SelectorLabel:
@@ -213,20 +245,38 @@ void frmControls::buildBars() {
           Cmd4[i] = styleButton(bar, item, optionart::brightenStyleIcon(i), kBrightenTooltips[i]);
           connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_, i); });
           break;
-        case Item::ZoomLabel: main_.lblZoom = valueLabel(bar, item, Qt::AlignHCenter); break;
-        case Item::AngleLabel: lblAngle = valueLabel(bar, item, Qt::AlignHCenter); break;
+        case Item::ZoomLabel:
+          main_.lblZoom = valueLabel(bar, item, Qt::AlignHCenter);
+          break;
+        case Item::AngleLabel:
+          lblAngle = valueLabel(bar, item, Qt::AlignHCenter);
+          break;
         case Item::ColourBox:
           main_.ColorPick = new PictureBox(bar, FrameKind::Flat);
           main_.ColorPick->Move(item.x, kStyleTop, 29, 21);
           main_.ColorPick->setBackColor(kBlack);
           break;
-        case Item::RedLabel: main_.lblRed = valueLabel(bar, item, Qt::AlignRight); break;
-        case Item::GreenLabel: main_.lblGreen = valueLabel(bar, item, Qt::AlignRight); break;
-        case Item::BlueLabel: main_.lblBlue = valueLabel(bar, item, Qt::AlignRight); break;
-        case Item::FontLabel: LblFont = valueLabel(bar, item, Qt::AlignLeft); break;
-        case Item::FontButton: CmdFont = dropDownButton(bar, item); break;
-        case Item::FontStyleLabel: lblFontStyle = valueLabel(bar, item, Qt::AlignLeft); break;
-        case Item::FontStyleButton: CmdFontStyle = dropDownButton(bar, item); break;
+        case Item::RedLabel:
+          main_.lblRed = valueLabel(bar, item, Qt::AlignRight);
+          break;
+        case Item::GreenLabel:
+          main_.lblGreen = valueLabel(bar, item, Qt::AlignRight);
+          break;
+        case Item::BlueLabel:
+          main_.lblBlue = valueLabel(bar, item, Qt::AlignRight);
+          break;
+        case Item::FontLabel:
+          LblFont = valueLabel(bar, item, Qt::AlignLeft);
+          break;
+        case Item::FontButton:
+          CmdFont = dropDownButton(bar, item);
+          break;
+        case Item::FontStyleLabel:
+          lblFontStyle = valueLabel(bar, item, Qt::AlignLeft);
+          break;
+        case Item::FontStyleButton:
+          CmdFontStyle = dropDownButton(bar, item);
+          break;
         case Item::TextAction: {
           // Shaped like a style button, drawn like a drop-down.
           auto* button = new HandDrawnButton(bar, optionart::textActionIcon(i));

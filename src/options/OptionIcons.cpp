@@ -23,8 +23,8 @@ QImage blank(int w, int h) {
 // Border only shows an outline, fill only an outline-less shape, border and
 // fill both.
 void setShapeInk(QPainter& p, int shapeStyle) {
-  p.setPen(shapeStyle == 2 ? QPen(Qt::NoPen) : QPen(kInk, 2, Qt::SolidLine, Qt::SquareCap,
-                                                     Qt::MiterJoin));
+  p.setPen(shapeStyle == 2 ? QPen(Qt::NoPen)
+                           : QPen(kInk, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(shapeStyle == 0 ? QBrush(Qt::NoBrush) : QBrush(kFill));
 }
 
@@ -74,8 +74,8 @@ QImage brightenStyleIcon(int brightenStyle) {
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(10, 7.5);
   const bool darken = brightenStyle == 1;
-  p.setPen(QPen(darken ? QColor(90, 90, 100) : QColor(226, 160, 20), 1.4, Qt::SolidLine,
-                Qt::RoundCap));
+  p.setPen(
+      QPen(darken ? QColor(90, 90, 100) : QColor(226, 160, 20), 1.4, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < 8; ++i) {
     p.save();
     p.translate(centre);

@@ -25,8 +25,8 @@ void setLook(Row row, int index, ButtonLook look) {
 // `flattened` is the one row whose old button is flattened at once; any other
 // row's old button flattens at its hover timer's next tick, when the timer
 // sees its flag cleared.
-void choose(int& style, std::array<bool, 21>& pressed, int button, int rowSize,
-            Row flattened, std::initializer_list<Row> sunken) {
+void choose(int& style, std::array<bool, 21>& pressed, int button, int rowSize, Row flattened,
+            std::initializer_list<Row> sunken) {
   if (button < 0 || button >= rowSize) return;
   setLook(flattened, style, ButtonLook::Flat);
   if (style >= 0 && style < static_cast<int>(pressed.size())) pressed[style] = false;

@@ -50,31 +50,46 @@ TEST_F(OptionBars, ControlsSitAtTheirPlacesOnTheirBars) {
   const auto style = [](int x) { return QRect(x, 4, 28, 21); };
   const auto& s = main->lblSelector;
   const Place places[] = {
-      {s[4], kPenTool, value(68, 53)},          {c().CmdDropDown[4], kPenTool, dropDown(124)},
-      {c().Cmd3[0], kPenTool, style(184)},      {c().Cmd3[1], kPenTool, style(216)},
+      {s[4], kPenTool, value(68, 53)},
+      {c().CmdDropDown[4], kPenTool, dropDown(124)},
+      {c().Cmd3[0], kPenTool, style(184)},
+      {c().Cmd3[1], kPenTool, style(216)},
       {main->lblZoom, kMagnifierTool, value(68, 45)},
       {c().lblAngle, kGradientTool, value(68, 37)},
-      {s[2], kAirbrushTool, value(60, 53)},     {c().CmdDropDown[2], kAirbrushTool, dropDown(116)},
-      {s[0], kAirbrushTool, value(192, 41)},    {c().CmdDropDown[0], kAirbrushTool, dropDown(236)},
+      {s[2], kAirbrushTool, value(60, 53)},
+      {c().CmdDropDown[2], kAirbrushTool, dropDown(116)},
+      {s[0], kAirbrushTool, value(192, 41)},
+      {c().CmdDropDown[0], kAirbrushTool, dropDown(236)},
       {main->ColorPick, kEyedropperTool, QRect(64, 4, 29, 21)},
       {main->lblRed, kEyedropperTool, value(140, 25)},
       {main->lblGreen, kEyedropperTool, value(168, 25)},
       {main->lblBlue, kEyedropperTool, value(196, 25)},
-      {s[5], kRectangleTool, value(88, 53)},    {c().CmdDropDown[5], kRectangleTool, dropDown(144)},
-      {c().Cmd[0], kRectangleTool, style(204)}, {c().Cmd[1], kRectangleTool, style(236)},
+      {s[5], kRectangleTool, value(88, 53)},
+      {c().CmdDropDown[5], kRectangleTool, dropDown(144)},
+      {c().Cmd[0], kRectangleTool, style(204)},
+      {c().Cmd[1], kRectangleTool, style(236)},
       {c().Cmd[2], kRectangleTool, style(268)},
-      {s[6], kCircleTool, value(88, 53)},       {c().CmdDropDown[6], kCircleTool, dropDown(144)},
-      {c().Cmd2[0], kCircleTool, style(204)},   {c().Cmd2[1], kCircleTool, style(236)},
+      {s[6], kCircleTool, value(88, 53)},
+      {c().CmdDropDown[6], kCircleTool, dropDown(144)},
+      {c().Cmd2[0], kCircleTool, style(204)},
+      {c().Cmd2[1], kCircleTool, style(236)},
       {c().Cmd2[2], kCircleTool, style(268)},
-      {s[3], kBrightenTool, value(60, 53)},     {c().CmdDropDown[3], kBrightenTool, dropDown(116)},
-      {s[1], kBrightenTool, value(192, 41)},    {c().CmdDropDown[1], kBrightenTool, dropDown(236)},
-      {c().Cmd4[0], kBrightenTool, style(296)}, {c().Cmd4[1], kBrightenTool, style(328)},
-      {s[7], kTextTool, value(60, 53)},         {c().CmdDropDown[7], kTextTool, dropDown(116)},
-      {c().LblFont, kTextTool, value(172, 97)}, {c().CmdFont, kTextTool, dropDown(272)},
+      {s[3], kBrightenTool, value(60, 53)},
+      {c().CmdDropDown[3], kBrightenTool, dropDown(116)},
+      {s[1], kBrightenTool, value(192, 41)},
+      {c().CmdDropDown[1], kBrightenTool, dropDown(236)},
+      {c().Cmd4[0], kBrightenTool, style(296)},
+      {c().Cmd4[1], kBrightenTool, style(328)},
+      {s[7], kTextTool, value(60, 53)},
+      {c().CmdDropDown[7], kTextTool, dropDown(116)},
+      {c().LblFont, kTextTool, value(172, 97)},
+      {c().CmdFont, kTextTool, dropDown(272)},
       {c().lblFontStyle, kTextTool, value(328, 81)},
       {c().CmdFontStyle, kTextTool, dropDown(412)},
-      {c().CmdButton[0], kTextTool, style(480)}, {c().CmdButton[1], kTextTool, style(512)},
-      {s[8], kBlurTool, value(60, 53)},         {c().CmdDropDown[8], kBlurTool, dropDown(116)},
+      {c().CmdButton[0], kTextTool, style(480)},
+      {c().CmdButton[1], kTextTool, style(512)},
+      {s[8], kBlurTool, value(60, 53)},
+      {c().CmdDropDown[8], kBlurTool, dropDown(116)},
   };
   for (const Place& p : places) {
     ASSERT_TRUE(p.control) << p.tool;
@@ -118,11 +133,14 @@ TEST_F(OptionBars, LabelsStartWithTheirTextsAndAlignments) {
     Qt::Alignment horizontal;
   };
   const Text texts[] = {
-      {main->lblZoom, "100 %", Qt::AlignHCenter},   {c().lblAngle, "N/A", Qt::AlignHCenter},
-      {main->lblRed, "0", Qt::AlignRight},          {main->lblBlue, "0", Qt::AlignRight},
+      {main->lblZoom, "100 %", Qt::AlignHCenter},
+      {c().lblAngle, "N/A", Qt::AlignHCenter},
+      {main->lblRed, "0", Qt::AlignRight},
+      {main->lblBlue, "0", Qt::AlignRight},
       {main->lblSelector[4], "1 pixel ", Qt::AlignRight},
       {main->lblSelector[0], "50 % ", Qt::AlignRight},
-      {c().LblFont, "Fontname", Qt::AlignLeft},     {c().lblFontStyle, "FontStyle", Qt::AlignLeft},
+      {c().LblFont, "Fontname", Qt::AlignLeft},
+      {c().lblFontStyle, "FontStyle", Qt::AlignLeft},
   };
   for (const Text& t : texts) {
     EXPECT_EQ(t.label->text(), QString::fromLatin1(t.text));
@@ -139,9 +157,9 @@ TEST_F(OptionBars, ButtonsStartRaisedOrPressedWithTheirTooltips) {
   EXPECT_EQ(GetPixel(dd, 0, dd.ScaleHeight() - 1), systemColour(SystemColour::Highlight3D));
 
   const std::vector<std::pair<HandDrawnButton*, const char*>> tips = {
-      {c().Cmd[0], "Border Only"},   {c().Cmd[1], "Border and Fill"}, {c().Cmd[2], "Fill Only"},
-      {c().Cmd2[0], "Border Only"},  {c().Cmd2[2], "Fill Only"},      {c().Cmd3[0], "Freehand"},
-      {c().Cmd3[1], "Straight Line"}, {c().Cmd4[0], "Brighten"},      {c().Cmd4[1], "Darken"},
+      {c().Cmd[0], "Border Only"},      {c().Cmd[1], "Border and Fill"},  {c().Cmd[2], "Fill Only"},
+      {c().Cmd2[0], "Border Only"},     {c().Cmd2[2], "Fill Only"},       {c().Cmd3[0], "Freehand"},
+      {c().Cmd3[1], "Straight Line"},   {c().Cmd4[0], "Brighten"},        {c().Cmd4[1], "Darken"},
       {c().CmdButton[0], "Apply Text"}, {c().CmdButton[1], "Cancel Text"}};
   for (const auto& [button, tip] : tips) EXPECT_EQ(button->toolTip(), QString::fromLatin1(tip));
 

@@ -5,8 +5,8 @@
 #include "options/OptionsInput.h"
 #include "options/frmControls.h"
 #include "options/frmSelector.h"
-#include "shell/CanvasView.h"
 #include "platform/SystemColours.h"
+#include "shell/CanvasView.h"
 #include "tools/CanvasFixture.h"
 #include "tools/ToolTable.h"
 
