@@ -59,11 +59,16 @@ void Surface::setOuterSize(double width, double height) {
     image_ = QImage();
     return;
   }
-  next.fill(toQRgb(backColor_));
+  // Each new pixel is written once: kept pixels are copied, the rest filled.
+  const QRgb back = toQRgb(backColor_);
   const int keepW = std::min(w, image_.width());
   const int keepH = std::min(h, image_.height());
-  for (int y = 0; y < keepH; ++y)
-    std::memcpy(next.scanLine(y), image_.constScanLine(y), static_cast<size_t>(keepW) * 4);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(next.scanLine(y));
+    const int kept = y < keepH ? keepW : 0;
+    if (kept > 0) std::memcpy(row, image_.constScanLine(y), static_cast<size_t>(kept) * 4);
+    std::fill(row + kept, row + w, back);
+  }
   image_ = std::move(next);
 }
 

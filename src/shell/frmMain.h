@@ -104,8 +104,8 @@ class frmMain : public QMainWindow {
   std::array<PictureBox*, 2> SelColor{};
   QLabel* lblZoom = nullptr;  // the magnifier's option bar shows the zoom here
   // The eyedropper's option bar shows the colour under the pointer here, and
-  // the option bars show the tool option values in lblSelector; all of them
-  // stay null until those bars exist.
+  // the option bars show the tool option values in lblSelector; the option
+  // bars fill these in when they are built.
   PictureBox* ColorPick = nullptr;
   QLabel* lblRed = nullptr;
   QLabel* lblGreen = nullptr;
