@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/PixelStore.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
 #include "platform/Spans.h"
@@ -54,7 +55,7 @@ void Surface::setOuterSize(double width, double height) {
     image_ = QImage();
     return;
   }
-  QImage next(w, h, QImage::Format_RGB32);
+  QImage next = allocatePixels(w, h);
   if (next.isNull()) {  // allocation refused: an empty store, never a stale one
     image_ = QImage();
     return;

@@ -2,7 +2,9 @@
 
 #include <QRgb>
 #include <algorithm>
+#include <cstring>
 
+#include "platform/PixelStore.h"
 #include "platform/Raster.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -12,9 +14,18 @@ namespace pm {
 void TakeUndoSnapshot(Surface& undo, const Surface& source) {
   const int w = source.ScaleWidth(), h = source.ScaleHeight();
   if (undo.ScaleWidth() != w || undo.ScaleHeight() != h) {
-    // A new size needs a new pixel store anyway: take one deep copy instead
-    // of resizing (which fills and keeps old pixels) and then copying.
-    undo.setPicture(source.image().copy());
+    // A new size needs a new pixel store anyway: the copy goes straight into
+    // a fresh one instead of resizing (which fills and keeps old pixels) and
+    // then copying.
+    QImage copy = allocatePixels(w, h);
+    if (copy.isNull()) {
+      undo.setPicture(QImage());
+      return;
+    }
+    for (int y = 0; y < h; ++y)
+      std::memcpy(copy.scanLine(y), source.image().constScanLine(y),
+                  static_cast<size_t>(w) * sizeof(QRgb));
+    undo.setPicture(copy);
     return;
   }
   BitBlt(undo, 0, 0, w, h, source, 0, 0);

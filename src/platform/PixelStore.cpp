@@ -1,0 +1,69 @@
+#include "platform/PixelStore.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace pm {
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// Below a few huge pages the mapping and its rounding cost more than they save.
+constexpr qsizetype kHugeThreshold = qsizetype{8} << 20;
+
+struct Mapping {
+  void* start;
+  std::size_t length;
+};
+
+void unmapStore(void* info) {
+  auto* mapping = static_cast<Mapping*>(info);
+  munmap(mapping->start, mapping->length);
+  delete mapping;
+}
+
+std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// A mapping of `length` bytes (a multiple of kHugePage) starting on a huge
+// page boundary: one more huge page is mapped and the ragged ends given back.
+void* mapAligned(std::size_t length) {
+  const std::size_t padded = length + kHugePage;
+  void* raw = mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto base = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = roundUp(base, kHugePage);
+  if (aligned > base) munmap(raw, aligned - base);
+  const std::uintptr_t tail = aligned + length;
+  if (base + padded > tail) munmap(reinterpret_cast<void*>(tail), base + padded - tail);
+  void* start = reinterpret_cast<void*>(aligned);
+  madvise(start, length, MADV_HUGEPAGE);  // advice only: refused, the store still works
+  return start;
+}
+
+}  // namespace
+
+bool usesHugePages(qsizetype bytes) { return bytes >= kHugeThreshold; }
+
+QImage allocatePixels(int width, int height, QImage::Format format) {
+  if (width <= 0 || height <= 0) return {};
+  const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+  // Rows padded to 32 bits, as QImage keeps them.
+  const qint64 bytesPerLine = (static_cast<qint64>(width) * depth + 31) / 32 * 4;
+  if (bytesPerLine > std::numeric_limits<qsizetype>::max() / height) return {};
+  const qsizetype bytes = static_cast<qsizetype>(bytesPerLine * height);
+  if (!usesHugePages(bytes) || bytesPerLine > std::numeric_limits<int>::max())
+    return QImage(width, height, format);
+
+  const std::size_t length = roundUp(static_cast<std::size_t>(bytes), kHugePage);
+  void* start = mapAligned(length);
+  if (!start) return {};
+  auto* mapping = new Mapping{start, length};
+  QImage image(static_cast<uchar*>(start), width, height, static_cast<qsizetype>(bytesPerLine),
+               format, unmapStore, mapping);
+  if (image.isNull()) unmapStore(mapping);
+  return image;
+}
+
+}  // namespace pm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+
+namespace pm {
+
+// A fresh image whose pixels live in memory the program maps itself. Large
+// stores are placed on 2 MiB boundaries and asked for transparent huge pages:
+// touching 96 MB of new small pages for the first time costs some thirty
+// passes of a memcpy, huge pages about one. Small stores are ordinary
+// images. The pixels are undefined until written; a store that cannot be had
+// is a null image. Where the system offers no huge pages the store is still
+// good, only slower to touch for the first time.
+//
+// The image may be used like any other: copies share it, a write to a shared
+// copy detaches into ordinary memory, and the mapping goes with the last copy.
+QImage allocatePixels(int width, int height, QImage::Format format = QImage::Format_RGB32);
+
+// Whether allocatePixels places a store of this many bytes in its own
+// huge-page mapping.
+bool usesHugePages(qsizetype bytes);
+
+}  // namespace pm
