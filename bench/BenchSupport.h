@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +26,17 @@ inline void memcpyBytes(benchmark::State& state, std::size_t bytes) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(bytes));
+}
+
+// The cases that drive windows need an application object; the offscreen
+// platform stands in for a screen. Made once, on first use.
+inline void ensureApplication() {
+  if (QApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "paint-morvane-bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
 }
 
 }  // namespace pm::bench

@@ -9,7 +9,6 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SystemColours.h"
-#include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -94,7 +93,13 @@ std::optional<QSize> frmNew::typedSize() const {
 }
 
 void frmNew::createImage(QSize size) {
+  Colour background = kWhite;
+  if (Option1[1]->isChecked()) background = main_.foregroundColour();
+  if (Option1[2]->isChecked()) background = main_.backgroundColour();
   frmPaint* document = main_.createDocument();
+  // The colour is set while the image is still tiny, so the new pixels are
+  // written once, in the chosen colour, as the store is made.
+  document->Buffer.setBackColor(background);
   if (!document->setImageSize(size.width(), size.height())) {
     document->frameWindow() ? document->frameWindow()->close() : document->close();
     main_.dialogs().messageBox(
@@ -108,12 +113,6 @@ void frmNew::createImage(QSize size) {
   document->Tag = txtName->text();
   document->updateCaption();
   main_.showDocument(document);
-
-  Colour background = kWhite;
-  if (Option1[1]->isChecked()) background = main_.foregroundColour();
-  if (Option1[2]->isChecked()) background = main_.backgroundColour();
-  document->Buffer.setBackColor(background);
-  document->PaintArea->update();
   main_.LeftBar->setFocus();
 }
 
