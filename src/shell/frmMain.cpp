@@ -241,6 +241,8 @@ void frmMain::AboutMorvane() {
   beginModal();
   frmAbout_ = new frmAbout(*this);
   frmAbout_->show();
+  frmAbout_->raise();
+  frmAbout_->activateWindow();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
