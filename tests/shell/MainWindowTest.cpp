@@ -175,20 +175,18 @@ TEST_F(NewImageDialog, ReturnMakesTheImageAndEscapeLeaves) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(main->isEnabled());
 
-  main->NewImage();
-  dialog->Option1[1]->setFocus();
-  typeKey(dialog, Qt::Key_Escape);
-  EXPECT_FALSE(dialog->isVisible());
-  EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(main->workspace()->subWindowList().size(), 1);
-
-  // Return on "Salir" leaves, as clicking it does.
-  main->NewImage();
-  dialog->Command1[0]->setFocus();
-  typeKey(dialog, Qt::Key_Return);
-  EXPECT_FALSE(dialog->isVisible());
-  EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(main->workspace()->subWindowList().size(), 1);
+  // Escape wherever the focus is, and Return on "Salir", leave as "Salir" does.
+  const std::pair<QWidget*, int> leaving[] = {{dialog->Option1[1], Qt::Key_Escape},
+                                              {dialog->txtName, Qt::Key_Escape},
+                                              {dialog->Command1[0], Qt::Key_Return}};
+  for (const auto& [focus, key] : leaving) {
+    main->NewImage();
+    focus->setFocus();
+    typeKey(dialog, key);
+    EXPECT_FALSE(dialog->isVisible()) << key;
+    EXPECT_TRUE(main->isEnabled()) << key;
+    EXPECT_EQ(main->workspace()->subWindowList().size(), 1) << key;
+  }
 }
 
 TEST_F(NewImageDialog, BackgroundComesFromTheChosenColour) {
