@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Paint Morvane"));
   pm::applyInterfaceFont();
-  return pm::Main();
+  // Every argument after the program's own name is a picture to open.
+  return pm::Main(QCoreApplication::arguments().mid(1));
 }

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "color/ColorArtwork.h"
+#include "color/SwatchStrip.h"
 #include "color/frmNewSwatch.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -50,11 +50,12 @@ SwatchPanel::SwatchPanel(frmMain& main)
   auto* viewport = new QWidget(SwatchBg);
   viewport->setGeometry(inset, inset, SwatchBg->surface().ScaleWidth(),
                         SwatchBg->surface().ScaleHeight());
-  SwatchScroll = new PictureBox(viewport);
-  SwatchScroll->Move(0, 0, 121, kEmptyStripHeight);
-  SwatchScroll->setBackColor(systemColour(SystemColour::ButtonFace));
+  SwatchScroll = new SwatchStrip(viewport, swatches_);
+  SwatchScroll->setGeometry(0, 0, 121, kEmptyStripHeight);
   SwatchScroll->setToolTip(QStringLiteral("Add New Swatch"));
-  connect(SwatchScroll, &PictureBox::clicked, this, [this] { SwatchScroll_Click(); });
+  connect(SwatchScroll, &SwatchStrip::stripClicked, this, [this] { SwatchScroll_Click(); });
+  // Any mouse button picks the swatch.
+  connect(SwatchScroll, &SwatchStrip::swatchClicked, this, [this](int i) { Swatch_Click(i); });
 
   ScrollSwatch = new QScrollBar(Qt::Vertical, SwatchesPanel);
   ScrollSwatch->setGeometry(124, 16, 17, 97);
@@ -62,8 +63,6 @@ SwatchPanel::SwatchPanel(frmMain& main)
   // The strip keeps the focus while scrolling; the bar never takes it.
   ScrollSwatch->setFocusPolicy(Qt::NoFocus);
   connect(ScrollSwatch, &QScrollBar::valueChanged, this, [this](int v) { scrollTo(v); });
-
-  createSwatch()->setBackColor(systemColour(SystemColour::WindowBackground));
 }
 
 SwatchPanel::~SwatchPanel() { delete frmNewSwatch_; }
@@ -72,75 +71,27 @@ QString SwatchPanel::swatchPath(const QString& fileName) const {
   return QDir(folder_).filePath(QStringLiteral("swatches/") + fileName);
 }
 
-int SwatchPanel::stripWidth() const { return SwatchScroll->width(); }
-
-PictureBox* SwatchPanel::createSwatch() {
-  const int index = static_cast<int>(Swatch.size());
-  auto* swatch = new PictureBox(SwatchScroll, FrameKind::Flat);
-  swatch->Move(0, 0, kSwatchSize, kSwatchSize);
-  swatch->setCursor(swatchCursor());
-  swatch->hide();
-  // Any mouse button picks the swatch.
-  connect(swatch, &PictureBox::released, this, [this, index, swatch](Qt::MouseButton, QPointF pos) {
-    const double inset = swatch->surface().frameExtra() / 2.0;
-    if (swatch->rect().contains((pos + QPointF(inset, inset)).toPoint())) Swatch_Click(index);
-  });
-  Swatch.push_back(swatch);
-  return swatch;
-}
-
-void SwatchPanel::showSwatch(PictureBox* swatch, const SwatchEntry& entry, int x, int y) {
-  swatch->setBackColor(entry.colour);
-  swatch->setToolTip(entry.name);
-  swatch->move(x, y);
-  swatch->raise();
-  swatch->show();
-}
-
-void SwatchPanel::clearSwatches() {
-  while (Swatch.size() > 1) {
-    delete Swatch.back();
-    Swatch.pop_back();
-  }
-  Swatch[0]->hide();
-  holderShown_ = false;
-  ScrollSwatch->setValue(0);
-  setStripHeight(kEmptyStripHeight);
-}
-
 void SwatchPanel::setStripHeight(int height) {
-  SwatchScroll->Move(SwatchScroll->x(), SwatchScroll->y(), SwatchScroll->width(), height);
+  SwatchScroll->resize(SwatchScroll->width(), height);
 }
 
-// Swatches fill the strip row by row at a pitch of one pixel less than their
-// size, so neighbours share their border lines; the strip is kept three
-// swatches taller than the next free row.
+void SwatchPanel::fitStripBelow(int lastRowTop) {
+  setStripHeight(3 * SwatchStrip::kSwatchSize + lastRowTop);
+}
+
+// Swatches fill the strip row by row; after a load the strip is kept three
+// swatches taller than the next free row. The strip is sized once, whatever
+// the number of swatches.
 void SwatchPanel::LoadSwatches(const QString& fileName) {
-  clearSwatches();
-  const auto swatches = readSwatchFile(swatchPath(fileName));
-  int x = 0, y = 0;
-  if (swatches) {
-    for (const SwatchEntry& entry : *swatches) {
-      PictureBox* swatch = holderShown_ ? createSwatch() : Swatch[0];
-      holderShown_ = true;
-      showSwatch(swatch, entry, x, y);
-      x = x + swatch->width() - 1;
-      if (x + swatch->width() - 1 >= stripWidth()) {
-        x = 0;
-        y = y + swatch->height() - 1;
-      }
-      setStripHeight(3 * Swatch[0]->height() + y);
-    }
-  }
+  ScrollSwatch->setValue(0);
+  auto read = readSwatchFile(swatchPath(fileName));
+  swatches_ = read ? std::move(*read) : std::vector<SwatchEntry>();
+  if (swatches_.empty())
+    setStripHeight(kEmptyStripHeight);
+  else
+    fitStripBelow(SwatchScroll->swatchRect(static_cast<int>(swatches_.size())).top());
   updateScrollBar();
-}
-
-std::vector<SwatchEntry> SwatchPanel::entries() const {
-  std::vector<SwatchEntry> result;
-  if (!holderShown_) return result;
-  for (const PictureBox* swatch : Swatch)
-    result.push_back({swatch->BackColor(), swatch->toolTip()});
-  return result;
+  SwatchScroll->update();
 }
 
 bool SwatchPanel::SaveSwatches(const QString& fileName, QString* error) {
@@ -152,7 +103,7 @@ void SwatchPanel::updateScrollBar() {
   const int viewHeight = SwatchBg->surface().ScaleHeight();
   if (stripHeight > viewHeight) {
     ScrollSwatch->setRange(0, stripHeight - viewHeight);
-    ScrollSwatch->setSingleStep(roundToInt(stripHeight / (Swatch[0]->height() - 1.0)));
+    ScrollSwatch->setSingleStep(roundToInt(stripHeight / double(SwatchStrip::kPitch)));
     ScrollSwatch->setPageStep(stripHeight);
     ScrollSwatch->setEnabled(true);
   } else {
@@ -163,11 +114,10 @@ void SwatchPanel::updateScrollBar() {
 void SwatchPanel::scrollTo(int value) {
   SwatchScroll->setFocus();
   SwatchScroll->move(SwatchScroll->x(), -value);
-  SwatchScroll->surface().Top = -value;
 }
 
 void SwatchPanel::Swatch_Click(int index) {
-  main_.SelColor[main_.GetSelectedColor()]->setBackColor(Swatch[index]->BackColor());
+  main_.SelColor[main_.GetSelectedColor()]->setBackColor(swatches_[index].colour);
   main_.ApplyColors();
 }
 
@@ -184,9 +134,9 @@ void SwatchPanel::SwatchScroll_Click() {
   frmNewSwatch_->txtSwatch->setFocus();
 }
 
-// The first swatch of an empty panel takes the place of the hidden holder,
-// so the file never gains a line for a swatch nobody made. A name of spaces
-// only would load back as an empty name, so it is refused like an empty one.
+// The first swatch of an empty panel is the first line of the file: there is
+// no hidden placeholder to write. A name of spaces only would load back as an
+// empty name, so it is refused like an empty one.
 void SwatchPanel::NewSwatchAction(int index) {
   frmNewSwatch* dialog = frmNewSwatch_;
   if (!dialog) return;
@@ -201,24 +151,11 @@ void SwatchPanel::NewSwatchAction(int index) {
     return;
   }
 
-  PictureBox* swatch = nullptr;
-  int x = 0, y = 0;
-  if (!holderShown_) {
-    swatch = Swatch[0];
-    holderShown_ = true;
-  } else {
-    const PictureBox* last = Swatch.back();
-    x = last->x() + last->width() - 1;
-    y = last->y();
-    if (x + last->width() - 1 >= stripWidth()) {
-      x = 0;
-      y = y + last->height() - 1;
-    }
-    swatch = createSwatch();
-  }
-  showSwatch(swatch, {main_.foregroundColour(), name}, x, y);
-  setStripHeight(3 * Swatch[0]->height() + y);
+  swatches_.push_back({main_.foregroundColour(), name});
+  const int added = static_cast<int>(swatches_.size()) - 1;
+  fitStripBelow(SwatchScroll->swatchRect(added).top());
   updateScrollBar();
+  SwatchScroll->update();
 
   QString error;
   if (!SaveSwatches(kSwatchFileName, &error)) {

@@ -8,13 +8,13 @@
 #include "color/SwatchFile.h"
 #include "color/frmNewSwatch.h"
 
-class QLabel;
 class QScrollBar;
 class QWidget;
 
 namespace pm {
 
 class PictureBox;
+class SwatchStrip;
 class frmMain;
 
 // The swatch panel "Muestras:" at the top of the right-hand column: named
@@ -24,8 +24,6 @@ class frmMain;
 class SwatchPanel : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kSwatchSize = 13;
-
   explicit SwatchPanel(frmMain& main);
   ~SwatchPanel() override;
 
@@ -35,12 +33,10 @@ class SwatchPanel : public QObject {
   void setSwatchFolder(const QString& folder) { folder_ = folder; }
   QString swatchPath(const QString& fileName) const;
 
-  QWidget* SwatchesPanel = nullptr;    // the borderless container
-  PictureBox* SwatchBg = nullptr;      // the framed viewport
-  PictureBox* SwatchScroll = nullptr;  // the strip that holds the swatches
+  QWidget* SwatchesPanel = nullptr;     // the borderless container
+  PictureBox* SwatchBg = nullptr;       // the framed viewport
+  SwatchStrip* SwatchScroll = nullptr;  // the strip that shows the swatches
   QScrollBar* ScrollSwatch = nullptr;
-  // Swatch(0) exists from the start, hidden until it shows a swatch.
-  std::vector<PictureBox*> Swatch;
 
   // Replaces the panel's swatches with those of the file; a file that is
   // missing or cannot be read leaves the panel empty.
@@ -49,7 +45,7 @@ class SwatchPanel : public QObject {
   bool SaveSwatches(const QString& fileName, QString* error = nullptr);
 
   // The swatches the panel shows, in panel order.
-  std::vector<SwatchEntry> entries() const;
+  const std::vector<SwatchEntry>& entries() const { return swatches_; }
 
   // The name dialog, or null while it is closed.
   frmNewSwatch* newSwatchDialog() const { return frmNewSwatch_; }
@@ -60,18 +56,15 @@ class SwatchPanel : public QObject {
   void SwatchScroll_Click();
 
  private:
-  PictureBox* createSwatch();
-  void showSwatch(PictureBox* swatch, const SwatchEntry& entry, int x, int y);
-  void clearSwatches();
+  // The strip is kept three swatches taller than the row `lastRowTop`.
+  void fitStripBelow(int lastRowTop);
   void setStripHeight(int height);
   void updateScrollBar();
   void scrollTo(int value);
-  int stripWidth() const;
 
   frmMain& main_;
   QString folder_;
-  // False while Swatch(0) is only the hidden holder of an empty panel.
-  bool holderShown_ = false;
+  std::vector<SwatchEntry> swatches_;
   QPointer<frmNewSwatch> frmNewSwatch_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "color/ColorRamps.h"
 #include "color/DocumentColours.h"
+#include "platform/DialogKeys.h"
 #include "platform/PictureBox.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
@@ -114,6 +115,8 @@ frmColor::frmColor(frmMain& main)
   Command1[0]->setGeometry(296, 260, 69, 21);
   for (int i = 0; i < 2; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  acceptAndCancelKeys(
+      *this, [this] { Command1_Click(1); }, [this] { Command1_Click(0); });
 
   connect(ColorMap, &PictureBox::pressed, this,
           [this](Qt::MouseButton, QPointF pos) { ColorMap_MouseDown(pos.y()); });

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "color/SwatchPanel.h"
+#include "platform/DialogKeys.h"
 #include "platform/PictureBox.h"
 #include "shell/frmMain.h"
 
@@ -37,7 +38,8 @@ frmNewSwatch::frmNewSwatch(frmMain& main, SwatchPanel& panel)
   Command1[1]->setGeometry(264, 32, 75, 23);
   for (int i = 0; i < 2; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [&panel, i] { panel.NewSwatchAction(i); });
-  connect(txtSwatch, &QLineEdit::returnPressed, this, [&panel] { panel.NewSwatchAction(0); });
+  acceptAndCancelKeys(
+      *this, [&panel] { panel.NewSwatchAction(0); }, [&panel] { panel.NewSwatchAction(1); });
 }
 
 // However the dialog goes (either button or the close box), the main window

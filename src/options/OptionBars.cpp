@@ -1,7 +1,6 @@
 // The fourteen option bars, laid out from one table: every caption, value
 // label, colour box and button at its place on its tool's bar.
 
-#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <vector>
@@ -11,9 +10,11 @@
 #include "options/OptionValues.h"
 #include "options/StyleSetters.h"
 #include "options/frmControls.h"
+#include "platform/FitText.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemColours.h"
 #include "shell/frmMain.h"
+#include "shell/frmPaint.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -129,27 +130,20 @@ const char* const kPenTooltips[] = {"Freehand", "Straight Line"};
 const char* const kBrightenTooltips[] = {"Brighten", "Darken"};
 const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
 
+// The longest texts of the labels whose values come from elsewhere: the
+// gradient's angle runs from 0 to 360 and reads right-aligned while dragging,
+// a colour channel ends at 255, and the longest font style is two words.
+// A font name can be of any length: its label is fitted to its first caption
+// and a longer name is cut at the right, where it matters least.
+const QString kWidestAngle = QStringLiteral("360 \u00b0 ");
+const QString kWidestChannel = QStringLiteral("255");
+const QString kWidestFontStyle = QStringLiteral(" Bold Italic");
+
 // The space a caption has before the next control of its bar.
 int roomAfter(const BarLayout& layout, const BarItem& item) {
   const BarItem* next = &item + 1;
   const int end = next != layout.items.data() + layout.items.size() ? next->x : layout.width;
   return end - item.x - 1;
-}
-
-// The bars were laid out for a narrow interface font; a caption that would
-// run under the next control is set condensed, and smaller if need be.
-void fitCaption(QLabel& label, int room) {
-  label.adjustSize();
-  if (label.width() <= room) return;
-  QFont font = label.font();
-  font.setStretch(QFont::Condensed);
-  constexpr int kSmallestPixels = 9;
-  for (int px = QFontInfo(font).pixelSize(); px >= kSmallestPixels; --px) {
-    font.setPixelSize(px);
-    label.setFont(font);
-    label.adjustSize();
-    if (label.width() <= room) return;
-  }
 }
 
 void fillWith(QWidget* w, SystemColour colour) {
@@ -160,13 +154,16 @@ void fillWith(QWidget* w, SystemColour colour) {
 }
 
 // A bordered white box holding a value; the bar's number labels read right
-// to left, the zoom and angle centred, the font names left to right.
-QLabel* valueLabel(QWidget* bar, const BarItem& item, Qt::Alignment alignment) {
+// to left, the zoom and angle centred, the font names left to right. Its font
+// is fitted to `widest`, the longest text it will show.
+QLabel* valueLabel(QWidget* bar, const BarItem& item, Qt::Alignment alignment,
+                   const QString& widest) {
   auto* label = new QLabel(QString::fromLatin1(item.text ? item.text : ""), bar);
   label->setGeometry(item.x, kValueTop, item.width, kValueHeight);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(alignment | Qt::AlignVCenter);
   fillWith(label, SystemColour::WindowBackground);
+  fitValueLabel(*label, widest);
   return label;
 }
 
@@ -223,7 +220,8 @@ void frmControls::buildBars() {
           break;
         }
         case Item::SelectorLabel:
-          main_.lblSelector[i] = valueLabel(bar, item, Qt::AlignRight);
+          main_.lblSelector[i] =
+              valueLabel(bar, item, Qt::AlignRight, selectorCaption(i, selectorDefaults()[i].max));
           break;
         case Item::DropDown:
           CmdDropDown[i] = dropDownButton(bar, item);
@@ -246,10 +244,11 @@ void frmControls::buildBars() {
           connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_, i); });
           break;
         case Item::ZoomLabel:
-          main_.lblZoom = valueLabel(bar, item, Qt::AlignHCenter);
+          main_.lblZoom =
+              valueLabel(bar, item, Qt::AlignHCenter, frmMain::zoomCaption(frmPaint::kMaxZoom));
           break;
         case Item::AngleLabel:
-          lblAngle = valueLabel(bar, item, Qt::AlignHCenter);
+          lblAngle = valueLabel(bar, item, Qt::AlignHCenter, kWidestAngle);
           break;
         case Item::ColourBox:
           main_.ColorPick = new PictureBox(bar, FrameKind::Flat);
@@ -257,22 +256,22 @@ void frmControls::buildBars() {
           main_.ColorPick->setBackColor(kBlack);
           break;
         case Item::RedLabel:
-          main_.lblRed = valueLabel(bar, item, Qt::AlignRight);
+          main_.lblRed = valueLabel(bar, item, Qt::AlignRight, kWidestChannel);
           break;
         case Item::GreenLabel:
-          main_.lblGreen = valueLabel(bar, item, Qt::AlignRight);
+          main_.lblGreen = valueLabel(bar, item, Qt::AlignRight, kWidestChannel);
           break;
         case Item::BlueLabel:
-          main_.lblBlue = valueLabel(bar, item, Qt::AlignRight);
+          main_.lblBlue = valueLabel(bar, item, Qt::AlignRight, kWidestChannel);
           break;
         case Item::FontLabel:
-          LblFont = valueLabel(bar, item, Qt::AlignLeft);
+          LblFont = valueLabel(bar, item, Qt::AlignLeft, QString::fromLatin1(item.text));
           break;
         case Item::FontButton:
           CmdFont = dropDownButton(bar, item);
           break;
         case Item::FontStyleLabel:
-          lblFontStyle = valueLabel(bar, item, Qt::AlignLeft);
+          lblFontStyle = valueLabel(bar, item, Qt::AlignLeft, kWidestFontStyle);
           break;
         case Item::FontStyleButton:
           CmdFontStyle = dropDownButton(bar, item);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/DialogKeys.h"
 #include "platform/SystemColours.h"
 #include "shell/Artwork.h"
 #include "shell/frmMain.h"
@@ -38,6 +39,8 @@ frmAbout::frmAbout(frmMain& main)
   ok_->setGeometry(288, 192, 105, 25);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);
+  // The box only informs: accepting and cancelling both close it.
+  acceptAndCancelKeys(*this, [this] { close(); }, [this] { close(); });
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "color/SwatchPanel.h"
 #include "options/StyleSetters.h"
 #include "platform/Dialogs.h"
+#include "platform/FitText.h"
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
@@ -89,6 +90,9 @@ void frmMain::buildPanels() {
   iconLabel(dragSizeIcon(), CoordsInfo, 116, 8);
   lblArea = new QLabel(QStringLiteral("0 x 0"), CoordsInfo);
   lblArea->setGeometry(136, 8, 73, 13);
+  // The largest image side gives the longest position and drag size.
+  fitValueLabel(*lblCoords, QStringLiteral("32767, 32767"));
+  fitValueLabel(*lblArea, QStringLiteral("32767 x 32767"));
 
   // Colour panel with the two chips; the background chip lies under the
   // foreground chip.
@@ -177,8 +181,12 @@ void frmMain::showDocument(frmPaint* document) {
 Colour frmMain::foregroundColour() const { return SelColor[0]->BackColor(); }
 Colour frmMain::backgroundColour() const { return SelColor[1]->BackColor(); }
 
+QString frmMain::zoomCaption(double zoomPercent) {
+  return QString::number(zoomPercent) + QStringLiteral(" %");
+}
+
 void frmMain::showZoom(double zoomPercent) {
-  if (lblZoom) lblZoom->setText(QString::number(zoomPercent) + QStringLiteral(" %"));
+  if (lblZoom) lblZoom->setText(zoomCaption(zoomPercent));
 }
 
 void frmMain::setCoordinates(const QString& position, const QString& area) {
@@ -233,6 +241,8 @@ void frmMain::AboutMorvane() {
   beginModal();
   frmAbout_ = new frmAbout(*this);
   frmAbout_->show();
+  frmAbout_->raise();
+  frmAbout_->activateWindow();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

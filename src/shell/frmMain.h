@@ -63,6 +63,7 @@ class frmMain : public QMainWindow {
   Colour backgroundColour() const;
 
   // Shows a zoom in the magnifier's option bar, where there is one.
+  static QString zoomCaption(double zoomPercent);
   void showZoom(double zoomPercent);
   void setCoordinates(const QString& position, const QString& area);
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/SystemColours.h"
 #include "shell/frmMain.h"
@@ -67,6 +68,8 @@ frmNew::frmNew(frmMain& main)
   Command1[0]->setGeometry(252, 180, 77, 21);
   for (int i = 0; i < 2; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  acceptAndCancelKeys(
+      *this, [this] { Command1_Click(1); }, [this] { Command1_Click(0); });
 }
 
 void frmNew::open() {

@@ -6,6 +6,7 @@
 #include "color/frmColor.h"
 #include "platform/PictureBox.h"
 #include "platform/Raster.h"
+#include "support/KeyInput.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {
@@ -152,6 +153,22 @@ TEST_F(ColorPicker, CancelAndCloseBoxLeaveTheChipsButNotThePreview) {
   EXPECT_FALSE(picker.isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_EQ(main->foregroundColour(), kBlack);
+}
+
+TEST_F(ColorPicker, ReturnKeepsThePickAndEscapeDropsIt) {
+  frmColor& picker = openFor(0);
+  clickField(picker, 254, 0);
+  typeKey(&picker, Qt::Key_Escape);
+  EXPECT_FALSE(picker.isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(main->foregroundColour(), kBlack);
+
+  openFor(0);
+  clickField(picker, 254, 0);
+  typeKey(&picker, Qt::Key_Return);
+  EXPECT_FALSE(picker.isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(main->foregroundColour(), RGB(255, 0, 0));
 }
 
 TEST_F(ColorPicker, KeepsTheLastPickBetweenOpenings) {

@@ -5,12 +5,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "color/ColorPanel.h"
 #include "color/MouseInput.h"
 #include "color/SwatchPanel.h"
+#include "color/SwatchStrip.h"
 #include "color/frmNewSwatch.h"
 #include "platform/PictureBox.h"
+#include "platform/SystemColours.h"
+#include "support/KeyInput.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {
@@ -48,6 +52,18 @@ class Swatches : public MainWindowTest {
     return text;
   }
 
+  int count() { return static_cast<int>(panel().entries().size()); }
+  const SwatchEntry& swatch(int i) { return panel().entries()[i]; }
+  QPoint place(int i) { return panel().SwatchScroll->swatchRect(i).topLeft(); }
+  // The colour the strip shows in the middle of swatch i.
+  Colour shownColour(int i) {
+    const QPoint centre = panel().SwatchScroll->swatchRect(i).center();
+    return fromQRgb(panel().SwatchScroll->grab(QRect(centre, QSize(1, 1))).toImage().pixel(0, 0));
+  }
+  void clickSwatch(int i, Qt::MouseButton button = Qt::LeftButton) {
+    click(panel().SwatchScroll, panel().SwatchScroll->swatchRect(i).center(), button);
+  }
+
   frmNewSwatch* openNewSwatch() {
     click(panel().SwatchScroll, QPointF(100, panel().SwatchScroll->height() - 2));
     return panel().newSwatchDialog();
@@ -64,17 +80,17 @@ class Swatches : public MainWindowTest {
 
 TEST_F(Swatches, TwentyFiveSwatchesLayOutTenTenFive) {
   load(numbered(25));
-  ASSERT_EQ(panel().Swatch.size(), 25u);
+  ASSERT_EQ(count(), 25);
   const struct {
     int index, x, y;
   } places[] = {{0, 0, 0},     {1, 12, 0},  {9, 108, 0}, {10, 0, 12},
                 {19, 108, 12}, {20, 0, 24}, {24, 48, 24}};
   for (const auto& p : places) {
-    EXPECT_EQ(panel().Swatch[p.index]->pos(), QPoint(p.x, p.y)) << p.index;
-    EXPECT_FALSE(panel().Swatch[p.index]->isHidden());
+    EXPECT_EQ(place(p.index), QPoint(p.x, p.y)) << p.index;
+    EXPECT_EQ(shownColour(p.index), p.index * 1000) << p.index;
   }
-  EXPECT_EQ(panel().Swatch[24]->BackColor(), 24000);
-  EXPECT_EQ(panel().Swatch[24]->toolTip(), QStringLiteral("Swatch 24"));
+  EXPECT_EQ(swatch(24).colour, 24000);
+  EXPECT_EQ(swatch(24).name, QStringLiteral("Swatch 24"));
   EXPECT_EQ(panel().SwatchScroll->height(), 63);
   EXPECT_FALSE(panel().ScrollSwatch->isEnabled());
 }
@@ -88,6 +104,8 @@ TEST_F(Swatches, ALongListScrollsTheStrip) {
   EXPECT_EQ(panel().ScrollSwatch->singleStep(), 13);
   panel().ScrollSwatch->setValue(40);
   EXPECT_EQ(panel().SwatchScroll->y(), -40);
+  // The last row, scrolled into view, shows its swatches.
+  EXPECT_EQ(shownColour(99), 99000);
 }
 
 TEST_F(Swatches, ReaderSkipsBlankAndDamagedLinesAndTrimsNames) {
@@ -95,32 +113,65 @@ TEST_F(Swatches, ReaderSkipsBlankAndDamagedLinesAndTrimsNames) {
       "255   Red  \r\n\r\n\r\n65280 Leaf  green\n"
       "no number\r\nRed\r\n-5 negative\r\n16777216 too large\r\n 12 leading space\r\n"
       "16711680 \r\n");
-  ASSERT_EQ(panel().Swatch.size(), 3u);
-  EXPECT_EQ(panel().Swatch[0]->toolTip(), QStringLiteral("Red"));
-  EXPECT_EQ(panel().Swatch[1]->toolTip(), QStringLiteral("Leaf  green"));
-  EXPECT_EQ(panel().Swatch[1]->pos(), QPoint(12, 0));
-  EXPECT_EQ(panel().Swatch[2]->BackColor(), RGB(0, 0, 255));
-  EXPECT_EQ(panel().Swatch[2]->toolTip(), QString());
+  ASSERT_EQ(count(), 3);
+  EXPECT_EQ(swatch(0).name, QStringLiteral("Red"));
+  EXPECT_EQ(swatch(1).name, QStringLiteral("Leaf  green"));
+  EXPECT_EQ(place(1), QPoint(12, 0));
+  EXPECT_EQ(swatch(2).colour, RGB(0, 0, 255));
+  EXPECT_EQ(swatch(2).name, QString());
 }
 
 TEST_F(Swatches, MissingFileStartsWithAnEmptyPanel) {
+  load(numbered(3));
+  QFile::remove(filePath());
   panel().LoadSwatches(QStringLiteral("Default.swt"));
-  ASSERT_EQ(panel().Swatch.size(), 1u);
-  EXPECT_TRUE(panel().Swatch[0]->isHidden());
   EXPECT_TRUE(panel().entries().empty());
+  EXPECT_EQ(panel().SwatchScroll->height(), 21);
+  EXPECT_EQ(shownColour(0), systemColour(SystemColour::ButtonFace));
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A swatch names itself under the pointer; the strip between and below the
+// swatches offers a new one.
+TEST_F(Swatches, ToolTipsNameTheSwatchUnderThePointer) {
+  load("255 Red\r\n16711680 Deep blue\r\n");
+  SwatchStrip* strip = panel().SwatchScroll;
+  const struct {
+    QPoint pos;
+    const char* tip;
+  } cases[] = {{{6, 6}, "Red"},
+               {{12, 6}, "Deep blue"},  // the shared border belongs to the later swatch
+               {{24, 12}, "Deep blue"},
+               {{30, 6}, "Add New Swatch"},
+               {{6, 30}, "Add New Swatch"}};
+  for (const auto& c : cases) {
+    QHelpEvent help(QEvent::ToolTip, c.pos, strip->mapToGlobal(c.pos));
+    QApplication::sendEvent(strip, &help);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip)) << c.pos.x() << "," << c.pos.y();
+    QToolTip::hideText();
+  }
 }
 
 TEST_F(Swatches, ClickSetsTheChipTheBarsEdit) {
   load("255 Red\r\n16711680 Blue\r\n");
-  click(panel().Swatch[0]);
+  clickSwatch(0);
   EXPECT_EQ(main->foregroundColour(), RGB(255, 0, 0));
   EXPECT_EQ(main->colors().ColorBlend[0]->BackColor(), RGB(255, 0, 0));
+  EXPECT_EQ(panel().newSwatchDialog(), nullptr);
 
   click(main->colors().ColorBlend[1]);
-  click(panel().Swatch[1], QPointF(2, 2), Qt::RightButton);
+  clickSwatch(1, Qt::RightButton);
   EXPECT_EQ(main->backgroundColour(), RGB(0, 0, 255));
   EXPECT_EQ(main->foregroundColour(), RGB(255, 0, 0));
+}
+
+TEST_F(Swatches, PressOnASwatchAndReleaseElsewhereDoesNothing) {
+  load("255 Red\r\n");
+  SwatchStrip* strip = panel().SwatchScroll;
+  press(strip, strip->swatchRect(0).center());
+  release(strip, QPointF(60, 10));
+  EXPECT_EQ(main->foregroundColour(), kBlack);
+  EXPECT_EQ(panel().newSwatchDialog(), nullptr);
 }
 
 TEST_F(Swatches, NewSwatchStoresTheForegroundAndRewritesTheFile) {
@@ -141,9 +192,10 @@ TEST_F(Swatches, NewSwatchStoresTheForegroundAndRewritesTheFile) {
 
   EXPECT_EQ(panel().newSwatchDialog(), nullptr);
   EXPECT_TRUE(main->isEnabled());
-  ASSERT_EQ(panel().Swatch.size(), 3u);
-  EXPECT_EQ(panel().Swatch[2]->pos(), QPoint(24, 0));
-  EXPECT_EQ(panel().Swatch[2]->BackColor(), RGB(1, 2, 3));
+  ASSERT_EQ(count(), 3);
+  EXPECT_EQ(place(2), QPoint(24, 0));
+  EXPECT_EQ(swatch(2).colour, RGB(1, 2, 3));
+  EXPECT_EQ(shownColour(2), RGB(1, 2, 3));
   EXPECT_EQ(readFile(), QByteArray("255 Red\r\n65280 Leaf  green\r\n197121 Deep  sea \r\n\r\n"));
 }
 
@@ -152,24 +204,25 @@ TEST_F(Swatches, AddedSwatchIsThereAfterARestart) {
   main->SelColor[0]->setBackColor(RGB(9, 8, 7));
   addSwatch(QStringLiteral(" Late  autumn "));
   // The row was full: the new swatch starts the next one.
-  EXPECT_EQ(panel().Swatch[10]->pos(), QPoint(0, 12));
+  EXPECT_EQ(place(10), QPoint(0, 12));
   EXPECT_EQ(panel().SwatchScroll->height(), 51);
 
   frmMain restarted(dialogs);
   restarted.swatches().setSwatchFolder(folder.path());
   restarted.Load();
-  ASSERT_EQ(restarted.swatches().Swatch.size(), 11u);
-  EXPECT_EQ(restarted.swatches().Swatch[10]->BackColor(), RGB(9, 8, 7));
+  ASSERT_EQ(restarted.swatches().entries().size(), 11u);
+  EXPECT_EQ(restarted.swatches().entries()[10].colour, RGB(9, 8, 7));
   // Inner spaces survive; the outer ones go at the load.
-  EXPECT_EQ(restarted.swatches().Swatch[10]->toolTip(), QStringLiteral("Late  autumn"));
+  EXPECT_EQ(restarted.swatches().entries()[10].name, QStringLiteral("Late  autumn"));
 }
 
-TEST_F(Swatches, FirstSwatchOfAnEmptyPanelTakesTheHoldersPlace) {
+TEST_F(Swatches, FirstSwatchOfAnEmptyPanelIsTheFilesFirstLine) {
   main->SelColor[0]->setBackColor(RGB(200, 0, 0));
   addSwatch(QStringLiteral("Only"));
-  ASSERT_EQ(panel().Swatch.size(), 1u);
-  EXPECT_FALSE(panel().Swatch[0]->isHidden());
-  EXPECT_EQ(panel().Swatch[0]->pos(), QPoint(0, 0));
+  ASSERT_EQ(count(), 1);
+  EXPECT_EQ(place(0), QPoint(0, 0));
+  EXPECT_EQ(shownColour(0), RGB(200, 0, 0));
+  EXPECT_EQ(panel().SwatchScroll->height(), 39);
   EXPECT_EQ(readFile(), QByteArray("200 Only\r\n\r\n"));
 }
 
@@ -179,7 +232,7 @@ TEST_F(Swatches, EmptyNameIsRefusedAndTheDialogStays) {
   ASSERT_NE(dialog, nullptr);
   for (const QString& name : {QString(), QStringLiteral("   ")}) {
     dialog->txtSwatch->setText(name);
-    emit dialog->txtSwatch->returnPressed();  // Enter in the name box
+    typeKey(dialog, Qt::Key_Return);  // Enter in the name box
   }
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("You have to enter a name for the swatch."));
@@ -187,14 +240,35 @@ TEST_F(Swatches, EmptyNameIsRefusedAndTheDialogStays) {
   EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
   EXPECT_EQ(panel().newSwatchDialog(), dialog);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(panel().Swatch.size(), 1u);
+  EXPECT_EQ(count(), 1);
   EXPECT_EQ(readFile(), QByteArray("255 Red\r\n"));
 
   dialog->Command1[1]->click();
   QApplication::processEvents();
   EXPECT_EQ(panel().newSwatchDialog(), nullptr);
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(panel().Swatch.size(), 1u);
+  EXPECT_EQ(count(), 1);
+}
+
+TEST_F(Swatches, NameDialogTakesReturnAndEscape) {
+  load("255 Red\r\n");
+  frmNewSwatch* dialog = openNewSwatch();
+  ASSERT_NE(dialog, nullptr);
+  typeKey(dialog, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(panel().newSwatchDialog(), nullptr);
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(count(), 1);
+
+  dialog = openNewSwatch();
+  ASSERT_NE(dialog, nullptr);
+  dialog->txtSwatch->setText(QStringLiteral("Keyed"));
+  typeKey(dialog, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(panel().newSwatchDialog(), nullptr);
+  ASSERT_EQ(count(), 2);
+  EXPECT_EQ(swatch(1).name, QStringLiteral("Keyed"));
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(Swatches, UnwritableFileIsReportedAndTheSwatchStaysForThisRun) {

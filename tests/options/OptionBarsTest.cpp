@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <functional>
@@ -146,6 +148,44 @@ TEST_F(OptionBars, LabelsStartWithTheirTextsAndAlignments) {
     EXPECT_EQ(t.label->text(), QString::fromLatin1(t.text));
     EXPECT_EQ(t.label->alignment() & Qt::AlignHorizontal_Mask, t.horizontal) << t.text;
   }
+}
+
+// Every value label shows its longest text whole: the text's advance and
+// the indent Qt keeps clear on the aligned side fit inside the frame.
+TEST_F(OptionBars, ValueLabelsShowTheirWidestTextWhole) {
+  const std::pair<QLabel*, QString> widest[] = {
+      {main->lblSelector[0], QStringLiteral("100 % ")},
+      {main->lblSelector[1], QStringLiteral("100 % ")},
+      {main->lblSelector[2], QStringLiteral("100 pixel ")},
+      {main->lblSelector[3], QStringLiteral("100 pixel ")},
+      {main->lblSelector[4], QStringLiteral("100 pixel ")},
+      {main->lblSelector[5], QStringLiteral("100 pixel ")},
+      {main->lblSelector[6], QStringLiteral("100 pixel ")},
+      {main->lblSelector[7], QStringLiteral("100 pixel ")},
+      {main->lblSelector[8], QStringLiteral("100 pixel ")},
+      {main->lblZoom, QStringLiteral("1000 %")},
+      {c().lblAngle, QStringLiteral("360 \u00b0 ")},
+      {main->lblRed, QStringLiteral("255")},
+      {main->lblGreen, QStringLiteral("255")},
+      {main->lblBlue, QStringLiteral("255")},
+      {c().LblFont, QStringLiteral("Fontname")},
+      {c().lblFontStyle, QStringLiteral(" Bold Italic")},
+      {main->lblCoords, QStringLiteral("32767, 32767")},
+      {main->lblArea, QStringLiteral("32767 x 32767")},
+  };
+  for (const auto& [label, text] : widest) {
+    const QFontMetrics metrics(label->font());
+    const int indent = label->indent() >= 0      ? label->indent()
+                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2
+                                                 : 0;
+    EXPECT_LE(metrics.horizontalAdvance(text) + indent, label->contentsRect().width())
+        << text.toStdString();
+    // Fitting never makes text too small to read.
+    EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9) << text.toStdString();
+  }
+  // The zoom shows the caption it was fitted to.
+  main->showZoom(1000);
+  EXPECT_EQ(main->lblZoom->text(), QStringLiteral("1000 %"));
 }
 
 TEST_F(OptionBars, ButtonsStartRaisedOrPressedWithTheirTooltips) {

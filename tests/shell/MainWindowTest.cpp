@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -11,6 +12,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmNew.h"
 #include "shell/frmSplash.h"
+#include "support/KeyInput.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {
@@ -119,6 +121,18 @@ TEST_F(MainWindow, AboutBoxBlocksTheMainWindowUntilClosed) {
   EXPECT_TRUE(main->isEnabled());
 }
 
+TEST_F(MainWindow, AboutBoxClosesWithReturnOrEscape) {
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    main->AboutMorvane();
+    QPointer<frmAbout> box = main->aboutBox();
+    ASSERT_NE(box, nullptr);
+    typeKey(box, key);
+    QApplication::processEvents();
+    EXPECT_FALSE(box && box->isVisible()) << key;
+    EXPECT_TRUE(main->isEnabled()) << key;
+  }
+}
+
 class NewImageDialog : public MainWindowTest {};
 
 TEST_F(NewImageDialog, CreatesAWhiteImageOfTheTypedSize) {
@@ -148,6 +162,31 @@ TEST_F(NewImageDialog, CreatesAWhiteImageOfTheTypedSize) {
   EXPECT_FALSE(doc->Dirty);
   EXPECT_EQ(doc->Buffer.Point(0, 0), kWhite);
   EXPECT_EQ(doc->Buffer.Point(399, 299), kWhite);
+}
+
+TEST_F(NewImageDialog, ReturnMakesTheImageAndEscapeLeaves) {
+  main->NewImage();
+  frmNew* dialog = main->newImageDialog();
+  dialog->txtWidth->setText(QStringLiteral("7"));
+  dialog->txtWidth->setFocus();
+  typeKey(dialog, Qt::Key_Return);
+  ASSERT_NE(main->activeDocument(), nullptr);
+  EXPECT_EQ(main->activeDocument()->Buffer.ScaleWidth(), 7);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+
+  // Escape wherever the focus is, and Return on "Salir", leave as "Salir" does.
+  const std::pair<QWidget*, int> leaving[] = {{dialog->Option1[1], Qt::Key_Escape},
+                                              {dialog->txtName, Qt::Key_Escape},
+                                              {dialog->Command1[0], Qt::Key_Return}};
+  for (const auto& [focus, key] : leaving) {
+    main->NewImage();
+    focus->setFocus();
+    typeKey(dialog, key);
+    EXPECT_FALSE(dialog->isVisible()) << key;
+    EXPECT_TRUE(main->isEnabled()) << key;
+    EXPECT_EQ(main->workspace()->subWindowList().size(), 1) << key;
+  }
 }
 
 TEST_F(NewImageDialog, BackgroundComesFromTheChosenColour) {
@@ -190,9 +229,9 @@ TEST_F(NewImageDialog, CloseBoxActsLikeSalir) {
 
 TEST_F(NewImageDialog, RefusesSizesThatMakeNoSense) {
   const std::pair<const char*, const char*> bad[] = {
-      {"", "300"},   {"abc", "300"},  {"0", "300"},      {"-5", "300"},
-      {"400", "0"},  {"12.5", "300"}, {"32768", "1"},    {"400", "99999999999"},
-      {"20000", "20000"},  // 400 million pixels
+      {"", "300"},     {"abc", "300"}, {"0", "300"},           {"-5", "300"},      {"400", "0"},
+      {"12.5", "300"}, {"32768", "1"}, {"400", "99999999999"}, {"20000", "20000"},  // 400 million
+                                                                                    // pixels
   };
   main->NewImage();
   frmNew* dialog = main->newImageDialog();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCursor>
+#include <QWidget>
+#include <vector>
+
+#include "color/SwatchFile.h"
+
+namespace pm {
+
+// The strip of the swatch panel: one widget that draws every swatch as a
+// 13-pixel framed square in a grid of 12-pixel pitch (neighbours share their
+// border lines) and finds the swatch under the pointer. Its cost stays that
+// of one widget however many swatches there are; a repaint draws only the
+// rows it exposes.
+class SwatchStrip : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kSwatchSize = 13;
+  static constexpr int kPitch = kSwatchSize - 1;
+
+  // The strip shows `swatches` as they are when it paints; whoever changes
+  // them calls update().
+  SwatchStrip(QWidget* parent, const std::vector<SwatchEntry>& swatches);
+
+  // As many swatches as fit the strip's width make a row, at least one.
+  int swatchesPerRow() const;
+  // Where swatch `index` lies in the strip, frame included.
+  QRect swatchRect(int index) const;
+  // The swatch whose square holds `pos`, the later one where two share a
+  // border; -1 over the empty strip.
+  int swatchAt(QPoint pos) const;
+
+ signals:
+  // A press and release on the same swatch, with any mouse button.
+  void swatchClicked(int index);
+  // A left click on the strip outside every swatch.
+  void stripClicked();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int count() const { return static_cast<int>(swatches_.size()); }
+  void followPointer(QPoint pos);
+
+  const std::vector<SwatchEntry>& swatches_;
+  QCursor swatchCursor_;
+  int pressedSwatch_ = -1;
+  bool overSwatch_ = false;
+};
+
+}  // namespace pm
