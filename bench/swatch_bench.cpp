@@ -20,15 +20,6 @@ namespace {
 
 using namespace pm;
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "paint-morvane-bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives as long as the benchmark program
-}
-
 // A folder holding swatches/Default.swt with `count` swatches.
 struct SwatchFolder {
   explicit SwatchFolder(int count) {
@@ -48,7 +39,7 @@ struct SwatchFolder {
 };
 
 void BM_LoadSwatches(benchmark::State& state) {
-  ensureApplication();
+  bench::ensureApplication();
   SwatchFolder folder(static_cast<int>(state.range(0)));
   QtDialogs dialogs;
   frmMain main(dialogs);
@@ -65,7 +56,7 @@ BENCHMARK(BM_LoadSwatches)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseReal
 // What the user waits for behind the splash: the main window is made, loads
 // (swatches included), shows and paints.
 void BM_StartUpWithSwatches(benchmark::State& state) {
-  ensureApplication();
+  bench::ensureApplication();
   SwatchFolder folder(static_cast<int>(state.range(0)));
   QtDialogs dialogs;
   for (auto _ : state) {
