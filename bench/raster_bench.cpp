@@ -33,6 +33,40 @@ BENCHMARK(BM_FloodFill_6000x4000)->Unit(benchmark::kMillisecond);
 void BM_Memcpy_6000x4000(benchmark::State& state) { pm::bench::memcpyBytes(state, kFillBytes); }
 BENCHMARK(BM_Memcpy_6000x4000)->Unit(benchmark::kMillisecond);
 
+// A fragmented region: a comb whose teeth are the even columns, one pixel
+// wide and joined only by the top row, between one-pixel black walls. Every
+// row below the top is 3000 runs of one pixel: 12 M pixels in all.
+Surface combImage() {
+  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+  QImage& img = s.image();
+  for (int y = 1; y < kFillHeight; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 1; x < kFillWidth; x += 2) row[x] = qRgb(0, 0, 0);
+  }
+  return s;
+}
+
+constexpr std::size_t kCombBytes =
+    (std::size_t{kFillWidth} + std::size_t{kFillWidth / 2} * (kFillHeight - 1)) * 4;
+
+void BM_FloodFill_Comb_12M(benchmark::State& state) {
+  Surface s = combImage();
+  s.fillStyle = FillStyle::Solid;
+  Colour current = kWhite;
+  const Colour other = RGB(255, 0, 0);
+  for (auto _ : state) {
+    s.FillColor = current == kWhite ? other : kWhite;
+    const bool filled = ExtFloodFill(s, kFillWidth / 2, kFillHeight / 2, current);
+    benchmark::DoNotOptimize(filled);
+    current = s.FillColor;
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kCombBytes);
+}
+BENCHMARK(BM_FloodFill_Comb_12M)->Unit(benchmark::kMillisecond);
+
+void BM_Memcpy_CombRegion(benchmark::State& state) { pm::bench::memcpyBytes(state, kCombBytes); }
+BENCHMARK(BM_Memcpy_CombRegion)->Unit(benchmark::kMillisecond);
+
 // A 1000-pixel diagonal stroke of width 100 (707 x 707 pixels apart).
 std::int64_t inkedPixels(const Surface& s) {
   std::int64_t n = 0;
