@@ -79,16 +79,31 @@ TEST_F(DocumentWheelTest, ControlWheelZoomsAboutThePointerWithoutEditing) {
   }
 }
 
-// One step about the pointer lands where the magnifier's click there lands.
-TEST_F(DocumentWheelTest, ControlWheelStepsLikeTheMagnifierAtThePointer) {
-  frmPaint* clicked = newImage(400, 300);
-  doc = newImage(400, 300);
-  const QPointF at(300, 150);
-  clicked->changeZoom(true, at.x(), at.y());
-  wheel({0, 120}, Qt::ControlModifier, at);
-  EXPECT_EQ(doc->HScroll1->value(), clicked->HScroll1->value());
-  EXPECT_EQ(doc->VScroll1->value(), clicked->VScroll1->value());
-  EXPECT_GT(doc->HScroll1->value(), 0);
+// The image point under the pointer stays under it, wherever the view is
+// scrolled to, as long as the scroll range lets it.
+TEST_F(DocumentWheelTest, ControlWheelKeepsThePointUnderThePointer) {
+  struct Case {
+    int fromZoom;
+    int turn;
+    QPointF pointer;  // in the viewport
+  };
+  const Case cases[] = {{100, 120, {100, 80}}, {100, 240, {400, 200}}, {300, -120, {250, 150}},
+                        {500, 120, {20, 270}}, {800, -240, {500, 10}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fromZoom << " % by " << c.turn << " at " << c.pointer.x()
+                                    << "," << c.pointer.y());
+    doc = newImage(2000, 1500);
+    while (doc->ZoomPercent < c.fromZoom) doc->changeZoom(true, 0, 0);
+    doc->HScroll1->setValue(doc->HScroll1->maximum() / 3);
+    doc->VScroll1->setValue(doc->VScroll1->maximum() / 2);
+    const auto origin = [&] { return QPointF(doc->PaintArea->pos()) + QPointF(1, 1); };
+    const QPointF image = (c.pointer - origin()) / (doc->ZoomPercent / 100);
+    wheel({0, c.turn}, Qt::ControlModifier, c.pointer - origin());
+    ASSERT_NE(doc->ZoomPercent, c.fromZoom);
+    const QPointF shown = origin() + image * (doc->ZoomPercent / 100);
+    EXPECT_NEAR(shown.x(), c.pointer.x(), 1);
+    EXPECT_NEAR(shown.y(), c.pointer.y(), 1);
+  }
 }
 
 }  // namespace
