@@ -13,10 +13,10 @@ using namespace pm;
 constexpr int kFillWidth = 6000, kFillHeight = 4000;
 constexpr std::size_t kFillBytes = std::size_t{kFillWidth} * kFillHeight * 4;
 
-// A whole 24-megapixel single-colour image filled from its centre, the
-// colour alternating so every iteration really fills.
-void BM_FloodFill_6000x4000(benchmark::State& state) {
-  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+// Fills the white region at the centre of the image, the colour alternating
+// between red and white so every iteration really fills; `bytes` are the
+// region's.
+void fillFromCentre(benchmark::State& state, Surface& s, std::size_t bytes) {
   s.fillStyle = FillStyle::Solid;
   Colour current = kWhite;
   const Colour other = RGB(255, 0, 0);
@@ -26,7 +26,13 @@ void BM_FloodFill_6000x4000(benchmark::State& state) {
     benchmark::DoNotOptimize(filled);
     current = s.FillColor;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFillBytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// A whole 24-megapixel single-colour image.
+void BM_FloodFill_6000x4000(benchmark::State& state) {
+  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+  fillFromCentre(state, s, kFillBytes);
 }
 BENCHMARK(BM_FloodFill_6000x4000)->Unit(benchmark::kMillisecond);
 
@@ -51,16 +57,7 @@ constexpr std::size_t kCombBytes =
 
 void BM_FloodFill_Comb_12M(benchmark::State& state) {
   Surface s = combImage();
-  s.fillStyle = FillStyle::Solid;
-  Colour current = kWhite;
-  const Colour other = RGB(255, 0, 0);
-  for (auto _ : state) {
-    s.FillColor = current == kWhite ? other : kWhite;
-    const bool filled = ExtFloodFill(s, kFillWidth / 2, kFillHeight / 2, current);
-    benchmark::DoNotOptimize(filled);
-    current = s.FillColor;
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kCombBytes);
+  fillFromCentre(state, s, kCombBytes);
 }
 BENCHMARK(BM_FloodFill_Comb_12M)->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,7 @@ constexpr std::size_t kViewBytes = std::size_t{kViewWidth} * kViewHeight * 4;
 
 std::size_t visibleCanvasBytes() {
   const QRect view = canvasWindow().document ? canvasWindow().visibleCanvas() : QRect();
-  return std::size_t(view.width()) * std::size_t(view.height()) * 4;
+  return static_cast<std::size_t>(view.width()) * static_cast<std::size_t>(view.height()) * 4;
 }
 
 void BM_Memcpy_VisibleCanvas(benchmark::State& state) {

@@ -1,9 +1,9 @@
 #include "shell/CanvasView.h"
 
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <vector>

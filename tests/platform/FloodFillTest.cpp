@@ -141,7 +141,7 @@ TEST(FloodFill, MatchesBreadthFirstFillAcrossSixtyFourPixelBoundaries) {
     int w, h;
     unsigned density;  // percent of black pixels
   };
-  const Case cases[] = {{63, 9, 30}, {64, 9, 30}, {65, 9, 30}, {128, 7, 35},
+  const Case cases[] = {{63, 9, 30},  {64, 9, 30},   {65, 9, 30}, {128, 7, 35},
                         {129, 7, 10}, {200, 11, 40}, {191, 5, 0}, {300, 4, 45}};
   std::uint32_t seed = 777;
   auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 16; };
@@ -162,7 +162,8 @@ TEST(FloodFill, MatchesBreadthFirstFillAcrossSixtyFourPixelBoundaries) {
       ASSERT_TRUE(ExtFloodFill(s, x, y, target));
       referenceFill(expected, c.w, c.h, x, y, kRed);
       int mismatches = 0;
-      for (int i = 0; i < c.w * c.h; ++i) mismatches += GetPixel(s, i % c.w, i / c.w) != expected[i];
+      for (int i = 0; i < c.w * c.h; ++i)
+        mismatches += GetPixel(s, i % c.w, i / c.w) != expected[i];
       EXPECT_EQ(mismatches, 0) << render(s);
     }
   }

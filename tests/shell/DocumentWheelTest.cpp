@@ -32,12 +32,12 @@ TEST_F(DocumentWheelTest, WheelScrollsTheView) {
     int right, down;  // the sign of the expected scroll
   };
   const Case cases[] = {
-      {{0, -120}, Qt::NoModifier, 0, 1},      // towards the user: down
-      {{0, 120}, Qt::NoModifier, 0, -1},      // away: up
-      {{0, -120}, Qt::ShiftModifier, 1, 0},   // Shift: sideways
+      {{0, -120}, Qt::NoModifier, 0, 1},     // towards the user: down
+      {{0, 120}, Qt::NoModifier, 0, -1},     // away: up
+      {{0, -120}, Qt::ShiftModifier, 1, 0},  // Shift: sideways
       {{0, 120}, Qt::ShiftModifier, -1, 0},
-      {{-120, 0}, Qt::ShiftModifier, 1, 0},   // a wheel that already turns sideways
-      {{-120, 0}, Qt::NoModifier, 1, 0},      // a tilting wheel
+      {{-120, 0}, Qt::ShiftModifier, 1, 0},  // a wheel that already turns sideways
+      {{-120, 0}, Qt::NoModifier, 1, 0},     // a tilting wheel
   };
   doc = newImage(1000, 800);
   for (const Case& c : cases) {
@@ -62,9 +62,8 @@ TEST_F(DocumentWheelTest, ControlWheelZoomsAboutThePointerWithoutEditing) {
     int toZoom;
   };
   const Case cases[] = {
-      {100, {120}, 200},       {300, {-120}, 200},      {100, {60, 60}, 200},  // a fine wheel
-      {100, {60, -60}, 100},   {100, {240}, 300},       {1000, {120}, 1000},
-      {100, {-120}, 100},
+      {100, {120}, 200},     {300, {-120}, 200}, {100, {60, 60}, 200},  // a fine wheel
+      {100, {60, -60}, 100}, {100, {240}, 300},  {1000, {120}, 1000},  {100, {-120}, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fromZoom << " -> " << c.toZoom);
@@ -87,8 +86,11 @@ TEST_F(DocumentWheelTest, ControlWheelKeepsThePointUnderThePointer) {
     int turn;
     QPointF pointer;  // in the viewport
   };
-  const Case cases[] = {{100, 120, {100, 80}}, {100, 240, {400, 200}}, {300, -120, {250, 150}},
-                        {500, 120, {20, 270}}, {800, -240, {500, 10}}};
+  const Case cases[] = {{100, 120, {100, 80}},
+                        {100, 240, {400, 200}},
+                        {300, -120, {250, 150}},
+                        {500, 120, {20, 270}},
+                        {800, -240, {500, 10}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fromZoom << " % by " << c.turn << " at " << c.pointer.x()
                                     << "," << c.pointer.y());
