@@ -13,10 +13,10 @@ using namespace pm;
 constexpr int kFillWidth = 6000, kFillHeight = 4000;
 constexpr std::size_t kFillBytes = std::size_t{kFillWidth} * kFillHeight * 4;
 
-// A whole 24-megapixel single-colour image filled from its centre, the
-// colour alternating so every iteration really fills.
-void BM_FloodFill_6000x4000(benchmark::State& state) {
-  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+// Fills the white region at the centre of the image, the colour alternating
+// between red and white so every iteration really fills; `bytes` are the
+// region's.
+void fillFromCentre(benchmark::State& state, Surface& s, std::size_t bytes) {
   s.fillStyle = FillStyle::Solid;
   Colour current = kWhite;
   const Colour other = RGB(255, 0, 0);
@@ -26,12 +26,43 @@ void BM_FloodFill_6000x4000(benchmark::State& state) {
     benchmark::DoNotOptimize(filled);
     current = s.FillColor;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFillBytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// A whole 24-megapixel single-colour image.
+void BM_FloodFill_6000x4000(benchmark::State& state) {
+  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+  fillFromCentre(state, s, kFillBytes);
 }
 BENCHMARK(BM_FloodFill_6000x4000)->Unit(benchmark::kMillisecond);
 
 void BM_Memcpy_6000x4000(benchmark::State& state) { pm::bench::memcpyBytes(state, kFillBytes); }
 BENCHMARK(BM_Memcpy_6000x4000)->Unit(benchmark::kMillisecond);
+
+// A fragmented region: a comb whose teeth are the even columns, one pixel
+// wide and joined only by the top row, between one-pixel black walls. Every
+// row below the top is 3000 runs of one pixel: 12 M pixels in all.
+Surface combImage() {
+  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+  QImage& img = s.image();
+  for (int y = 1; y < kFillHeight; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 1; x < kFillWidth; x += 2) row[x] = qRgb(0, 0, 0);
+  }
+  return s;
+}
+
+constexpr std::size_t kCombBytes =
+    (std::size_t{kFillWidth} + std::size_t{kFillWidth / 2} * (kFillHeight - 1)) * 4;
+
+void BM_FloodFill_Comb_12M(benchmark::State& state) {
+  Surface s = combImage();
+  fillFromCentre(state, s, kCombBytes);
+}
+BENCHMARK(BM_FloodFill_Comb_12M)->Unit(benchmark::kMillisecond);
+
+void BM_Memcpy_CombRegion(benchmark::State& state) { pm::bench::memcpyBytes(state, kCombBytes); }
+BENCHMARK(BM_Memcpy_CombRegion)->Unit(benchmark::kMillisecond);
 
 // A 1000-pixel diagonal stroke of width 100 (707 x 707 pixels apart).
 std::int64_t inkedPixels(const Surface& s) {

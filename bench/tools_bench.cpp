@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <cstdint>
 #include <memory>
 
 #include "BenchSupport.h"
-#include "platform/Dialogs.h"
+#include "CanvasWindow.h"
+#include "options/StyleSetters.h"
 #include "platform/Surface.h"
+#include "shell/CanvasView.h"
 #include "shell/Undo.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -25,41 +28,61 @@ constexpr int kPenWidth = 100;
 // pixels.
 constexpr std::size_t kMoveBytes = std::size_t{kPenWidth} * (kPenWidth + 8) * 4;
 
-// One move of a freehand drag with the left button held, as the canvas
-// delivers it: dispatch, a width-100 segment of about 6 pixels on a
-// 24-megapixel image, the labels and the repaint request.
-void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "paint-morvane-bench";
-  char* argv[] = {name, nullptr};
-  std::unique_ptr<QApplication> app;
-  if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+// A triangle wave: 0, 1, ..., span - 1, span, span - 1, ..., 0, 1, ...
+int backAndForth(int n, int span) {
+  const int t = n % (2 * span);
+  return t <= span ? t : 2 * span - t;
+}
 
-  QtDialogs dialogs;
-  frmMain main(dialogs);
-  main.Load();
-  main.show();
-  frmPaint* doc = main.createDocument();
-  if (!doc->setImageSize(kWidth, kHeight)) {
+// One move of a freehand drag with the left button held, as the user makes
+// it: the mouse event to the canvas, the width-100 segment of about 6 pixels
+// on a 24-megapixel image, the labels, and the repaint it causes, painted
+// and flushed before the next move.
+void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!window.document) {
     state.SkipWithError("no memory for the image");
     return;
   }
-  main.showDocument(doc);
+  window.showMiddleAt(static_cast<int>(state.range(0)));
+  frmMain& main = *window.main;
+  frmPaint& doc = *window.document;
   main.SelectTool(kPenTool);
+  SetPenStyle(main, 0);
   main.state().SelectorValue[4].Value = kPenWidth;
 
-  doc->PaintArea_MouseDown(Qt::LeftButton, 100, 100);
+  // The path zigzags inside the view, clear of its edges.
+  QWidget* canvas = doc.PaintArea;
+  const QRect view = window.visibleCanvas().adjusted(kPenWidth, kPenWidth, -kPenWidth, -kPenWidth);
   int i = 0;
+  const auto pointer = [&] {
+    // Canvas widget pixels: the inner canvas starts past the one-pixel frame.
+    return QPointF(view.left() + 1 + backAndForth(5 * i, view.width()),
+                   view.top() + 1 + backAndForth(3 * i, view.height()));
+  };
+  const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF at = pointer();
+    QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+    QApplication::processEvents();
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  bench::PaintCounter counter(canvas);
   for (auto _ : state) {
     ++i;
-    doc->PaintArea_MouseMove(Qt::LeftButton, 100 + 5 * i, 100 + 3 * i);
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
   }
-  doc->PaintArea_MouseUp(Qt::LeftButton, 100 + 5 * i, 100 + 3 * i);
-  benchmark::DoNotOptimize(doc->Buffer.image().constBits());
+  state.counters["canvas_paints_per_move"] =
+      static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  benchmark::DoNotOptimize(doc.Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMoveBytes);
 }
-BENCHMARK(BM_FreehandMove_6000x4000_Width100)->Iterations(kMoves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreehandMove_6000x4000_Width100)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(kMoves)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Memcpy_PenMoveFootprint(benchmark::State& state) {
   pm::bench::memcpyBytes(state, kMoveBytes);

@@ -1,15 +1,45 @@
 #include <QImage>
 
 #include "BenchSupport.h"
+#include "CanvasWindow.h"
 #include "platform/CanvasRender.h"
+#include "shell/CanvasView.h"
+#include "shell/frmPaint.h"
 
-// Painting the visible 1920 x 1080 part of a 6000 x 4000 image at a zoom:
-// what the canvas does on every repaint. Compared with a memcpy of the view.
+// Showing a 6000 x 4000 image at a zoom in a maximised document on a
+// 1920 x 1080 screen, compared with a memcpy of the pixels the view shows.
 namespace {
+
+using pm::bench::canvasWindow;
 
 constexpr int kViewWidth = 1920;
 constexpr int kViewHeight = 1080;
 constexpr std::size_t kViewBytes = std::size_t{kViewWidth} * kViewHeight * 4;
+
+std::size_t visibleCanvasBytes() {
+  const QRect view = canvasWindow().document ? canvasWindow().visibleCanvas() : QRect();
+  return static_cast<std::size_t>(view.width()) * static_cast<std::size_t>(view.height()) * 4;
+}
+
+void BM_Memcpy_VisibleCanvas(benchmark::State& state) {
+  pm::bench::memcpyBytes(state, visibleCanvasBytes());
+}
+BENCHMARK(BM_Memcpy_VisibleCanvas);
+
+// A whole repaint of the canvas as the window system asks for it (after a
+// scroll, say): the paint event with everything it does, and the flush.
+void BM_PaintView(benchmark::State& state) {
+  const auto& window = canvasWindow();
+  if (!window.document) {
+    state.SkipWithError("no memory for the image");
+    return;
+  }
+  window.showMiddleAt(static_cast<int>(state.range(0)));
+  pm::CanvasView& canvas = *window.document->PaintArea;
+  for (auto _ : state) canvas.repaint();
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * visibleCanvasBytes()));
+}
+BENCHMARK(BM_PaintView)->Arg(100)->Arg(300)->Arg(1000);
 
 const QImage& largeImage() {
   static const QImage image = [] {
@@ -26,7 +56,8 @@ const QImage& largeImage() {
 void BM_Memcpy_View(benchmark::State& state) { pm::bench::memcpyBytes(state, kViewBytes); }
 BENCHMARK(BM_Memcpy_View);
 
-void BM_PaintView(benchmark::State& state) {
+// The scaling alone, the inner part of the paint event.
+void BM_RenderCanvasOnly(benchmark::State& state) {
   const int zoom = static_cast<int>(state.range(0));
   const QImage& image = largeImage();
   QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
@@ -41,6 +72,6 @@ void BM_PaintView(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kViewBytes);
 }
-BENCHMARK(BM_PaintView)->Arg(100)->Arg(300)->Arg(1000);
+BENCHMARK(BM_RenderCanvasOnly)->Arg(100)->Arg(300)->Arg(1000);
 
 }  // namespace

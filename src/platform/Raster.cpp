@@ -83,22 +83,6 @@ std::vector<int> stretchMap(long long d0, long long dSize, long long dExtent, lo
   return map;
 }
 
-// The first x >= from (or `width`) whose pixel is not of the target colour.
-// Blocks of eight are tested together first: a branch-free test the compiler
-// vectorises, which keeps the fill of a large area near memory speed.
-int runEnd(const QRgb* row, int from, int width, QRgb target) {
-  constexpr int kBlock = 8;
-  int x = from;
-  while (x + kBlock <= width) {
-    QRgb differ = 0;
-    for (int i = 0; i < kBlock; ++i) differ |= (row[x + i] ^ target) & kRgbMask;
-    if (differ) break;
-    x += kBlock;
-  }
-  while (x < width && (row[x] & kRgbMask) == target) ++x;
-  return x;
-}
-
 }  // namespace
 
 // Rule: nearest neighbour, no blending: destination pixel d takes source
@@ -160,64 +144,6 @@ void SetPixelV(Surface& s, int x, int y, Colour c) {
   QImage& img = s.image();
   if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
   reinterpret_cast<QRgb*>(img.scanLine(y))[x] = toQRgb(c);
-}
-
-// Rule (FLOODFILLSURFACE): if (x, y) is outside or its colour is not exactly
-// `colour`, nothing happens. Otherwise the 4-connected region of that colour
-// around it takes the brush colour (FillColor; a transparent fill style is no
-// brush, and nothing happens). When the brush already has the region's colour
-// the region is, by definition, filled already. The fill is the span-stack
-// scanline algorithm (Heckbert / Fishkin): each stacked item is a run of
-// a row still to be examined plus the direction it was reached from, so a
-// row is scanned only where needed and the stack is on the heap. Rows are
-// read and written through their scanline pointers.
-bool ExtFloodFill(Surface& s, int x, int y, Colour colour) {
-  QImage& img = s.image();
-  const int width = img.width(), height = img.height();
-  if (x < 0 || y < 0 || x >= width || y >= height) return false;
-  if (colour < 0 || colour > 0xFFFFFF) return false;
-  if (s.fillStyle == FillStyle::Transparent) return false;
-  const QRgb target = toQRgb(colour) & kRgbMask;
-  const auto* seedRow = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-  if ((seedRow[x] & kRgbMask) != target) return false;
-  const QRgb paint = toQRgb(s.FillColor);
-  if ((paint & kRgbMask) == target) return true;
-
-  uchar* bits = img.bits();
-  const qsizetype bpl = img.bytesPerLine();
-  struct Run {
-    int x1, x2, y, dy;
-  };
-  std::vector<Run> stack;
-  stack.reserve(256);
-  auto push = [&](int x1, int x2, int yy, int dy) {
-    if (yy >= 0 && yy < height) stack.push_back({x1, x2, yy, dy});
-  };
-  push(x, x, y, 1);
-  push(x, x, y - 1, -1);
-  while (!stack.empty()) {
-    auto [x1, x2, yy, dy] = stack.back();
-    stack.pop_back();
-    QRgb* row = rowOf(bits, bpl, yy);
-    const auto inside = [&](int xx) { return (row[xx] & kRgbMask) == target; };
-    int left = x1;
-    if (inside(left)) {
-      while (left > 0 && inside(left - 1)) row[--left] = paint;
-      if (left < x1) push(left, x1 - 1, yy - dy, -dy);
-    }
-    while (x1 <= x2) {
-      // Fill the run starting at x1: find its end first, then fill at once.
-      const int end = runEnd(row, x1, width, target);
-      std::fill(row + x1, row + end, paint);
-      x1 = end;
-      if (x1 > left) push(left, x1 - 1, yy + dy, dy);
-      if (x1 - 1 > x2) push(x2 + 1, x1 - 1, yy - dy, -dy);
-      ++x1;
-      while (x1 < x2 && !inside(x1)) ++x1;
-      left = x1;
-    }
-  }
-  return true;
 }
 
 namespace {

@@ -27,8 +27,9 @@ struct AppState {
   std::array<bool, 21> ShapeStylePressed{};
   std::array<bool, 21> PenStylePressed{};
   std::array<bool, 21> BrightenStylePressed{};
-  std::int16_t SelectionX = 0;
-  std::int16_t SelectionY = 0;
+  // Canvas pixels: a zoomed canvas is far wider than 16 bits reach.
+  int SelectionX = 0;
+  int SelectionY = 0;
   int ColorTarget = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -108,14 +109,29 @@ void CanvasView::setOuterSize(double width, double height) {
   resize(std::max(0, roundToInt(width)), std::max(0, roundToInt(height)));
 }
 
+int CanvasView::magnification() const {
+  return std::max(1, roundToInt(document_.ZoomPercent / 100));
+}
+
+void CanvasView::updateImageArea(const QRect& imagePixels) {
+  const QImage& image = document_.Buffer.image();
+  const QRect area = imagePixels & image.rect();
+  if (area.isEmpty()) return;
+  const int z = magnification();
+  // Inner canvas pixels start one pixel in, past the frame.
+  update(area.x() * z + 1, area.y() * z + 1, area.width() * z, area.height() * z);
+}
+
 QImage CanvasView::render(const QRect& innerRect) const {
   QImage img(innerRect.size(), QImage::Format_RGB32);
-  if (img.isNull()) return img;
-  const int magnification = std::max(1, roundToInt(document_.ZoomPercent / 100));
-  renderCanvas(document_.Buffer.image(), magnification, innerRect, img,
+  if (!img.isNull()) renderInto(img, innerRect);
+  return img;
+}
+
+void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
+  renderCanvas(document_.Buffer.image(), magnification(), innerRect, img,
                toQRgb(document_.Buffer.BackColor()));
   invertOverlays(img, innerRect);
-  return img;
 }
 
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
@@ -147,7 +163,13 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   }
   const QRect area = exposed & inner;
   if (area.isEmpty()) return;
-  p.drawImage(area.topLeft(), render(area.translated(-1, -1)));
+  if (paintBuffer_.width() < area.width() || paintBuffer_.height() < area.height()) {
+    paintBuffer_ = QImage(std::max(paintBuffer_.width(), area.width()),
+                          std::max(paintBuffer_.height(), area.height()), QImage::Format_RGB32);
+    if (paintBuffer_.isNull()) return;
+  }
+  renderInto(paintBuffer_, area.translated(-1, -1));
+  p.drawImage(area.topLeft(), paintBuffer_, QRect(QPoint(0, 0), area.size()));
 }
 
 void CanvasView::focusInEvent(QFocusEvent*) { document_.canvasGotFocus(); }
@@ -166,6 +188,11 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position() - QPointF(1, 1);
   document_.PaintArea_MouseUp(event->button(), p.x(), p.y());
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  document_.turnWheel(*event, event->position() - QPointF(1, 1));
 }
 
 }  // namespace pm

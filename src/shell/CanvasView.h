@@ -23,8 +23,13 @@ class CanvasView : public QWidget {
   double outerWidth() const { return outerWidth_; }
   double outerHeight() const { return outerHeight_; }
 
+  // Image pixels per canvas pixel at the document's zoom.
+  int magnification() const;
+  // Schedules a repaint of what the canvas shows of these image pixels.
+  void updateImageArea(const QRect& imagePixels);
+
   // Renders the canvas rectangle (in inner canvas pixels) exactly as the
-  // screen shows it, overlays included. Used by the paint event and by tests.
+  // screen shows it, overlays included.
   QImage render(const QRect& innerRect) const;
 
  protected:
@@ -34,10 +39,15 @@ class CanvasView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // Renders into the top-left corner of img, which may be larger.
+  void renderInto(QImage& img, const QRect& innerRect) const;
   void invertOverlays(QImage& img, const QRect& innerRect) const;
   frmPaint& document_;
+  // Kept between paints: a repaint while drawing must not allocate.
+  QImage paintBuffer_;
   double outerWidth_ = 0;
   double outerHeight_ = 0;
 };

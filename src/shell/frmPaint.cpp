@@ -120,15 +120,15 @@ void frmPaint::RealignZoom(double fx, double fy) {
   if (CropArea.Visible) followSelection(CropArea);
   if (SelectArea.Visible) {
     followSelection(SelectArea);
-    main_.state().SelectionX = static_cast<std::int16_t>(roundToInt(SelectArea.Left));
-    main_.state().SelectionY = static_cast<std::int16_t>(roundToInt(SelectArea.Top));
+    main_.state().SelectionX = roundToInt(SelectArea.Left);
+    main_.state().SelectionY = roundToInt(SelectArea.Top);
   }
   PaintArea->update();
 }
 
 void frmPaint::changeZoom(bool zoomIn, double x, double y) {
-  const int canvasWidth = static_cast<std::int16_t>(PaintArea->innerWidth());
-  const int canvasHeight = static_cast<std::int16_t>(PaintArea->innerHeight());
+  const int canvasWidth = PaintArea->innerWidth();
+  const int canvasHeight = PaintArea->innerHeight();
   if (zoomIn ? ZoomPercent >= kMaxZoom : ZoomPercent <= kMinZoom) return;
   ZoomPercent += zoomIn ? 100 : -100;
   PaintArea->setOuterSize(ZoomPercent / 100 * Buffer.ScaleWidth() + 2,
@@ -159,15 +159,26 @@ void frmPaint::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void RefreshView(frmPaint& document, Surface& surface, int /*x*/, int /*y*/, double /*zoom*/) {
+void RefreshView(frmPaint& document, Surface& surface, int /*x*/, int /*y*/, double /*zoom*/,
+                 const QRect& changed) {
+  const QRect area = changed & surface.image().rect();
+  if (area.isEmpty()) return;
   if (document.SelectArea.Visible) {
     const Surface& selection = document.BufferSelected;
-    BitBlt(surface, roundToInt(selection.Left), roundToInt(selection.Top),
-           roundToInt(selection.Width()), roundToInt(selection.Height()), selection, 0, 0);
+    const QPoint origin(roundToInt(selection.Left), roundToInt(selection.Top));
+    const QRect placed =
+        QRect(origin, QSize(roundToInt(selection.Width()), roundToInt(selection.Height()))) & area;
+    if (!placed.isEmpty())
+      BitBlt(surface, placed.x(), placed.y(), placed.width(), placed.height(), selection,
+             placed.x() - origin.x(), placed.y() - origin.y());
   }
   // The canvas renders from Buffer at the document's zoom whenever it paints,
-  // so scheduling a repaint of what the viewport shows is all that is left.
-  document.PaintArea->update();
+  // so all that is left is to have it repaint what shows the changed pixels.
+  document.PaintArea->updateImageArea(area);
+}
+
+void RefreshView(frmPaint& document, Surface& surface, int x, int y, double zoom) {
+  RefreshView(document, surface, x, y, zoom, surface.image().rect());
 }
 
 }  // namespace pm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -7,6 +8,7 @@
 #include "platform/Surface.h"
 
 class QScrollBar;
+class QWheelEvent;
 
 namespace pm {
 
@@ -79,6 +81,10 @@ class frmPaint : public QWidget {
 
   // Called by the canvas when it takes the keyboard focus.
   void canvasGotFocus();
+  // The mouse wheel turned over the document, the pointer at a canvas
+  // position (inner canvas pixels): it scrolls, or with Control zooms
+  // (src/shell/DocumentWheel.cpp).
+  void turnWheel(const QWheelEvent& event, QPointF canvasPosition);
 
   // The canvas mouse handlers (src/shell/CanvasMouse.cpp); positions are in
   // inner canvas pixels.
@@ -102,6 +108,8 @@ class frmPaint : public QWidget {
   // A changed image asks before the window goes, and may keep it open.
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The wheel over the grey around a small canvas.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal);
@@ -109,10 +117,17 @@ class frmPaint : public QWidget {
 
   frmMain& main_;
   bool inLayout_ = false;
+  // Control + wheel turns not yet worth a whole zoom step (fine-stepped wheels).
+  int zoomWheelAngle_ = 0;
 };
 
-// After a change of pixels: writes the floating selection (if any) into the
-// surface at its position and has the canvas show the surface at the zoom.
+// After a change of pixels: writes the changed part (image pixels) of the
+// floating selection (if any) into the surface at its position and has the
+// canvas repaint what shows that part. Tools pass what they touched, so a
+// stroke never costs a pass over the whole image or the whole view.
+void RefreshView(frmPaint& document, Surface& surface, int x, int y, double zoom,
+                 const QRect& changed);
+// The same for the whole image, for commands that change all of it.
 void RefreshView(frmPaint& document, Surface& surface, int x, int y, double zoom);
 
 }  // namespace pm

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Rounding.h"
+#include "platform/Spans.h"
 #include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -45,61 +47,80 @@ QRect bandArea(const LineOverlay& band) {
       .adjusted(0, 0, 3, 3);
 }
 
-// Lines and dots land on the image, or on the floating selection at the
-// same place relative to it.
-void drawSegment(const ToolEvent& e, double fromX, double fromY) {
-  frmPaint& document = e.document;
-  if (document.SelectArea.Visible) {
-    Surface& selection = document.BufferSelected;
-    selection.LineTo(e.X - selection.Left, e.Y - selection.Top);
-  } else {
-    e.surface.Line(fromX, fromY, e.X, e.Y);
-  }
+// The pixels of a surface that a line or dot of its pen between two points
+// can touch: the pen reaches half its width beyond the rounded points.
+QRect penFootprint(const Surface& s, double x1, double y1, double x2, double y2) {
+  const int reach = std::max(1, s.DrawWidth) / 2 + 1;
+  const QPoint from(spans::toPixel(std::min(x1, x2)), spans::toPixel(std::min(y1, y2)));
+  const QPoint to(spans::toPixel(std::max(x1, x2)), spans::toPixel(std::max(y1, y2)));
+  return QRect(from, to).adjusted(-reach, -reach, reach, reach);
 }
 
-void drawDot(const ToolEvent& e) {
+// The image pixels that show a rectangle of the floating selection.
+QRect onImage(const Surface& selection, const QRect& r) {
+  return r.translated(roundToInt(selection.Left), roundToInt(selection.Top));
+}
+
+// Lines and dots land on the image, or on the floating selection at the
+// same place relative to it. Each returns the image pixels it may have
+// changed.
+QRect drawSegment(const ToolEvent& e, double fromX, double fromY) {
   frmPaint& document = e.document;
   if (document.SelectArea.Visible) {
     Surface& selection = document.BufferSelected;
-    selection.PSet(e.X - selection.Left, e.Y - selection.Top);
-  } else {
-    e.surface.PSet(e.X, e.Y);
+    const double x1 = selection.CurrentX, y1 = selection.CurrentY;
+    const double x2 = e.X - selection.Left, y2 = e.Y - selection.Top;
+    selection.LineTo(x2, y2);
+    return onImage(selection, penFootprint(selection, x1, y1, x2, y2));
   }
+  e.surface.Line(fromX, fromY, e.X, e.Y);
+  return penFootprint(e.surface, fromX, fromY, e.X, e.Y);
+}
+
+QRect drawDot(const ToolEvent& e) {
+  frmPaint& document = e.document;
+  if (document.SelectArea.Visible) {
+    Surface& selection = document.BufferSelected;
+    const double x = e.X - selection.Left, y = e.Y - selection.Top;
+    selection.PSet(x, y);
+    return onImage(selection, penFootprint(selection, x, y, x, y));
+  }
+  e.surface.PSet(e.X, e.Y);
+  return penFootprint(e.surface, e.X, e.Y, e.X, e.Y);
 }
 
 void freehand(const ToolEvent& e) {
   applyPenWidth(e.document, e.surface);
+  QRect drawn;
   if (pointerMoved(e.surface, e.X, e.Y))
-    drawSegment(e, e.surface.CurrentX, e.surface.CurrentY);
+    drawn = drawSegment(e, e.surface.CurrentX, e.surface.CurrentY);
   else if (e.pressed)
-    drawDot(e);
-  RefreshView(e.document, e.surface, e.X, e.Y, e.zoom);
+    drawn = drawDot(e);
+  RefreshView(e.document, e.surface, e.X, e.Y, e.zoom, drawn);
 }
 
 void straightLine(const ToolEvent& e) {
   frmPaint& document = e.document;
   LineOverlay& band = document.FollowLine;
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
+  const QRect bandBefore = band.Visible ? bandArea(band) : QRect();
   if (e.pressed) {
     // Nothing is drawn during the drag, so the current point is still the
     // press position.
-    const QRect before = band.Visible ? bandArea(band) : QRect();
     const double k = e.zoom / 100;
     band.X1 = cx * k;
     band.Y1 = cy * k;
     band.X2 = e.X * k;
     band.Y2 = e.Y * k;
     band.Visible = true;
-    document.PaintArea->update(before | bandArea(band));
+    document.PaintArea->update(bandBefore | bandArea(band));
     return;
   }
   band.Visible = false;
+  document.PaintArea->update(bandBefore);
   applyPenWidth(document, e.surface);
-  if (pointerMoved(e.surface, e.X, e.Y))
-    drawSegment(e, cx, cy);
-  else
-    drawDot(e);
-  RefreshView(document, e.surface, e.X, e.Y, e.zoom);
+  const QRect drawn = pointerMoved(e.surface, e.X, e.Y) ? drawSegment(e, cx, cy) : drawDot(e);
+  RefreshView(document, e.surface, e.X, e.Y, e.zoom, drawn);
 }
 
 }  // namespace

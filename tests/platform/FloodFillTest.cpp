@@ -134,6 +134,49 @@ TEST(FloodFill, MatchesBreadthFirstFillOnNoisyPictures) {
   }
 }
 
+// Rows are filled 64 pixels at a time: regions that cross those boundaries,
+// at row widths just below, at and above them.
+TEST(FloodFill, MatchesBreadthFirstFillAcrossSixtyFourPixelBoundaries) {
+  struct Case {
+    int w, h;
+    unsigned density;  // percent of black pixels
+  };
+  const Case cases[] = {{63, 9, 30},  {64, 9, 30},   {65, 9, 30}, {128, 7, 35},
+                        {129, 7, 10}, {200, 11, 40}, {191, 5, 0}, {300, 4, 45}};
+  std::uint32_t seed = 777;
+  auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 16; };
+  for (const Case& c : cases) {
+    for (int round = 0; round < 6; ++round) {
+      SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", round " << round);
+      Surface s(FrameKind::None, c.w, c.h, kWhite);
+      std::vector<Colour> expected(c.w * c.h, kWhite);
+      for (int i = 0; i < c.w * c.h; ++i)
+        if (next() % 100 < c.density) {
+          expected[i] = kBlack;
+          SetPixelV(s, i % c.w, i / c.w, kBlack);
+        }
+      const int x = static_cast<int>(next() % c.w), y = static_cast<int>(next() % c.h);
+      const Colour target = expected[y * c.w + x];
+      s.fillStyle = FillStyle::Solid;
+      s.FillColor = kRed;
+      ASSERT_TRUE(ExtFloodFill(s, x, y, target));
+      referenceFill(expected, c.w, c.h, x, y, kRed);
+      int mismatches = 0;
+      for (int i = 0; i < c.w * c.h; ++i)
+        mismatches += GetPixel(s, i % c.w, i / c.w) != expected[i];
+      EXPECT_EQ(mismatches, 0) << render(s);
+    }
+  }
+}
+
+// One-pixel runs joined only through one row, reached from the far end of
+// a tooth: every tooth fills, no wall does.
+TEST(FloodFill, FillsACombOfOnePixelTeeth) {
+  Surface s = fromText({"...........", ".#.#.#.#.#.", ".#.#.#.#.#.", ".#.#.#.#.#."});
+  EXPECT_TRUE(ExtFloodFill(s, 6, 3, kWhite));
+  EXPECT_EQ(render(s), picture({"rrrrrrrrrrr", "r#r#r#r#r#r", "r#r#r#r#r#r", "r#r#r#r#r#r"}));
+}
+
 // A serpentine corridor one pixel wide and millions of pixels long: a fill
 // that recursed per pixel, or per span, would exhaust the stack.
 TEST(FloodFill, LongSerpentineDoesNotOverflowTheStack) {

@@ -66,6 +66,42 @@ TEST_F(DocumentViewTest, ZoomStepResizesCanvasAndKeepsTheClickedPlace) {
   EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 300%"));
 }
 
+// Repeated steps about one image point keep it under the pointer, also where
+// the zoomed canvas is wider or taller than 16 bits reach (36000 pixels).
+TEST_F(DocumentViewTest, ZoomStepKeepsTheClickedPointUnderThePointer) {
+  struct Case {
+    int width, height, fromZoom;
+    bool zoomIn;
+  };
+  const Case cases[] = {
+      {400, 300, 200, true},    // small canvases, as before
+      {6000, 600, 600, true},   // 36000 -> 42000 wide
+      {6000, 600, 700, false},  // 42000 -> 36000 wide
+      {600, 4000, 900, true},   // 36000 -> 40000 tall
+      {600, 4000, 1000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " from " << c.fromZoom);
+    frmPaint* doc = newImage(c.width, c.height);
+    const double u = c.width * 0.6, v = c.height * 0.7;  // the image point clicked
+    const auto click = [&](bool zoomIn) {
+      const double z = doc->ZoomPercent / 100;
+      doc->changeZoom(zoomIn, u * z, v * z);
+    };
+    // Where the point shows in the viewport.
+    const auto shown = [&] {
+      const double z = doc->ZoomPercent / 100;
+      return QPointF(doc->PaintArea->x() + 1 + u * z, doc->PaintArea->y() + 1 + v * z);
+    };
+    while (doc->ZoomPercent < c.fromZoom) click(true);
+    const QPointF before = shown();
+    click(c.zoomIn);
+    ASSERT_EQ(doc->ZoomPercent, c.fromZoom + (c.zoomIn ? 100 : -100));
+    EXPECT_NEAR(shown().x(), before.x(), 1);
+    EXPECT_NEAR(shown().y(), before.y(), 1);
+  }
+}
+
 TEST_F(DocumentViewTest, ZoomStaysWithinItsLimits) {
   frmPaint* doc = newImage(20, 10);
   doc->changeZoom(false, 5, 5);
@@ -146,6 +182,16 @@ TEST_F(DocumentViewTest, RealignZoomMovesTheSelectionOutlineWithTheZoom) {
   EXPECT_EQ(doc->SelectArea.Width, 20);
   EXPECT_EQ(main->state().SelectionX, 6);
   EXPECT_EQ(main->state().SelectionY, 8);
+}
+
+TEST_F(DocumentViewTest, SelectionPositionFollowsTheZoomBeyondSixteenBits) {
+  frmPaint* doc = newImage(4000, 3);
+  doc->BufferSelected.setInnerSize(10, 2);
+  doc->BufferSelected.Left = 3500;
+  doc->SelectArea.Visible = true;
+  for (int i = 0; i < 9; ++i) doc->changeZoom(true, 0, 0);
+  EXPECT_EQ(doc->SelectArea.Left, 35000);
+  EXPECT_EQ(main->state().SelectionX, 35000);
 }
 
 }  // namespace

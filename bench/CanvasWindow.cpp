@@ -1,0 +1,65 @@
+#include "CanvasWindow.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include "platform/Dialogs.h"
+#include "shell/CanvasView.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm::bench {
+
+namespace {
+
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
+constexpr int kImageWidth = 6000, kImageHeight = 4000;
+
+CanvasWindow makeCanvasWindow() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "paint-morvane-bench";
+  static char* argv[] = {name, nullptr};
+  // The application and the window live until the benchmark program ends.
+  if (!QApplication::instance()) new QApplication(argc, argv);
+  static QtDialogs dialogs;
+  auto* main = new frmMain(dialogs);
+  main->Load();
+  main->resize(kScreenWidth, kScreenHeight);
+  main->show();
+  frmPaint* document = main->createDocument();
+  if (!document->setImageSize(kImageWidth, kImageHeight)) return {main, nullptr};
+  main->showDocument(document);
+  document->frameWindow()->showMaximized();
+  QApplication::processEvents();
+  return {main, document};
+}
+
+}  // namespace
+
+const CanvasWindow& canvasWindow() {
+  static const CanvasWindow window = makeCanvasWindow();
+  return window;
+}
+
+void CanvasWindow::showMiddleAt(int zoom) const {
+  frmPaint& doc = *document;
+  while (doc.ZoomPercent < zoom) doc.changeZoom(true, 0, 0);
+  while (doc.ZoomPercent > zoom) doc.changeZoom(false, 0, 0);
+  doc.HScroll1->setValue(doc.HScroll1->maximum() / 2);
+  doc.VScroll1->setValue(doc.VScroll1->maximum() / 2);
+  QApplication::processEvents();
+}
+
+QRect CanvasWindow::visibleCanvas() const {
+  CanvasView& canvas = *document->PaintArea;
+  const QRect inner(1, 1, canvas.innerWidth(), canvas.innerHeight());
+  return (canvas.visibleRegion().boundingRect() & inner).translated(-1, -1);
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) ++paints;
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace pm::bench

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+namespace pm {
+class frmMain;
+class frmPaint;
+}  // namespace pm
+
+namespace pm::bench {
+
+// The program as the user paints on a photograph: the main window filling a
+// 1920 x 1080 screen, one 6000 x 4000 document in it with its frame
+// maximised. Made once per run on the offscreen platform; document is null
+// when the image cannot be allocated.
+struct CanvasWindow {
+  frmMain* main = nullptr;
+  frmPaint* document = nullptr;
+
+  // Zooms the document to `zoom` %, scrolls to the middle of the canvas and
+  // lets every repaint that asks for happen.
+  void showMiddleAt(int zoom) const;
+  // The inner canvas pixels the viewport shows.
+  QRect visibleCanvas() const;
+};
+
+const CanvasWindow& canvasWindow();
+
+// Counts the paint events a widget receives, to show that a case's repaints
+// really happen inside the timed loop.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QObject* watched) { watched->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace pm::bench
