@@ -29,14 +29,15 @@ inline void memcpyBytes(benchmark::State& state, std::size_t bytes) {
 }
 
 // The cases that drive windows need an application object; the offscreen
-// platform stands in for a screen. Made once, on first use.
+// platform stands in for a screen. Made once, on first use, and kept until
+// the program ends: windows made by the cases may outlive any one of them.
 inline void ensureApplication() {
   if (QApplication::instance()) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "paint-morvane-bench";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  new QApplication(argc, argv);
 }
 
 }  // namespace pm::bench

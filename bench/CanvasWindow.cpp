@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include "BenchSupport.h"
 #include "platform/Dialogs.h"
 #include "shell/CanvasView.h"
 #include "shell/frmMain.h"
@@ -16,12 +17,8 @@ constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 constexpr int kImageWidth = 6000, kImageHeight = 4000;
 
 CanvasWindow makeCanvasWindow() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "paint-morvane-bench";
-  static char* argv[] = {name, nullptr};
-  // The application and the window live until the benchmark program ends.
-  if (!QApplication::instance()) new QApplication(argc, argv);
+  // The window lives until the benchmark program ends, like the application.
+  ensureApplication();
   static QtDialogs dialogs;
   auto* main = new frmMain(dialogs);
   main->Load();
