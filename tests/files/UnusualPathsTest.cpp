@@ -96,6 +96,25 @@ TEST_F(NotAFileTest, SaveAsSaysWhatThePathIsAndLeavesItAlone) {
   }
 }
 
+// A link is followed to the file it names, for reading and for writing.
+TEST_F(FilesTest, SymbolicLinkToAFileOpensAndSaves) {
+  const QString file = path("picture.bmp"), link = path("link.bmp");
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 20, 30));
+  ASSERT_EQ(writeBitmap(picture, file), QString());
+  ASSERT_TRUE(QFile::link(file, link));
+  dialogs.files = {link, link};
+  main->Open->trigger();
+  frmPaint* doc = main->activeDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(GetPixel(doc->Buffer, 2, 1), RGB(10, 20, 30));
+  paint(doc, 2, 1, RGB(40, 50, 60));
+  main->SaveAs->trigger();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(doc->Dirty);
+  EXPECT_EQ(QImage(link).pixel(2, 1), qRgb(40, 50, 60));
+}
+
 // A name the system cannot take gets that reason, not a permission or a
 // missing-file message.
 TEST_F(FilesTest, OverLongNamesAreSaidToBeTooLong) {
