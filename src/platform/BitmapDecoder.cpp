@@ -107,8 +107,7 @@ bool decodeRuns(BlockReader& in, const BitmapFormat& f, QImage& picture) {
     // A stream cut short is whole only if its last row was complete.
     if (value < 0) return row >= height || (row == height - 1 && x >= width);
     if (count > 0) {
-      for (int i = 0; i < count; ++i)
-        put(nibbles ? (i % 2 == 0 ? value >> 4 : value & 15) : value);
+      for (int i = 0; i < count; ++i) put(nibbles ? (i % 2 == 0 ? value >> 4 : value & 15) : value);
       continue;
     }
     if (value == 0) {
@@ -176,8 +175,10 @@ PictureRead decodeBitmap(QIODevice& device, PictureLimits limits) {
   QImage picture = allocatePixels(f.size.width(), f.size.height(),
                                   alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (picture.isNull()) return {{}, notEnoughMemoryReason(f.size)};
-  const bool runs = f.coding == BitmapFormat::Coding::Rle8 || f.coding == BitmapFormat::Coding::Rle4;
-  if (!(runs ? decodeRuns(in, f, picture) : decodeRows(in, f, picture))) return {{}, damagedReason()};
+  const bool runs =
+      f.coding == BitmapFormat::Coding::Rle8 || f.coding == BitmapFormat::Coding::Rle4;
+  if (!(runs ? decodeRuns(in, f, picture) : decodeRows(in, f, picture)))
+    return {{}, damagedReason()};
   if (alpha) settleAlpha(picture);
   return {std::move(picture), {}};
 }

@@ -19,9 +19,11 @@ qsizetype BlockReader::ready(qsizetype want) {
     end_ = have;
   }
   const qsizetype capacity = std::max(want, kBlockBytes);
-  if (static_cast<qsizetype>(buffer_.size()) < capacity) buffer_.resize(static_cast<size_t>(capacity));
+  if (static_cast<qsizetype>(buffer_.size()) < capacity)
+    buffer_.resize(static_cast<size_t>(capacity));
   while (end_ < want) {
-    const qint64 got = device_.read(reinterpret_cast<char*>(buffer_.data() + end_), capacity - end_);
+    const qint64 got =
+        device_.read(reinterpret_cast<char*>(buffer_.data() + end_), capacity - end_);
     if (got <= 0) break;
     end_ += static_cast<qsizetype>(got);
   }

@@ -14,9 +14,7 @@ namespace pm {
 class ChannelWidening {
  public:
   explicit ChannelWidening(std::uint32_t mask)
-      : mask_(mask),
-        shift_(mask == 0 ? 0 : std::countr_zero(mask)),
-        max_(mask >> shift_) {
+      : mask_(mask), shift_(mask == 0 ? 0 : std::countr_zero(mask)), max_(mask >> shift_) {
     if (max_ == 0 || max_ > kTableMax) return;
     table_.resize(max_ + 1);
     for (std::uint32_t v = 0; v <= max_; ++v) table_[v] = widen(v);

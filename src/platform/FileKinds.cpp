@@ -17,8 +17,9 @@ QString pathNameProblem(const QString& path) {
         .arg(PATH_MAX - 1);
   for (const QByteArray& part : local.split('/'))
     if (part.size() > NAME_MAX)
-      return QStringLiteral("A name in the path is too long: a file or folder name may have "
-                            "at most %1 bytes.")
+      return QStringLiteral(
+                 "A name in the path is too long: a file or folder name may have "
+                 "at most %1 bytes.")
           .arg(NAME_MAX);
   return {};
 }

@@ -50,7 +50,8 @@ QByteArray fileOf(const Bitmap& b) {
     put16(info, 14, static_cast<std::uint16_t>(b.bits));
     put32(info, 16, static_cast<std::uint32_t>(b.compression));
     put32(info, 32, b.coloursUsed);
-    for (int i = 0; i < 4 && 40 + 4 * i + 4 <= b.infoBytes; ++i) put32(info, 40 + 4 * i, b.masks[i]);
+    for (int i = 0; i < 4 && 40 + 4 * i + 4 <= b.infoBytes; ++i)
+      put32(info, 40 + 4 * i, b.masks[i]);
   }
   if (b.infoBytes == 40 && (b.compression == 3 || b.compression == 6)) {
     QByteArray masks(b.compression == 6 ? 16 : 12, '\0');
@@ -95,14 +96,18 @@ TEST(BitmapDecoder, ReadsEveryKindOrdinaryWritersMake) {
   };
   const Case cases[] = {
       {"12-byte header, 3-byte palette entries",
-       {.infoBytes = 12, .bits = 8, .palette = {kRed, kGreen, kBlue, kWhite},
+       {.infoBytes = 12,
+        .bits = 8,
+        .palette = {kRed, kGreen, kBlue, kWhite},
         .rows = bytes({2, 3, 0, 0, 0, 1, 0, 0})},
        {kRed, kGreen, kBlue, kWhite}},
       {"1 bit, highest bit first",
        {.bits = 1, .palette = {kBlack, kWhite}, .rows = bytes({0x40, 0, 0, 0, 0x80, 0, 0, 0})},
        {kWhite, kBlack, kBlack, kWhite}},
       {"4 bits, three colours used, an index past them",
-       {.bits = 4, .palette = {kRed, kGreen, kBlue}, .coloursUsed = 3,
+       {.bits = 4,
+        .palette = {kRed, kGreen, kBlue},
+        .coloursUsed = 3,
         .rows = bytes({0x25, 0, 0, 0, 0x01, 0, 0, 0})},
        {kRed, kGreen, kBlue, kBlack}},
       {"8 bits, palette cut short by the pixels",
@@ -113,34 +118,48 @@ TEST(BitmapDecoder, ReadsEveryKindOrdinaryWritersMake) {
         .rows = bytes({30, 30, 200, 60, 160, 0, 0, 0, 220, 40, 20, 255, 255, 255, 0, 0})},
        {kRed, kGreen, kBlue, kWhite}},
       {"32 bits, the fourth byte unused",
-       {.bits = 32, .rows = bytes({220, 40, 20, 0, 255, 255, 255, 9, 30, 30, 200, 0, 60, 160, 0, 77})},
+       {.bits = 32,
+        .rows = bytes({220, 40, 20, 0, 255, 255, 255, 9, 30, 30, 200, 0, 60, 160, 0, 77})},
        {kRed, kGreen, kBlue, kWhite}},
       {"32-bit fields after a 40-byte header, blue and red swapped",
-       {.bits = 32, .compression = 3, .masks = {0xff, 0xff00, 0xff0000},
+       {.bits = 32,
+        .compression = 3,
+        .masks = {0xff, 0xff00, 0xff0000},
         .rows = bytes({20, 40, 220, 0, 255, 255, 255, 0, 200, 30, 30, 0, 0, 160, 60, 0})},
        {kRed, kGreen, kBlue, kWhite}},
       {"16-bit 5-6-5 fields in a 52-byte header",
-       {.infoBytes = 52, .bits = 16, .compression = 3, .masks = {0xf800, 0x07e0, 0x001f},
+       {.infoBytes = 52,
+        .bits = 16,
+        .compression = 3,
+        .masks = {0xf800, 0x07e0, 0x001f},
         .rows = bytes({0x1f, 0, 0xff, 0xff, 0, 0xf8, 0xe0, 0x07})},
        {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), kWhite}},
       {"32-bit 10-10-10 fields in a 108-byte header",
-       {.infoBytes = 108, .bits = 32, .compression = 3,
+       {.infoBytes = 108,
+        .bits = 32,
+        .compression = 3,
         .masks = {0x3ff00000, 0x000ffc00, 0x000003ff},
         .rows = bytes({0, 0, 0, 0, 0xff, 0xff, 0xff, 0x3f, 0, 0, 0, 0x20, 0, 0, 0, 0})},
        {qRgb(128, 0, 0), kBlack, kBlack, kWhite}},
       {"124-byte header declaring alpha it never fills",
-       {.infoBytes = 124, .bits = 32, .compression = 3,
+       {.infoBytes = 124,
+        .bits = 32,
+        .compression = 3,
         .masks = {0xff0000, 0xff00, 0xff, 0xff000000},
         .rows = bytes({220, 40, 20, 0, 255, 255, 255, 0, 30, 30, 200, 0, 60, 160, 0, 0})},
        {kRed, kGreen, kBlue, kWhite}},
       {"56-byte header with alpha in use",
-       {.infoBytes = 56, .bits = 32, .compression = 3,
+       {.infoBytes = 56,
+        .bits = 32,
+        .compression = 3,
         .masks = {0xff0000, 0xff00, 0xff, 0xff000000},
         .rows = bytes({220, 40, 20, 255, 255, 255, 255, 0, 30, 30, 200, 128, 60, 160, 0, 255})},
        {qRgba(200, 30, 30, 128), kGreen, kBlue, qRgba(255, 255, 255, 0)},
        true},
       {"16-bit 1-5-5-5 alpha fields after a 40-byte header",
-       {.bits = 16, .compression = 6, .masks = {0x7c00, 0x03e0, 0x001f, 0x8000},
+       {.bits = 16,
+        .compression = 6,
+        .masks = {0x7c00, 0x03e0, 0x001f, 0x8000},
         .rows = bytes({0x1f, 0x80, 0xff, 0x7f, 0, 0xfc, 0xe0, 0x83})},
        {qRgba(255, 0, 0, 255), qRgba(0, 255, 0, 255), qRgba(0, 0, 255, 255),
         qRgba(255, 255, 255, 0)},
@@ -184,8 +203,7 @@ TEST(BitmapDecoder, RefusesWhatMakesNoSenseWithTheReason) {
        "too large"},
       {"headers cut short", with([](Bitmap&) {}).left(30), "damaged or incomplete"},
       {"rows cut short", with([](Bitmap&) {}).chopped(7), "damaged or incomplete"},
-      {"runs cut short",
-       with([](Bitmap& b) {
+      {"runs cut short", with([](Bitmap& b) {
          b.bits = 8;
          b.compression = 1;
          b.rows = bytes({2, 0, 0, 0, 1});
@@ -216,11 +234,21 @@ TEST(ChannelWidening, EveryWidthReachesTheFullRangeWithOneRoundingRule) {
     int expected;
   };
   const Case cases[] = {
-      {0x1, 0x1, 255},         {0x1, 0x0, 0},          {0x6, 0x2, 85},
-      {0x001f, 0x001f, 255},   {0x7c00, 0x4000, 132},  {0x07e0, 0x07e0, 255},
-      {0x07e0, 0x0400, 130},   {0x0f, 0x08, 136},      {0x7f, 0x40, 129},
-      {0xff00, 0x8000, 128},   {0x3ff, 0x200, 128},    {0xffff, 0x8000, 128},
-      {0xffffffff, 0xffffffff, 255}, {0xffffffff, 0x7fffffff, 127}, {0, 0xffffffff, 0},
+      {0x1, 0x1, 255},
+      {0x1, 0x0, 0},
+      {0x6, 0x2, 85},
+      {0x001f, 0x001f, 255},
+      {0x7c00, 0x4000, 132},
+      {0x07e0, 0x07e0, 255},
+      {0x07e0, 0x0400, 130},
+      {0x0f, 0x08, 136},
+      {0x7f, 0x40, 129},
+      {0xff00, 0x8000, 128},
+      {0x3ff, 0x200, 128},
+      {0xffff, 0x8000, 128},
+      {0xffffffff, 0xffffffff, 255},
+      {0xffffffff, 0x7fffffff, 127},
+      {0, 0xffffffff, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mask);

@@ -19,8 +19,10 @@ std::vector<std::string> letters(const Surface& buffer) {
     std::string row;
     for (int x = 0; x < buffer.ScaleWidth(); ++x) {
       const Colour c = GetPixel(buffer, x, y);
-      row += c == RGB(200, 30, 30) ? 'R' : c == RGB(20, 40, 220) ? 'B' : c == RGB(0, 160, 60) ? 'G'
-                                                                                                  : '?';
+      row += c == RGB(200, 30, 30)   ? 'R'
+             : c == RGB(20, 40, 220) ? 'B'
+             : c == RGB(0, 160, 60)  ? 'G'
+                                     : '?';
     }
     rows.push_back(row);
   }
@@ -69,7 +71,8 @@ TEST_F(FilesTest, GifWhoseScreenIsTooLargeIsRefusedBeforeDecoding) {
   main->Open->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   const QString text = dialogs.messages[0].text;
-  EXPECT_TRUE(text.contains(QStringLiteral("65535 x 3000 pixels, too large"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("65535 x 3000 pixels, too large")))
+      << text.toStdString();
   EXPECT_EQ(windowCount(), 0);
 }
 
