@@ -5,9 +5,12 @@
 
 #include "platform/PictureFiles.h"
 
-// The image plugins are found through the application object.
+// The image plugins are found through the application object. The codecs'
+// complaints about broken input are expected by the thousand and would only
+// slow the run down.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication app(*argc, *argv);
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   return 0;
 }
 
