@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <cstdint>
 
@@ -72,16 +73,45 @@ void BM_OpenBitmap_6000x4000(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenBitmap_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+QString writeJpeg(const QTemporaryDir& dir) {
+  const QString file = dir.filePath(QStringLiteral("open.jpg"));
+  return detailedPicture().save(file, "JPEG", 90) ? file : QString();
+}
+
 void BM_OpenJpeg_6000x4000(benchmark::State& state) {
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("open.jpg"));
-  if (!detailedPicture().save(file, "JPEG", 90)) {
+  const QString file = writeJpeg(dir);
+  if (file.isEmpty()) {
     state.SkipWithError("could not write the JPEG to open");
     return;
   }
   openInto(state, file);
 }
 BENCHMARK(BM_OpenJpeg_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The JPEG decoder alone on the same file, into an image of its own making:
+// what opening a JPEG costs beyond the codec is the difference to the case
+// above.
+void BM_DecodeJpegOnly_6000x4000(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString file = writeJpeg(dir);
+  if (file.isEmpty()) {
+    state.SkipWithError("could not write the JPEG to decode");
+    return;
+  }
+  QImageReader::setAllocationLimit(0);
+  for (auto _ : state) {
+    QImageReader reader(file);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+      state.SkipWithError("the decoder failed");
+      break;
+    }
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+  setPictureBytes(state);
+}
+BENCHMARK(BM_DecodeJpegOnly_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The machine's limit for the same bytes: the image's 32-bit pixels.
 void BM_Memcpy_6000x4000_Picture(benchmark::State& state) {

@@ -1,7 +1,10 @@
 #include "platform/PictureFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
@@ -10,6 +13,12 @@
 #include <limits>
 #include <optional>
 #include <vector>
+
+#include "platform/BitmapDecoder.h"
+#include "platform/FileKinds.h"
+#include "platform/GifExtent.h"
+#include "platform/PictureReasons.h"
+#include "platform/PixelStore.h"
 
 namespace pm {
 
@@ -26,23 +35,6 @@ constexpr qint64 kBlockBytes = 1 << 20;
 
 qint64 rowStride(int width) { return (static_cast<qint64>(width) * 3 + 3) & ~qint64{3}; }
 
-bool withinLimits(QSize size, PictureLimits limits) {
-  return size.width() <= limits.maxSide && size.height() <= limits.maxSide &&
-         static_cast<long long>(size.width()) * size.height() <= limits.maxPixels;
-}
-
-QString tooLargeReason(QSize size, PictureLimits limits) {
-  return QStringLiteral(
-             "The picture is %1 x %2 pixels, larger than this program can hold: at most %3 "
-             "pixels a side and %4 million pixels in all.")
-      .arg(size.width())
-      .arg(size.height())
-      .arg(limits.maxSide)
-      .arg(limits.maxPixels / 1'000'000);
-}
-
-QString damagedReason() { return QStringLiteral("The picture is damaged or incomplete."); }
-
 // Qt's allocation limit is in mebibytes. A decoder may hold up to 8 bytes a
 // pixel (16 bits a channel) before the picture becomes ours, so the limit
 // allows that much for the largest picture we accept.
@@ -52,64 +44,57 @@ int allocationLimitMiB(PictureLimits limits) {
       std::min<long long>((bytes + (1 << 20) - 1) >> 20, std::numeric_limits<int>::max()));
 }
 
-std::uint32_t le32(const QByteArray& b, int at) {
-  return qFromLittleEndian<std::uint32_t>(b.constData() + at);
-}
-std::uint16_t le16(const QByteArray& b, int at) {
-  return qFromLittleEndian<std::uint16_t>(b.constData() + at);
+QString notAPictureReason() {
+  return QStringLiteral(
+      "The file is not a picture in a format this program reads (such as BMP, GIF, JPEG or PNG).");
 }
 
-// What a bitmap's own headers say about its pixel rows.
-struct BitmapLayout {
-  QSize size;  // rows may be stored top-down; the height here is positive
-  qint64 dataOffset = 0;
-  qint64 stride = 0;  // bytes a row, with padding; 0 when rows are compressed
-  qint64 lastRowBytes = 0;
-};
+// A GIF decodes to its logical screen, or to its first frame where the
+// screen is 0 x 0; both are checked before anything is decoded. The reader's
+// own size is only the frame's.
+QString gifSizeProblem(QIODevice& device, PictureLimits limits) {
+  constexpr qint64 kLookAhead = 64 << 10;  // past a long comment to the first frame
+  const std::optional<GifExtent> extent = gifExtent(device.peek(kLookAhead));
+  if (!extent) return {};
+  if (!extent->screen.isEmpty() && !withinLimits(extent->screen, limits))
+    return tooLargeReason(extent->screen, limits);
+  if (extent->firstFrame && !withinLimits(*extent->firstFrame, limits))
+    return tooLargeReason(*extent->firstFrame, limits);
+  return {};
+}
 
-std::optional<BitmapLayout> bitmapLayout(const QByteArray& h) {
-  if (h.size() < 26 || h[0] != 'B' || h[1] != 'M') return std::nullopt;
-  BitmapLayout layout;
-  layout.dataOffset = le32(h, 10);
-  const std::uint32_t infoSize = le32(h, 14);
-  qint64 width = 0, height = 0;
-  int bitsPerPixel = 0;
-  std::uint32_t compression = 0;
-  if (infoSize == 12) {
-    width = le16(h, 18);
-    height = le16(h, 20);
-    bitsPerPixel = le16(h, 24);
-  } else if (infoSize >= 40 && h.size() >= 34) {
-    width = static_cast<std::int32_t>(le32(h, 18));
-    height = static_cast<std::int32_t>(le32(h, 22));
-    bitsPerPixel = le16(h, 28);
-    compression = le32(h, 30);
-  } else {
-    return std::nullopt;
+// Pictures the decoder hands over as RGB32 are read into a store of ours,
+// which the decoder fills in place; others come in whatever the decoder
+// makes and are converted once by the document.
+QImage storeFor(const QImageReader& reader, QSize rawSize) {
+  if (!rawSize.isValid() || reader.imageFormat() != QImage::Format_RGB32) return {};
+  return allocatePixels(rawSize.width(), rawSize.height());
+}
+
+PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
+  QImageReader reader(&device);
+  reader.setDecideFormatFromContent(true);
+  // Photographs carry the way the camera was held; they open upright.
+  reader.setAutoTransform(true);
+  if (!reader.canRead()) return {{}, notAPictureReason()};
+  if (reader.format() == "gif")
+    if (QString problem = gifSizeProblem(device, limits); !problem.isEmpty()) return {{}, problem};
+  const QSize rawSize = reader.size();
+  QSize declared = rawSize;
+  if (reader.transformation() & QImageIOHandler::TransformationRotate90) declared.transpose();
+  if (declared.isValid() && !withinLimits(declared, limits))
+    return {{}, tooLargeReason(declared, limits)};
+
+  // Qt's default allocation limit refuses pictures far below our own limit.
+  QImageReader::setAllocationLimit(allocationLimitMiB(limits));
+  QImage picture = storeFor(reader, rawSize);
+  if (!reader.read(&picture) || picture.isNull()) {
+    if (declared.isValid() && QImage(declared, QImage::Format_RGB32).isNull())
+      return {{}, notEnoughMemoryReason(declared)};
+    return {{}, damagedReason()};
   }
-  if (height < 0) height = -height;
-  if (width <= 0 || height == 0 || width > std::numeric_limits<int>::max() ||
-      height > std::numeric_limits<int>::max())
-    return std::nullopt;
-  layout.size = QSize(static_cast<int>(width), static_cast<int>(height));
-  // Only plain and bit-field rows have a size known from the header.
-  if ((compression == 0 || compression == 3) && bitsPerPixel > 0 && bitsPerPixel <= 32) {
-    const qint64 rowBits = width * bitsPerPixel;
-    layout.stride = (rowBits + 31) / 32 * 4;
-    layout.lastRowBytes = (rowBits + 7) / 8;
-  }
-  return layout;
-}
-
-// Qt's bitmap reader fills what it finds and keeps quiet about rows missing
-// from a cut-off file, so an uncompressed bitmap is measured against its own
-// header. Some writers leave out the padding of the last row; that loses
-// nothing and passes.
-bool bitmapComplete(const BitmapLayout& layout, qint64 fileSize) {
-  if (layout.stride == 0) return true;  // compressed: left to the reader
-  const qint64 needed =
-      layout.dataOffset + layout.stride * (layout.size.height() - 1) + layout.lastRowBytes;
-  return fileSize >= needed;
+  if (!withinLimits(picture.size(), limits)) return {{}, tooLargeReason(picture.size(), limits)};
+  return {std::move(picture), {}};
 }
 
 void putHeader(uchar* h, int width, int height) {
@@ -143,48 +128,33 @@ QString writeFailure(const QFileDevice& file) {
 
 qint64 bitmapFileSize(int width, int height) { return kHeaderBytes + rowStride(width) * height; }
 
+PictureRead readPicture(QIODevice& device, PictureLimits limits) {
+  const QByteArray firstBytes = device.peek(2);
+  if (firstBytes.isEmpty()) return {{}, QStringLiteral("The file is empty.")};
+  if (looksLikeBitmap(firstBytes)) return decodeBitmap(device, limits);
+  return readWithQt(device, limits);
+}
+
 PictureRead readPicture(const QString& path, PictureLimits limits) {
-  const QFileInfo info(path);
-  if (!info.exists()) return {{}, QStringLiteral("The file does not exist.")};
-  if (info.isDir()) return {{}, QStringLiteral("It is a folder, not a file.")};
-
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  if (QString problem = pathNameProblem(path); !problem.isEmpty()) return {{}, problem};
+  const QByteArray local = QFile::encodeName(path);
+  struct stat info {};
+  if (stat(local.constData(), &info) != 0) return {{}, openErrorReason(errno)};
+  if (!S_ISREG(info.st_mode)) return {{}, fileKindReason(info.st_mode)};
+  // Opening a pipe for reading waits for a writer; without waiting, the
+  // descriptor itself says what it is, even if the path changed since.
+  const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {{}, openErrorReason(errno)};
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     return {{}, QStringLiteral("The file cannot be read: %1.").arg(file.errorString())};
-  const qint64 fileSize = file.size();
-  if (fileSize == 0 && info.isFile()) return {{}, QStringLiteral("The file is empty.")};
-  // Taken before the reader moves through the file.
-  const QByteArray header = file.peek(kHeaderBytes);
-
-  QImageReader reader(&file);
-  reader.setDecideFormatFromContent(true);
-  if (!reader.canRead())
-    return {{},
-            QStringLiteral("The file is not a picture in a format this program reads (such as "
-                           "BMP, GIF, JPEG or PNG).")};
-  const std::optional<BitmapLayout> bitmap =
-      reader.format() == "bmp" ? bitmapLayout(header) : std::nullopt;
-  // The reader declines to give the size of some pictures it would refuse
-  // anyway; a bitmap's own header still tells the user why.
-  QSize declared = reader.size();
-  if (!declared.isValid() && bitmap) declared = bitmap->size;
-  if (declared.isValid() && !withinLimits(declared, limits))
-    return {{}, tooLargeReason(declared, limits)};
-  if (bitmap && info.isFile() && !bitmapComplete(*bitmap, fileSize)) return {{}, damagedReason()};
-
-  // Qt's default allocation limit refuses pictures far below our own limit.
-  QImageReader::setAllocationLimit(allocationLimitMiB(limits));
-  QImage picture = reader.read();
-  if (picture.isNull()) {
-    if (declared.isValid() && QImage(declared, QImage::Format_RGB32).isNull())
-      return {{},
-              QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
-                  .arg(declared.width())
-                  .arg(declared.height())};
-    return {{}, damagedReason()};
   }
-  if (!withinLimits(picture.size(), limits)) return {{}, tooLargeReason(picture.size(), limits)};
-  return {std::move(picture), {}};
+  if (fstat(fd, &info) != 0) return {{}, openErrorReason(errno)};
+  if (!S_ISREG(info.st_mode)) return {{}, fileKindReason(info.st_mode)};
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (info.st_size == 0) return {{}, QStringLiteral("The file is empty.")};
+  return readPicture(file, limits);
 }
 
 bool encodeBitmap(const QImage& source, QIODevice& device) {
@@ -231,15 +201,10 @@ QString writeBitmap(const QImage& image, const QString& path) {
   if (bitmapFileSize(image.width(), image.height()) > std::numeric_limits<std::uint32_t>::max())
     return QStringLiteral("The image is too large for a bitmap file.");
 
-  const QFileInfo target(path);
-  if (target.exists() && !target.isFile() && !target.isDir()) {
-    // A device or a pipe is written in place: renaming a finished file over
-    // it would replace the device itself with a plain file.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return writeFailure(file);
-    if (!encodeBitmap(image, file)) return writeFailure(file);
-    return {};
-  }
+  if (QString problem = pathNameProblem(path); !problem.isEmpty()) return problem;
+  // Only a regular file is replaced: a pipe would block the program until
+  // someone reads it, and a device would be swapped for a plain file.
+  if (QString reason = notARegularFileReason(path); !reason.isEmpty()) return reason;
 
   // The new file is written beside the old one and renamed over it only when
   // complete, so a failed write leaves the old file as it was.

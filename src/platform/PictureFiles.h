@@ -22,13 +22,19 @@ struct PictureRead {
 };
 
 // Reads any picture the image loader knows (BMP, GIF, JPEG, PNG, ...), with
-// the format taken from the content, never from the name. A picture beyond
-// the limits, a damaged or incomplete one, an empty or missing file give the
-// reason instead of a picture.
+// the format taken from the content, never from the name. Bitmaps go through
+// the program's own decoder, the rest through Qt's; photographs are turned
+// upright. A picture beyond the limits, a damaged or incomplete one, an empty
+// or missing file, a path that is no regular file (a pipe, a device, a
+// folder) give the reason instead of a picture. Never blocks on a pipe.
 PictureRead readPicture(const QString& path, PictureLimits limits);
 
+// The same from the bytes of an open device, read from its current position.
+PictureRead readPicture(QIODevice& device, PictureLimits limits);
+
 // Writes the image as a 24-bit uncompressed bitmap under exactly `path`,
-// whatever its extension. A file that was there before stays untouched
+// whatever its extension. Only a regular file is replaced: a pipe, a device
+// or a folder of that name gives the reason instead. A file that was there before stays untouched
 // unless the whole new file has been written. Returns the reason of a
 // failure (a sentence for the user), or an empty string on success.
 QString writeBitmap(const QImage& image, const QString& path);

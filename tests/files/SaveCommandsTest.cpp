@@ -183,15 +183,15 @@ TEST_F(FailedWriteTest, SaveIntoAReadOnlyFolder) {
             QStringList{QStringLiteral("old.bmp")});
 }
 
-TEST_F(FailedWriteTest, SaveAsOntoAFullDevice) {
+// A device is never written in place, nor replaced by a plain file.
+TEST_F(FailedWriteTest, SaveAsOntoADevice) {
   const QString device = QStringLiteral("/dev/full");
   struct stat info {};
   if (stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode))
     GTEST_SKIP() << "no full device here";
   dialogs.files.push_back(device);
   main->SaveAs->trigger();
-  expectReportedAndUnchanged(device, QStringLiteral("No space left on device"));
-  // The device is written in place, never replaced by a plain file.
+  expectReportedAndUnchanged(device, QStringLiteral("It is a character device, not a file."));
   ASSERT_EQ(stat("/dev/full", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
@@ -204,7 +204,7 @@ TEST_F(FailedWriteTest, SaveAsIntoAMissingFolderOrOntoAFolder) {
   expectReportedAndUnchanged(missing, QStringLiteral("No such file or directory"));
   dialogs.messages.clear();
   main->SaveAs->trigger();
-  expectReportedAndUnchanged(folder, QStringLiteral("directory"));
+  expectReportedAndUnchanged(folder, QStringLiteral("It is a folder, not a file."));
 }
 
 }  // namespace

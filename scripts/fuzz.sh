@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz/, then runs each for a while.
+#   bash scripts/fuzz.sh                  # every target, 60 s each
+#   FUZZ_SECONDS=600 bash scripts/fuzz.sh picture_reader
+# New inputs go to build-fuzz/corpus/<target>; the checked-in seeds in
+# fuzz/corpus/<target> are only read. A fault stops the run and leaves the
+# input as crash-* (or leak-*, timeout-*) in the current folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-packages.sh cmake ninja-build qt6-base-dev clang libclang-rt-14-dev
+
+build_dir=${BUILD_DIR:-build-fuzz}
+targets=("$@")
+((${#targets[@]})) || targets=(picture_reader swatch_parser)
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DPM_FUZZ=ON -DPM_BUILD_TESTS=OFF -DPM_BUILD_BENCH=OFF
+cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+
+for t in "${targets[@]}"; do
+  mkdir -p "$build_dir/corpus/$t"
+  QT_QPA_PLATFORM=offscreen "$build_dir/fuzz/fuzz_$t" "$build_dir/corpus/$t" "fuzz/corpus/$t" \
+    -max_total_time="${FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=1
+done
