@@ -38,6 +38,12 @@ inline void ensureApplication() {
   static char name[] = "paint-morvane-bench";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  // The offscreen platform says, for every window, which window calls it
+  // does not support; that would bury the figures.
+  static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support"))) standard(type, context, text);
+  });
 }
 
 }  // namespace pm::bench
