@@ -12,9 +12,9 @@ struct SelectorRecord {
   double Value = 0;
 };
 
-// The program-wide settings that every document shares: the current tool,
-// the tool options and the selection's canvas position. One instance lives in
-// the main window and is created fresh with it.
+// The program-wide settings that every document shares: the current tool and
+// the tool options. One instance lives in the main window and is created
+// fresh with it.
 struct AppState {
   int CurrentTool = 0;
   int ShapeStyle = 0;
@@ -28,8 +28,6 @@ struct AppState {
   std::array<bool, 21> PenStylePressed{};
   std::array<bool, 21> BrightenStylePressed{};
   // Canvas pixels: a zoomed canvas is far wider than 16 bits reach.
-  int SelectionX = 0;
-  int SelectionY = 0;
   int ColorTarget = 0;
 };
 

@@ -120,8 +120,8 @@ void frmPaint::RealignZoom(double fx, double fy) {
   if (CropArea.Visible) followSelection(CropArea);
   if (SelectArea.Visible) {
     followSelection(SelectArea);
-    main_.state().SelectionX = roundToInt(SelectArea.Left);
-    main_.state().SelectionY = roundToInt(SelectArea.Top);
+    SelectionX = roundToInt(SelectArea.Left);
+    SelectionY = roundToInt(SelectArea.Top);
   }
   PaintArea->update();
 }

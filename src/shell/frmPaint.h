@@ -55,6 +55,12 @@ class frmPaint : public QWidget {
   int StartX = 0;
   int StartY = 0;
   bool CtrlDown = false;
+  // The selection outline's corner in canvas pixels, rounded, as the last
+  // lift, move or zoom left it: the Cursor tool measures a move from here.
+  // Each document keeps its own, so a move in one image never jumps because
+  // of another.
+  int SelectionX = 0;
+  int SelectionY = 0;
 
   // The title (the name of a new image or the path of an opened one); the
   // file path is Buffer.Tag.

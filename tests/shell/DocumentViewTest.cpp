@@ -180,8 +180,8 @@ TEST_F(DocumentViewTest, RealignZoomMovesTheSelectionOutlineWithTheZoom) {
   EXPECT_EQ(doc->SelectArea.Left, 6);
   EXPECT_EQ(doc->SelectArea.Top, 8);
   EXPECT_EQ(doc->SelectArea.Width, 20);
-  EXPECT_EQ(main->state().SelectionX, 6);
-  EXPECT_EQ(main->state().SelectionY, 8);
+  EXPECT_EQ(doc->SelectionX, 6);
+  EXPECT_EQ(doc->SelectionY, 8);
 }
 
 TEST_F(DocumentViewTest, SelectionPositionFollowsTheZoomBeyondSixteenBits) {
@@ -191,7 +191,7 @@ TEST_F(DocumentViewTest, SelectionPositionFollowsTheZoomBeyondSixteenBits) {
   doc->SelectArea.Visible = true;
   for (int i = 0; i < 9; ++i) doc->changeZoom(true, 0, 0);
   EXPECT_EQ(doc->SelectArea.Left, 35000);
-  EXPECT_EQ(main->state().SelectionX, 35000);
+  EXPECT_EQ(doc->SelectionX, 35000);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+
+namespace pm {
+
+class frmPaint;
+
+// The floating selection of a document: `BufferSelected` holds its pixels at
+// an image position of its own (Left, Top, real numbers), `SelectedBack`
+// holds what the image shows at that place once the selection has gone, and
+// the outline `SelectArea` (canvas pixels) says whether a selection floats.
+//
+// The selection meets the image at one whole-pixel origin, the rounded
+// position (halves to even), and always there: composing it into Buffer,
+// painting into it, saving and restoring what lies under it. Rounding each
+// pixel's offset on its own would stripe brushes and shift shapes by a pixel
+// whenever the position is a half.
+
+// The whole-pixel origin of the selection on the image.
+QPoint selectionOrigin(const frmPaint& document);
+// The image pixels the selection covers at its origin (it may reach outside
+// the image).
+QRect selectionRect(const frmPaint& document);
+
+// Whether an outline rectangle (canvas pixels) holds at least one whole image
+// pixel each way at the document's zoom; a thinner one is a click.
+bool outlineHoldsPixels(const frmPaint& document, const QRectF& outline);
+
+// Lifts the pixels under the outline rectangle (canvas pixels) into a new
+// floating selection. The outline takes the rectangle and shows; the
+// selection's current point is Buffer's current point, relative to it; what
+// lies under it is recorded as the background colour, so moving it away
+// leaves that colour; SelectionX/Y become the outline's rounded corner. The
+// image looks as before, so nothing is repainted. An outline that holds no
+// whole pixel lifts nothing, hides the outline and returns false.
+bool liftSelection(frmPaint& document, const QRectF& outline);
+
+// Puts back what lies under the selection (SelectedBack onto Buffer at the
+// origin) and returns the image area that changed (clipped to the image).
+QRect restoreUnderSelection(frmPaint& document);
+// Records what Buffer shows under the selection at its origin in SelectedBack.
+void saveUnderSelection(frmPaint& document);
+// Moves the selection and its record of what lies under it to an image
+// position; no pixels are copied.
+void placeSelection(frmPaint& document, double left, double top);
+
+// Hides the outline: the image keeps the selection's pixels where they are.
+void dropSelection(frmPaint& document);
+
+}  // namespace pm
