@@ -28,8 +28,7 @@ struct CanvasWindow {
   // One mouse event to the canvas at an inner canvas position, as the window
   // system delivers it, and every repaint it asks for, painted before the
   // next event.
-  void mouse(QEvent::Type type, QPointF inner, Qt::MouseButton button,
-             Qt::MouseButtons held) const;
+  void mouse(QEvent::Type type, QPointF inner, Qt::MouseButton button, Qt::MouseButtons held) const;
 };
 
 const CanvasWindow& canvasWindow();

@@ -38,8 +38,8 @@ void BM_CursorMove_2000x2000(benchmark::State& state) {
   const QRect view = window.visibleCanvas();
   const double k = zoom / 100.0;
   const QPointF middle = QRectF(view).center();
-  if (!liftSelection(doc, QRectF(middle.x() - kSide * k / 2, middle.y() - kSide * k / 2,
-                                 kSide * k, kSide * k))) {
+  if (!liftSelection(doc, QRectF(middle.x() - kSide * k / 2, middle.y() - kSide * k / 2, kSide * k,
+                                 kSide * k))) {
     state.SkipWithError("no memory for the selection");
     return;
   }
@@ -52,8 +52,7 @@ void BM_CursorMove_2000x2000(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     ++i;
-    window.mouse(QEvent::MouseMove, press + QPointF(i % 2 * step, 0), Qt::NoButton,
-                 Qt::LeftButton);
+    window.mouse(QEvent::MouseMove, press + QPointF(i % 2 * step, 0), Qt::NoButton, Qt::LeftButton);
   }
   window.mouse(QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
   dropSelection(doc);

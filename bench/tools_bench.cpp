@@ -50,8 +50,8 @@ void freehandMoves(benchmark::State& state, bool selectAll) {
   window.showMiddleAt(static_cast<int>(state.range(0)));
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
-  if (selectAll &&
-      !liftSelection(doc, QRectF(0, 0, doc.PaintArea->innerWidth(), doc.PaintArea->innerHeight()))) {
+  if (selectAll && !liftSelection(doc, QRectF(0, 0, doc.PaintArea->innerWidth(),
+                                              doc.PaintArea->innerHeight()))) {
     state.SkipWithError("no memory for the selection");
     return;
   }

@@ -8,7 +8,6 @@
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
 #include "selection/RubberBand.h"
-#include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -34,8 +33,9 @@ bool liftSelection(frmPaint& document, const QRectF& outline) {
     return false;
   }
   const double scale = 100 / document.ZoomPercent;
-  const QRect lifted(QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
-                     QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale)));
+  const QRect lifted(
+      QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
+      QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale)));
   // The pixels go straight into a fresh store (nothing of an earlier
   // selection survives).
   QImage pixels = allocatePixels(lifted.width(), lifted.height());
@@ -104,7 +104,8 @@ void shiftRecordUnder(QImage& record, const QImage& image, QPoint at, int dx, in
     from = std::max(from, -at.x());
     to = std::min(to, image.width() - at.x());
     if (from >= to) return;
-    std::memcpy(row + from, reinterpret_cast<const QRgb*>(image.constScanLine(imageY)) + at.x() + from,
+    std::memcpy(row + from,
+                reinterpret_cast<const QRgb*>(image.constScanLine(imageY)) + at.x() + from,
                 static_cast<size_t>(to - from) * 4);
   };
   for (int n = 0; n < h; ++n) {
@@ -115,7 +116,8 @@ void shiftRecordUnder(QImage& record, const QImage& image, QPoint at, int dx, in
       readImage(row, y, 0, w);
       continue;
     }
-    std::memmove(row + keepFrom, reinterpret_cast<const QRgb*>(record.constScanLine(oldY)) + keepFrom + dx,
+    std::memmove(row + keepFrom,
+                 reinterpret_cast<const QRgb*>(record.constScanLine(oldY)) + keepFrom + dx,
                  static_cast<size_t>(keepTo - keepFrom) * 4);
     readImage(row, y, 0, keepFrom);
     readImage(row, y, keepTo, w);

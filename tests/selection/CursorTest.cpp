@@ -58,15 +58,18 @@ TEST_F(CursorTest, AtThreeHundredPercentTheOutlineStepsThreeCanvasPixelsPerImage
     double x, y;
     double left, top;
   };
-  const Step steps[] = {
-      {at(1) + 1, at(1) - 1, 3, 3}, {at(2), at(1), 6, 3}, {at(2) + 1.4, at(3), 6, 9},
-      {at(0), at(0), 0, 0}, {at(-1), at(1), -3, 3}};
+  const Step steps[] = {{at(1) + 1, at(1) - 1, 3, 3},
+                        {at(2), at(1), 6, 3},
+                        {at(2) + 1.4, at(3), 6, 9},
+                        {at(0), at(0), 0, 0},
+                        {at(-1), at(1), -3, 3}};
   press(at(1), at(1));
   for (const Step& s : steps) {
     move(s.x, s.y);
     EXPECT_EQ(doc->SelectArea.Left, s.left) << s.x;
     EXPECT_EQ(doc->SelectArea.Top, s.top) << s.y;
-    EXPECT_EQ(selected().topLeft(), QPoint(static_cast<int>(s.left) / 3, static_cast<int>(s.top) / 3));
+    EXPECT_EQ(selected().topLeft(),
+              QPoint(static_cast<int>(s.left) / 3, static_cast<int>(s.top) / 3));
   }
   release(at(-1), at(1));
   EXPECT_EQ(doc->SelectionX, -3);

@@ -42,18 +42,19 @@ TEST_F(FloatingSelectionTest, AMoveThatKeepsTheWholePixelOriginChangesNothing) {
 }
 
 // A selection placed half a pixel off the grid takes the pen at one
-// whole-pixel origin: a dot and a stroke come out solid.
-TEST_F(FloatingSelectionTest, APenDotInAHalfPixelSelectionHasNoStripes) {
-  open(8, 7);
+// whole-pixel origin: dots and strokes land on the pixels under the pointer,
+// whichever pixel that is.
+TEST_F(FloatingSelectionTest, APenInAHalfPixelSelectionPaintsUnderThePointer) {
+  open(9, 8);
   selectPixels(1, 1, 7, 6);
   placeSelection(*doc, 1.5, 1.5);  // shows at (2, 2)
   saveUnderSelection(*doc);
   main->SelectTool(kPenTool);
   main->state().SelectorValue[4].Value = 3;
-  click(at(4), at(4));
-  EXPECT_EQ(pixels(doc->BufferSelected), rows({"......", ".###..", ".###..", ".###..", "......"}));
-  drag({{at(4), at(4)}, {at(6), at(4)}});
-  EXPECT_EQ(pixels(doc->BufferSelected), rows({"......", ".#####", ".#####", ".#####", "......"}));
+  click(at(5), at(5));
+  main->state().SelectorValue[4].Value = 1;
+  drag({{at(3), at(2)}, {at(7), at(2)}});
+  EXPECT_EQ(pixels(doc->BufferSelected), rows({".#####", "......", "..###.", "..###.", "..###."}));
   EXPECT_EQ(pixels(doc->Buffer, 2, 2, 6, 5), pixels(doc->BufferSelected));
 }
 
