@@ -95,8 +95,7 @@ void frmPaint::PaintArea_MouseUp(Qt::MouseButton button, double x, double y) {
   Dirty = true;  // every release counts as a change, whatever the tool
   Drawing = false;
   // A drag that a tool change has ended has had its finish already.
-  const bool ended = std::exchange(dragEnded_, false);
-  if (button == Qt::LeftButton && !ended) {
+  if (button == Qt::LeftButton && !std::exchange(dragEnded_, false)) {
     const ImagePosition p = imagePosition(x, y, ZoomPercent);
     DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
   }
