@@ -139,6 +139,7 @@ TEST_F(CursorTest, ATypedToolLetterFinishesTheMove) {
   main->SelectTool(kCursorTool);
   drag({{at(0), at(0)}, {at(1), at(0)}});
   EXPECT_EQ(selected(), QRect(3, 1, 2, 1));
+  EXPECT_EQ(image(), "xxcdef\nghiabl\n");
 }
 
 }  // namespace
