@@ -1,6 +1,7 @@
 #include "CanvasWindow.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "BenchSupport.h"
@@ -52,6 +53,16 @@ QRect CanvasWindow::visibleCanvas() const {
   CanvasView& canvas = *document->PaintArea;
   const QRect inner(1, 1, canvas.innerWidth(), canvas.innerHeight());
   return (canvas.visibleRegion().boundingRect() & inner).translated(-1, -1);
+}
+
+void CanvasWindow::mouse(QEvent::Type type, QPointF inner, Qt::MouseButton button,
+                         Qt::MouseButtons held) const {
+  QWidget* canvas = document->PaintArea;
+  // Widget pixels: the inner canvas starts past the one-pixel frame.
+  const QPointF at = inner + QPointF(1, 1);
+  QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &event);
+  QApplication::processEvents();
 }
 
 bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {

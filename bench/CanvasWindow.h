@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
+#include <QPointF>
 #include <QRect>
 
 namespace pm {
@@ -23,6 +25,10 @@ struct CanvasWindow {
   void showMiddleAt(int zoom) const;
   // The inner canvas pixels the viewport shows.
   QRect visibleCanvas() const;
+  // One mouse event to the canvas at an inner canvas position, as the window
+  // system delivers it, and every repaint it asks for, painted before the
+  // next event.
+  void mouse(QEvent::Type type, QPointF inner, Qt::MouseButton button, Qt::MouseButtons held) const;
 };
 
 const CanvasWindow& canvasWindow();

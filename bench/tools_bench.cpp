@@ -9,6 +9,7 @@
 #include "CanvasWindow.h"
 #include "options/StyleSetters.h"
 #include "platform/Surface.h"
+#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
 #include "shell/Undo.h"
 #include "shell/frmMain.h"
@@ -37,8 +38,10 @@ int backAndForth(int n, int span) {
 // One move of a freehand drag with the left button held, as the user makes
 // it: the mouse event to the canvas, the width-100 segment of about 6 pixels
 // on a 24-megapixel image, the labels, and the repaint it causes, painted
-// and flushed before the next move.
-void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) {
+// and flushed before the next move. With `selectAll` the whole canvas floats
+// as a selection, as after Select All: the pen paints into it and the view
+// composes it into the image where the pen touched.
+void freehandMoves(benchmark::State& state, bool selectAll) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!window.document) {
     state.SkipWithError("no memory for the image");
@@ -47,6 +50,11 @@ void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) {
   window.showMiddleAt(static_cast<int>(state.range(0)));
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
+  if (selectAll && !liftSelection(doc, QRectF(0, 0, doc.PaintArea->innerWidth(),
+                                              doc.PaintArea->innerHeight()))) {
+    state.SkipWithError("no memory for the selection");
+    return;
+  }
   main.SelectTool(kPenTool);
   SetPenStyle(main, 0);
   main.state().SelectorValue[4].Value = kPenWidth;
@@ -55,16 +63,11 @@ void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) {
   QWidget* canvas = doc.PaintArea;
   const QRect view = window.visibleCanvas().adjusted(kPenWidth, kPenWidth, -kPenWidth, -kPenWidth);
   int i = 0;
-  const auto pointer = [&] {
-    // Canvas widget pixels: the inner canvas starts past the one-pixel frame.
-    return QPointF(view.left() + 1 + backAndForth(5 * i, view.width()),
-                   view.top() + 1 + backAndForth(3 * i, view.height()));
-  };
   const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-    const QPointF at = pointer();
-    QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &event);
-    QApplication::processEvents();
+    window.mouse(type,
+                 QPointF(view.left() + backAndForth(5 * i, view.width()),
+                         view.top() + backAndForth(3 * i, view.height())),
+                 button, held);
   };
   send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
   bench::PaintCounter counter(canvas);
@@ -75,10 +78,22 @@ void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) {
   state.counters["canvas_paints_per_move"] =
       static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
   send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  dropSelection(doc);
   benchmark::DoNotOptimize(doc.Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMoveBytes);
 }
+
+void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) { freehandMoves(state, false); }
 BENCHMARK(BM_FreehandMove_6000x4000_Width100)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(kMoves)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FreehandMoveInSelectAll_6000x4000_Width100(benchmark::State& state) {
+  freehandMoves(state, true);
+}
+BENCHMARK(BM_FreehandMoveInSelectAll_6000x4000_Width100)
     ->Arg(100)
     ->Arg(300)
     ->Iterations(kMoves)

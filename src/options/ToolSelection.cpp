@@ -16,6 +16,9 @@ namespace pm {
 void frmMain::SelectTool(int tool) {
   if (tool < 0 || tool >= kToolCount) return;
   AppState& s = state_;
+  // The tool that began a drag finishes it; the next tool never acts on a
+  // half-made one.
+  if (frmPaint* document = activeDocument()) document->endDrag();
   if (controls_) {
     controls_->DrawToolbar[s.CurrentTool]->hide();
     controls_->DrawToolbar[tool]->show();

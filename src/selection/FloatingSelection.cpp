@@ -1,26 +1,17 @@
 #include "selection/FloatingSelection.h"
 
+#include <QRegion>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
-#include "shell/CanvasView.h"
+#include "selection/RubberBand.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
 namespace pm {
-
-namespace {
-
-// The canvas pixels an outline covers, frame included, for a repaint.
-QRect outlineArea(const ShapeOverlay& outline) {
-  return QRect(QPoint(static_cast<int>(outline.Left), static_cast<int>(outline.Top)),
-               QSize(roundToInt(outline.Width) + 2, roundToInt(outline.Height) + 2))
-      .adjusted(-1, -1, 2, 2);
-}
-
-}  // namespace
 
 QPoint selectionOrigin(const frmPaint& document) {
   return {roundToInt(document.BufferSelected.Left), roundToInt(document.BufferSelected.Top)};
@@ -42,19 +33,18 @@ bool liftSelection(frmPaint& document, const QRectF& outline) {
     return false;
   }
   const double scale = 100 / document.ZoomPercent;
-  Surface& selection = document.BufferSelected;
-  Surface& back = document.SelectedBack;
-  selection.Left = outline.left() * scale;
-  selection.Top = outline.top() * scale;
+  const QRect lifted(
+      QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
+      QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale)));
   // The pixels go straight into a fresh store (nothing of an earlier
-  // selection survives); the store then keeps the exact real size.
-  const QRect lifted(selectionOrigin(document),
-                     QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale)));
+  // selection survives).
   QImage pixels = allocatePixels(lifted.width(), lifted.height());
   if (pixels.isNull()) {
     dropSelection(document);
     return false;
   }
+  Surface& selection = document.BufferSelected;
+  Surface& back = document.SelectedBack;
   const QImage& image = document.Buffer.image();
   if (!image.rect().contains(lifted)) pixels.fill(toQRgb(selection.BackColor()));
   const QRect inside = lifted & image.rect();
@@ -62,7 +52,7 @@ bool liftSelection(frmPaint& document, const QRectF& outline) {
     std::memcpy(pixels.scanLine(y - lifted.y()) + (inside.x() - lifted.x()) * 4,
                 image.constScanLine(y) + inside.x() * 4, static_cast<size_t>(inside.width()) * 4);
   selection.setPicture(pixels);
-  selection.setOuterSize(outline.width() * scale, outline.height() * scale);
+  selection.Move(lifted.x(), lifted.y(), lifted.width(), lifted.height());
   selection.CurrentX = document.Buffer.CurrentX - selection.Left;
   selection.CurrentY = document.Buffer.CurrentY - selection.Top;
 
@@ -70,11 +60,11 @@ bool liftSelection(frmPaint& document, const QRectF& outline) {
   back.setBackColor(document.main().backgroundColour());
   back.Move(selection.Left, selection.Top, selection.Width(), selection.Height());
 
-  document.SelectArea.Move(outline.left(), outline.top(), outline.width(), outline.height());
-  document.SelectArea.Visible = true;
-  document.SelectionX = roundToInt(outline.left());
-  document.SelectionY = roundToInt(outline.top());
-  document.PaintArea->update(outlineArea(document.SelectArea));
+  const double k = document.ZoomPercent / 100;
+  showOverlay(document, document.SelectArea,
+              QRectF(lifted.x() * k, lifted.y() * k, lifted.width() * k, lifted.height() * k));
+  document.SelectionX = roundToInt(document.SelectArea.Left);
+  document.SelectionY = roundToInt(document.SelectArea.Top);
   return true;
 }
 
@@ -98,10 +88,66 @@ void placeSelection(frmPaint& document, double left, double top) {
   document.SelectedBack.Top = top;
 }
 
-void dropSelection(frmPaint& document) {
-  if (!document.SelectArea.Visible) return;
-  document.SelectArea.Visible = false;
-  document.PaintArea->update(outlineArea(document.SelectArea));
+namespace {
+
+// Rewrites the record of what lies under the selection for a move by
+// (dx, dy) image pixels: each row keeps what the old record holds of the new
+// place and reads the rest from Buffer, which shows the image there. Rows go
+// in the order that reads every old row before it is overwritten.
+void shiftRecordUnder(QImage& record, const QImage& image, QPoint at, int dx, int dy) {
+  const int w = record.width(), h = record.height();
+  // Columns of the new record that the old one holds: [keepFrom, keepTo).
+  const int keepFrom = std::clamp(-dx, 0, w), keepTo = std::clamp(w - dx, 0, w);
+  const auto readImage = [&](QRgb* row, int y, int from, int to) {
+    const int imageY = at.y() + y;
+    if (imageY < 0 || imageY >= image.height()) return;
+    from = std::max(from, -at.x());
+    to = std::min(to, image.width() - at.x());
+    if (from >= to) return;
+    std::memcpy(row + from,
+                reinterpret_cast<const QRgb*>(image.constScanLine(imageY)) + at.x() + from,
+                static_cast<size_t>(to - from) * 4);
+  };
+  for (int n = 0; n < h; ++n) {
+    const int y = dy >= 0 ? n : h - 1 - n;
+    auto* row = reinterpret_cast<QRgb*>(record.scanLine(y));
+    const int oldY = y + dy;
+    if (oldY < 0 || oldY >= h || keepFrom >= keepTo) {
+      readImage(row, y, 0, w);
+      continue;
+    }
+    std::memmove(row + keepFrom,
+                 reinterpret_cast<const QRgb*>(record.constScanLine(oldY)) + keepFrom + dx,
+                 static_cast<size_t>(keepTo - keepFrom) * 4);
+    readImage(row, y, 0, keepFrom);
+    readImage(row, y, keepTo, w);
+  }
 }
+
+}  // namespace
+
+QRect moveSelection(frmPaint& document, double left, double top) {
+  const QRect from = selectionRect(document);
+  placeSelection(document, left, top);
+  const QRect to = selectionRect(document);
+  if (to == from) return {};
+  QImage& record = document.SelectedBack.image();
+  const QRect imageRect = document.Buffer.image().rect();
+  if (record.size() != from.size()) {
+    // A record of another size cannot move along; fall back to the three steps.
+    BitBlt(document.Buffer, from.x(), from.y(), from.width(), from.height(), document.SelectedBack,
+           0, 0);
+    saveUnderSelection(document);
+    return (from | to) & imageRect;
+  }
+  for (const QRect& uncovered : QRegion(from & imageRect) - QRegion(to))
+    BitBlt(document.Buffer, uncovered.x(), uncovered.y(), uncovered.width(), uncovered.height(),
+           document.SelectedBack, uncovered.x() - from.x(), uncovered.y() - from.y());
+  shiftRecordUnder(record, document.Buffer.image(), to.topLeft(), to.x() - from.x(),
+                   to.y() - from.y());
+  return (from | to) & imageRect;
+}
+
+void dropSelection(frmPaint& document) { hideOverlay(document, document.SelectArea); }
 
 }  // namespace pm

@@ -29,12 +29,16 @@ QRect selectionRect(const frmPaint& document);
 bool outlineHoldsPixels(const frmPaint& document, const QRectF& outline);
 
 // Lifts the pixels under the outline rectangle (canvas pixels) into a new
-// floating selection. The outline takes the rectangle and shows; the
-// selection's current point is Buffer's current point, relative to it; what
-// lies under it is recorded as the background colour, so moving it away
-// leaves that colour; SelectionX/Y become the outline's rounded corner. The
-// image looks as before, so nothing is repainted. An outline that holds no
-// whole pixel lifts nothing, hides the outline and returns false.
+// floating selection. The selection takes the whole image pixels the
+// rectangle rounds to, and the outline shows exactly those (a band's corner
+// may lie between pixels; the outline then hugs the pixels lifted, so it
+// stays around them at every zoom and a later move starts from where they
+// really are). The selection's current point is Buffer's current point,
+// relative to it; what lies under it is recorded as the background colour,
+// so moving it away leaves that colour; SelectionX/Y become the outline's
+// corner. The image looks as before, so only the outline is repainted. An
+// outline that holds no whole pixel lifts nothing, hides the outline and
+// returns false.
 bool liftSelection(frmPaint& document, const QRectF& outline);
 
 // Puts back what lies under the selection (SelectedBack onto Buffer at the
@@ -45,6 +49,15 @@ void saveUnderSelection(frmPaint& document);
 // Moves the selection and its record of what lies under it to an image
 // position; no pixels are copied.
 void placeSelection(frmPaint& document, double left, double top);
+
+// The three steps above in one pass, as a move needs them: puts back what
+// the selection uncovers, moves it to an image position and records what it
+// now covers. Where the old and new places overlap, the record moves along
+// instead of being put back and read again. Returns the image area that
+// changed (clipped to the image), for RefreshView to compose and show; a
+// move that keeps the whole-pixel origin changes nothing and returns an
+// empty area.
+QRect moveSelection(frmPaint& document, double left, double top);
 
 // Hides the outline: the image keeps the selection's pixels where they are.
 void dropSelection(frmPaint& document);

@@ -3,8 +3,10 @@
 
 #include <QLabel>
 #include <cmath>
+#include <utility>
 
 #include "platform/Rounding.h"
+#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
 #include "shell/Undo.h"
 #include "shell/frmMain.h"
@@ -48,14 +50,22 @@ void frmPaint::PaintArea_MouseDown(Qt::MouseButton button, double x, double y) {
     Drawing = false;
     return;
   }
-  TakeUndoSnapshot(*this, SelectArea.Visible ? BufferSelected : Buffer);
+  // A press that ends the floating selection leaves the image to be undone;
+  // a copy of the selection's pixels would be pasted into its corner.
+  const ToolDefinition* tool = currentTool(main_);
+  const bool ontoSelection = SelectArea.Visible && !(tool && tool->pressDropsSelection);
+  TakeUndoSnapshot(*this, ontoSelection ? BufferSelected : Buffer);
   Drawing = true;
+  dragEnded_ = false;
   const ImagePosition p = imagePosition(x, y, ZoomPercent);
-  // The tools find the start of a drag in the current points.
+  // The tools find the start of a drag in the current points; the
+  // selection's is measured from its whole-pixel origin, where the tools
+  // paint into it.
   Buffer.CurrentX = p.u;
   Buffer.CurrentY = p.v;
-  BufferSelected.CurrentX = static_cast<float>(p.u - BufferSelected.Left);
-  BufferSelected.CurrentY = static_cast<float>(p.v - BufferSelected.Top);
+  const QPoint origin = selectionOrigin(*this);
+  BufferSelected.CurrentX = static_cast<float>(p.u - origin.x());
+  BufferSelected.CurrentY = static_cast<float>(p.v - origin.y());
   StartX = roundToInt(p.u);
   StartY = roundToInt(p.v);
   DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
@@ -84,13 +94,22 @@ void frmPaint::PaintArea_MouseMove(Qt::MouseButtons, double x, double y) {
 void frmPaint::PaintArea_MouseUp(Qt::MouseButton button, double x, double y) {
   Dirty = true;  // every release counts as a change, whatever the tool
   Drawing = false;
-  if (button == Qt::LeftButton) {
+  // A drag that a tool change has ended has had its finish already.
+  if (button == Qt::LeftButton && !std::exchange(dragEnded_, false)) {
     const ImagePosition p = imagePosition(x, y, ZoomPercent);
     DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
   }
   if (const ToolDefinition* tool = currentTool(main_); tool && tool->release)
     tool->release(*this, button, x, y);
   main_.showZoom(ZoomPercent);
+}
+
+void frmPaint::endDrag() {
+  if (!Drawing) return;
+  Drawing = false;
+  dragEnded_ = true;
+  if (const ToolDefinition* tool = currentTool(main_); tool && tool->endDrag)
+    tool->endDrag(*this);
 }
 
 }  // namespace pm

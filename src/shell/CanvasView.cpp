@@ -161,15 +161,19 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     p.setPen(QColor(toQRgb(systemColour(SystemColour::WindowText))));
     p.drawRect(0, 0, width() - 1, height() - 1);
   }
-  const QRect area = exposed & inner;
-  if (area.isEmpty()) return;
-  if (paintBuffer_.width() < area.width() || paintBuffer_.height() < area.height()) {
-    paintBuffer_ = QImage(std::max(paintBuffer_.width(), area.width()),
-                          std::max(paintBuffer_.height(), area.height()), QImage::Format_RGB32);
-    if (paintBuffer_.isNull()) return;
+  // A band's outline asks for its border only: paint just those strips, not
+  // the whole area they surround.
+  for (const QRect& rect : event->region()) {
+    const QRect area = rect & exposed & inner;
+    if (area.isEmpty()) continue;
+    if (paintBuffer_.width() < area.width() || paintBuffer_.height() < area.height()) {
+      paintBuffer_ = QImage(std::max(paintBuffer_.width(), area.width()),
+                            std::max(paintBuffer_.height(), area.height()), QImage::Format_RGB32);
+      if (paintBuffer_.isNull()) return;
+    }
+    renderInto(paintBuffer_, area.translated(-1, -1));
+    p.drawImage(area.topLeft(), paintBuffer_, QRect(QPoint(0, 0), area.size()));
   }
-  renderInto(paintBuffer_, area.translated(-1, -1));
-  p.drawImage(area.topLeft(), paintBuffer_, QRect(QPoint(0, 0), area.size()));
 }
 
 void CanvasView::focusInEvent(QFocusEvent*) { document_.canvasGotFocus(); }

@@ -97,6 +97,9 @@ class frmPaint : public QWidget {
   void PaintArea_MouseDown(Qt::MouseButton button, double x, double y);
   void PaintArea_MouseMove(Qt::MouseButtons buttons, double x, double y);
   void PaintArea_MouseUp(Qt::MouseButton button, double x, double y);
+  // Ends a drag under way because the tool is about to change: the current
+  // tool finishes or withdraws it, and its release dispatches nothing.
+  void endDrag();
   // The eyedropper's preview of the colour at an exact image position.
   void PreviewPixelColor(float u, float v);
   // Keys seen by the window before its controls: the Control key state and
@@ -123,6 +126,8 @@ class frmPaint : public QWidget {
 
   frmMain& main_;
   bool inLayout_ = false;
+  // The drag under way was ended by a tool change.
+  bool dragEnded_ = false;
   // Control + wheel turns not yet worth a whole zoom step (fine-stepped wheels).
   int zoomWheelAngle_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/Rounding.h"
 #include "platform/Spans.h"
+#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -57,8 +58,8 @@ QRect penFootprint(const Surface& s, double x1, double y1, double x2, double y2)
 }
 
 // The image pixels that show a rectangle of the floating selection.
-QRect onImage(const Surface& selection, const QRect& r) {
-  return r.translated(roundToInt(selection.Left), roundToInt(selection.Top));
+QRect onImage(const frmPaint& document, const QRect& r) {
+  return r.translated(selectionOrigin(document));
 }
 
 // Lines and dots land on the image, or on the floating selection at the
@@ -68,10 +69,11 @@ QRect drawSegment(const ToolEvent& e, double fromX, double fromY) {
   frmPaint& document = e.document;
   if (document.SelectArea.Visible) {
     Surface& selection = document.BufferSelected;
+    const QPoint origin = selectionOrigin(document);
     const double x1 = selection.CurrentX, y1 = selection.CurrentY;
-    const double x2 = e.X - selection.Left, y2 = e.Y - selection.Top;
+    const double x2 = e.X - origin.x(), y2 = e.Y - origin.y();
     selection.LineTo(x2, y2);
-    return onImage(selection, penFootprint(selection, x1, y1, x2, y2));
+    return onImage(document, penFootprint(selection, x1, y1, x2, y2));
   }
   e.surface.Line(fromX, fromY, e.X, e.Y);
   return penFootprint(e.surface, fromX, fromY, e.X, e.Y);
@@ -81,9 +83,10 @@ QRect drawDot(const ToolEvent& e) {
   frmPaint& document = e.document;
   if (document.SelectArea.Visible) {
     Surface& selection = document.BufferSelected;
-    const double x = e.X - selection.Left, y = e.Y - selection.Top;
+    const QPoint origin = selectionOrigin(document);
+    const double x = e.X - origin.x(), y = e.Y - origin.y();
     selection.PSet(x, y);
-    return onImage(selection, penFootprint(selection, x, y, x, y));
+    return onImage(document, penFootprint(selection, x, y, x, y));
   }
   e.surface.PSet(e.X, e.Y);
   return penFootprint(e.surface, e.X, e.Y, e.X, e.Y);
@@ -124,6 +127,14 @@ void straightLine(const ToolEvent& e) {
 }
 
 }  // namespace
+
+// A straight line left half-made draws nothing; only its band goes.
+void penDragEnd(frmPaint& document) {
+  LineOverlay& band = document.FollowLine;
+  if (!band.Visible) return;
+  band.Visible = false;
+  document.PaintArea->update(bandArea(band));
+}
 
 void penBranch(const ToolEvent& e) {
   switch (e.document.main().state().PenStyle) {

@@ -6,8 +6,18 @@ namespace pm {
 
 // The entry points of the tool files, as the tool table registers them.
 
+// Cursor: drags the floating selection (src/selection/CursorTool.cpp).
+void cursorBranch(const ToolEvent& event);
+void cursorDragEnd(frmPaint& document);
+
 // Pen: freehand or straight line in the foreground colour.
 void penBranch(const ToolEvent& event);
+void penDragEnd(frmPaint& document);
+
+// Select Area: drags out a band and lifts its pixels into a floating
+// selection (src/selection/SelectAreaTool.cpp).
+void selectAreaBranch(const ToolEvent& event);
+void selectAreaDragEnd(frmPaint& document);
 
 // Magnifier: one zoom step at the release point, in with the left button and
 // out with any other.

@@ -53,6 +53,10 @@ using ToolReleaseAction = void (*)(frmPaint& document, Qt::MouseButton button, d
 // Runs on every pointer move over the canvas, held button or not, with the
 // exact image position.
 using ToolHoverAction = void (*)(frmPaint& document, float u, float v);
+// Runs when the tool is left while its drag is under way (a shortcut letter
+// typed with the button held): whatever the drag has shown half-made goes,
+// and what it has done is made whole, before another tool takes over.
+using ToolDragEnd = void (*)(frmPaint& document);
 
 // One row of the tool table: everything the interface and the canvas need to
 // know about a tool. A tool that does not act through a given path leaves
@@ -67,6 +71,10 @@ struct ToolDefinition {
   ToolBranch branch;
   ToolReleaseAction release;
   ToolHoverAction hover;
+  ToolDragEnd endDrag;
+  // The tool's press puts an end to a floating selection, so the undo copy
+  // taken at the press is of the image, not of the selection's pixels.
+  bool pressDropsSelection;
 };
 
 const std::array<ToolDefinition, kToolCount>& toolTable();

@@ -11,7 +11,7 @@
 #include "options/StyleSetters.h"
 #include "options/frmControls.h"
 #include "platform/SystemColours.h"
-#include "tools/CanvasFixture.h"
+#include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 
 namespace pm::test {

@@ -7,7 +7,7 @@
 #include "options/frmSelector.h"
 #include "platform/SystemColours.h"
 #include "shell/CanvasView.h"
-#include "tools/CanvasFixture.h"
+#include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 
 namespace pm::test {

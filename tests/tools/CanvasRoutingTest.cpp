@@ -3,7 +3,7 @@
 
 #include "platform/PictureBox.h"
 #include "shell/CanvasView.h"
-#include "tools/CanvasFixture.h"
+#include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 
 namespace pm::test {

@@ -8,7 +8,7 @@
 
 #include "options/StyleSetters.h"
 #include "shell/CanvasView.h"
-#include "tools/CanvasFixture.h"
+#include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 
 namespace pm::test {

@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "tools/CanvasFixture.h"
+#include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 
 namespace pm::test {

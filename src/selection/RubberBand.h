@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRectF>
+#include <QRegion>
+
+namespace pm {
+
+struct ShapeOverlay;
+class frmPaint;
+
+// The rectangle a drag spans on the canvas, shared by the tools that drag
+// out a band (select area, rectangle, circle, crop).
+//
+// From the press (exact image position pressX, pressY) to the pointer (image
+// coordinates X, Y), in canvas pixels at the zoom: either corner may lead.
+// The band stays on the canvas: it ends at the canvas's right and bottom
+// edges, and a band reaching past the left or top edge is cut at 0. It never
+// has a negative size (a press within half a pixel of the left edge, dragged
+// further left, gives an empty band).
+QRectF rubberBand(double pressX, double pressY, int X, int Y, double zoom, int canvasWidth,
+                  int canvasHeight);
+
+// The canvas widget pixels an overlay covers as drawn: only its border for a
+// rectangle, so dragging a large band never repaints the area inside it.
+QRegion overlayRegion(const ShapeOverlay& overlay);
+
+// Gives an overlay a rectangle and shows it, repainting where it was and
+// where it now is.
+void showOverlay(frmPaint& document, ShapeOverlay& overlay, const QRectF& canvasRect);
+// Hides an overlay and repaints where it was.
+void hideOverlay(frmPaint& document, ShapeOverlay& overlay);
+
+}  // namespace pm
