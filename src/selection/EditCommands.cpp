@@ -66,11 +66,7 @@ void SelectAll_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   const CanvasView& canvas = *document->PaintArea;
-  if (liftSelection(*document, QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()))) {
-    document->SelectionX = 0;
-    document->SelectionY = 0;
-    return;
-  }
+  if (liftSelection(*document, QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()))) return;
   const QImage& image = document->Buffer.image();
   main.dialogs().messageBox(
       &main,
