@@ -79,9 +79,12 @@ void SelectAll_Click(frmMain& main) {
 void connectEditCommands(frmMain& main) {
   QObject::connect(main.Edit, &QMenu::aboutToShow, &main, [&main] { EditDropDown(main); });
   const std::pair<QAction*, void (*)(frmMain&)> commands[] = {
-      {main.Cut, Cut_Click},           {main.Copy, Copy_Click},
-      {main.Paste, Paste_Click},       {main.PasteSpecial, PasteSpecial_Click},
-      {main.SelectAll, SelectAll_Click}, {main.ClearSelection, ClearSelection_Click}};
+      {main.Cut, Cut_Click},
+      {main.Copy, Copy_Click},
+      {main.Paste, Paste_Click},
+      {main.PasteSpecial, PasteSpecial_Click},
+      {main.SelectAll, SelectAll_Click},
+      {main.ClearSelection, ClearSelection_Click}};
   for (const auto& [action, command] : commands)
     QObject::connect(action, &QAction::triggered, &main, [&main, command] { command(main); });
 }

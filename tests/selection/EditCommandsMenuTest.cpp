@@ -16,9 +16,9 @@ struct ItemStates {
 
 ItemStates shown(frmMain& main) {
   emit main.Edit->aboutToShow();
-  return {main.Cut->isEnabled(),          main.Copy->isEnabled(),
-          main.Undo->isEnabled(),         main.Paste->isEnabled(),
-          main.PasteSpecial->isEnabled(), main.SelectAll->isEnabled(),
+  return {main.Cut->isEnabled(),           main.Copy->isEnabled(),
+          main.Undo->isEnabled(),          main.Paste->isEnabled(),
+          main.PasteSpecial->isEnabled(),  main.SelectAll->isEnabled(),
           main.ClearSelection->isEnabled()};
 }
 

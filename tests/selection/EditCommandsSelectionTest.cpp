@@ -1,5 +1,5 @@
-#include "selection/EditCommandsFixture.h"
 #include "platform/PictureBox.h"
+#include "selection/EditCommandsFixture.h"
 #include "shell/CanvasView.h"
 
 namespace pm::test {
