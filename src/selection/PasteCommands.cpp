@@ -70,6 +70,11 @@ void Paste_Click(frmMain& main) {
   const int left = std::max(0, -document->PaintArea->x());
   const int top = std::max(0, -document->PaintArea->y());
 
+  // A selection that floats is left on the image where it is, and so lies
+  // under the pasted one wherever they meet.
+  if (document->SelectArea.Visible)
+    RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent, selectionRect(*document));
+
   const QImage* bitmap = loadClipBoardTemp(main, title);
   if (!bitmap) return;
   const double scale = document->ZoomPercent / 100;
@@ -84,7 +89,6 @@ void Paste_Click(frmMain& main) {
     return;
   }
 
-  // A selection that floats stays on the image where it is.
   dropSelection(*document);
 
   Surface& selection = document->BufferSelected;

@@ -75,7 +75,7 @@ TEST_F(Paste, ReplacesAFloatingSelectionLeavingItOnTheImage) {
   liftSelection(*document, QRectF(0, 0, 2, 2));
   placeSelection(*document, 3, 2);
   saveUnderSelection(*document);
-  RefreshView(*document, document->Buffer, 0, 0, 100);
+  // Not yet shown at its new place: the paste itself must leave it there.
   clipboard()->setImage(patternImage(1, 1, 5));
 
   Paste_Click(*main);
