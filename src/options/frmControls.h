@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/Surface.h"
+
 class QLabel;
 class QTimer;
 
@@ -75,6 +77,11 @@ class frmControls : public QWidget {
   void HoverCircleStyles();
   void HoverPenStyles();
   void HoverBrightenStyles();
+
+  // Scratch surface for the clipboard's image on its way into a document; it
+  // takes the size of each image loaded into it, and its white back shows
+  // through any transparency the image has.
+  Surface ClipBoardTemp{FrameKind::None, 1, 1, kWhite};
 
   frmMain& main() { return main_; }
 

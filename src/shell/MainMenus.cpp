@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "selection/EditCommands.h"
 #include "shell/DocumentFiles.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -48,6 +49,7 @@ void frmMain::buildMenus() {
   SelectAll =
       item(Edit, QStringLiteral("Selecci&onar Todo"), QKeySequence(QStringLiteral("Ctrl+A")));
   ClearSelection = item(Edit, QStringLiteral("Bor&rar selección"), QKeySequence(Qt::Key_Delete));
+  connectEditCommands(*this);
 
   Image = bar->addMenu(QStringLiteral("&Imagen"));
   InvertImage =

@@ -1,0 +1,92 @@
+#include "selection/EditCommands.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "platform/Dialogs.h"
+#include "selection/ClipboardBitmap.h"
+#include "selection/FloatingSelection.h"
+#include "shell/CanvasView.h"
+#include "shell/Undo.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+// Paints the selection's place with the background colour and drops the
+// selection there, so the image keeps that colour.
+void fillAndDropSelection(frmPaint& document) {
+  document.BufferSelected.setBackColor(document.main().backgroundColour());
+  RefreshView(document, document.Buffer, 0, 0, document.ZoomPercent, selectionRect(document));
+  dropSelection(document);
+}
+
+}  // namespace
+
+void EditDropDown(frmMain& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) {
+    for (QAction* action : {main.Cut, main.Copy, main.Undo, main.Paste, main.PasteSpecial,
+                            main.SelectAll, main.ClearSelection})
+      action->setEnabled(false);
+    return;
+  }
+  const bool floating = document->SelectArea.Visible;
+  for (QAction* action : {main.Copy, main.Cut, main.ClearSelection}) action->setEnabled(floating);
+  main.Undo->setEnabled(true);
+  main.SelectAll->setEnabled(true);
+  const bool bitmap = clipboardHoldsBitmap();
+  main.Paste->setEnabled(bitmap);
+  main.PasteSpecial->setEnabled(bitmap);
+}
+
+void Copy_Click(frmMain& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document || !document->SelectArea.Visible) return;
+  putBitmapOnClipboard(document->BufferSelected.image());
+}
+
+void Cut_Click(frmMain& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document || !document->SelectArea.Visible) return;
+  putBitmapOnClipboard(document->BufferSelected.image());
+  fillAndDropSelection(*document);
+}
+
+void ClearSelection_Click(frmMain& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  TakeUndoSnapshot(*document, document->Buffer);
+  if (document->SelectArea.Visible) fillAndDropSelection(*document);
+}
+
+void SelectAll_Click(frmMain& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  const CanvasView& canvas = *document->PaintArea;
+  if (liftSelection(*document, QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()))) return;
+  const QImage& image = document->Buffer.image();
+  main.dialogs().messageBox(
+      &main,
+      QStringLiteral("There is not enough memory to select the whole image of %1 x %2 pixels.")
+          .arg(image.width())
+          .arg(image.height()),
+      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Seleccionar Todo"));
+}
+
+void connectEditCommands(frmMain& main) {
+  QObject::connect(main.Edit, &QMenu::aboutToShow, &main, [&main] { EditDropDown(main); });
+  const std::pair<QAction*, void (*)(frmMain&)> commands[] = {
+      {main.Cut, Cut_Click},
+      {main.Copy, Copy_Click},
+      {main.Paste, Paste_Click},
+      {main.PasteSpecial, PasteSpecial_Click},
+      {main.SelectAll, SelectAll_Click},
+      {main.ClearSelection, ClearSelection_Click}};
+  for (const auto& [action, command] : commands)
+    QObject::connect(action, &QAction::triggered, &main, [&main, command] { command(main); });
+}
+
+}  // namespace pm

@@ -1,0 +1,42 @@
+#pragma once
+
+namespace pm {
+
+class frmMain;
+
+// The Edit menu's selection and clipboard commands on the active document.
+// Each does nothing without an active document, except paste as a new image,
+// which makes its own.
+
+// Opening the Edit menu: with no document every item but the separators is
+// disabled; otherwise cut, copy and clear follow whether a selection floats,
+// undo and select all are enabled, and both pastes follow whether the
+// clipboard holds an image. The items keep these states (and their shortcuts
+// with them) until the menu opens again.
+void EditDropDown(frmMain& main);
+
+// Copy puts the floating selection's pixels on the clipboard; cut then paints
+// its place with the background colour and drops it, taking no undo copy.
+// Without a floating selection both do nothing: a shortcut left enabled by an
+// earlier opening of the menu must not put a stale picture on the clipboard.
+void Copy_Click(frmMain& main);
+void Cut_Click(frmMain& main);
+// Takes an undo copy of the whole image, then paints the floating selection's
+// place with the background colour and drops it.
+void ClearSelection_Click(frmMain& main);
+// Lifts the whole image into a floating selection; the image looks unchanged.
+void SelectAll_Click(frmMain& main);
+
+// Paste drops any floating selection and floats the clipboard's image over
+// the image at the top-left corner of the visible part of the canvas; what
+// lies under it is the image itself. Paste as a new image opens a document
+// "Foto_Morvane" holding the clipboard's image. With no image on the
+// clipboard both do nothing; an image that cannot be held is reported and
+// changes nothing.
+void Paste_Click(frmMain& main);
+void PasteSpecial_Click(frmMain& main);
+
+// Hooks the menu and its commands; called once by the main window.
+void connectEditCommands(frmMain& main);
+
+}  // namespace pm

@@ -1,0 +1,144 @@
+// Paste and paste as a new image: the clipboard's image becomes a floating
+// selection over the active image, or a document of its own.
+
+#include <algorithm>
+#include <cstring>
+
+#include "options/frmControls.h"
+#include "platform/Dialogs.h"
+#include "platform/PixelStore.h"
+#include "platform/Rounding.h"
+#include "selection/ClipboardBitmap.h"
+#include "selection/EditCommands.h"
+#include "selection/FloatingSelection.h"
+#include "shell/CanvasView.h"
+#include "shell/DocumentFiles.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+void reportNoMemory(frmMain& main, QSize size, const QString& title) {
+  main.dialogs().messageBox(&main,
+                            QStringLiteral("There is not enough memory for an image of %1 x %2 "
+                                           "pixels.")
+                                .arg(size.width())
+                                .arg(size.height()),
+                            MsgButtons::Ok, MsgIcon::Warning, title);
+}
+
+// Loads the clipboard's image into ClipBoardTemp, composed over its white
+// back. Null when the clipboard holds no image (nothing to say) or the image
+// could not be held (reported).
+const QImage* loadClipBoardTemp(frmMain& main, const QString& title) {
+  frmControls* controls = main.controls();
+  if (!controls) return nullptr;
+  const QImage bitmap = clipboardBitmap();
+  if (bitmap.isNull()) return nullptr;
+  Surface& temp = controls->ClipBoardTemp;
+  temp.setPicture(bitmap);
+  if (temp.image().isNull()) {
+    reportNoMemory(main, bitmap.size(), title);
+    return nullptr;
+  }
+  return &temp.image();
+}
+
+// A fresh store holding the pixels of `source` under `area`, which may reach
+// outside it; what lies outside is white.
+QImage copyOfArea(const QImage& source, const QRect& area) {
+  QImage copy = allocatePixels(area.width(), area.height());
+  if (copy.isNull()) return copy;
+  if (!source.rect().contains(area)) copy.fill(Qt::white);
+  const QRect inside = area & source.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    std::memcpy(copy.scanLine(y - area.y()) + (inside.x() - area.x()) * 4,
+                source.constScanLine(y) + inside.x() * 4, static_cast<size_t>(inside.width()) * 4);
+  return copy;
+}
+
+}  // namespace
+
+void Paste_Click(frmMain& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  const QString title = QStringLiteral("Pegar");
+  // The corner is the canvas column and row at the viewport's top-left edge
+  // when the view is scrolled.
+  const int left = std::max(0, -document->PaintArea->x());
+  const int top = std::max(0, -document->PaintArea->y());
+
+  // A selection that floats is left on the image where it is, and so lies
+  // under the pasted one wherever they meet.
+  if (document->SelectArea.Visible)
+    RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent, selectionRect(*document));
+
+  const QImage* bitmap = loadClipBoardTemp(main, title);
+  if (!bitmap) return;
+  const double scale = document->ZoomPercent / 100;
+  const double imageLeft = left / scale, imageTop = top / scale;
+  const QRect placed(QPoint(roundToInt(imageLeft), roundToInt(imageTop)), bitmap->size());
+  // Both stores are made before anything changes, so a failure keeps the
+  // document as it was, a floating selection included.
+  QImage pixels = copyOfArea(*bitmap, bitmap->rect());
+  QImage under = pixels.isNull() ? QImage() : copyOfArea(document->Buffer.image(), placed);
+  if (under.isNull()) {
+    reportNoMemory(main, bitmap->size(), title);
+    return;
+  }
+
+  dropSelection(*document);
+
+  Surface& selection = document->BufferSelected;
+  selection.setPicture(pixels);
+  document->SelectedBack.setPicture(under);
+  placeSelection(*document, imageLeft, imageTop);
+  selection.CurrentX = document->Buffer.CurrentX - imageLeft;
+  selection.CurrentY = document->Buffer.CurrentY - imageTop;
+
+  // The outline is not clamped to the canvas: a larger image floats whole.
+  document->SelectArea.Move(left, top, bitmap->width() * scale, bitmap->height() * scale);
+  document->SelectArea.Visible = true;
+  document->SelectionX = left;
+  document->SelectionY = top;
+  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent, selectionRect(*document));
+  document->PaintArea->update();
+}
+
+void PasteSpecial_Click(frmMain& main) {
+  const QString title = QStringLiteral("Pegado especial");
+  const QImage* bitmap = loadClipBoardTemp(main, title);
+  if (!bitmap) return;
+  const PictureLimits limits = imageLimits();
+  if (bitmap->width() > limits.maxSide || bitmap->height() > limits.maxSide ||
+      static_cast<long long>(bitmap->width()) * bitmap->height() > limits.maxPixels) {
+    main.dialogs().messageBox(
+        &main,
+        QStringLiteral("The image on the clipboard, %1 x %2 pixels, is larger than an image "
+                       "may be (at most %3 pixels a side and 100 million pixels).")
+            .arg(bitmap->width())
+            .arg(bitmap->height())
+            .arg(limits.maxSide),
+        MsgButtons::Ok, MsgIcon::Warning, title);
+    return;
+  }
+  QImage pixels = copyOfArea(*bitmap, bitmap->rect());
+  if (pixels.isNull()) {
+    reportNoMemory(main, bitmap->size(), title);
+    return;
+  }
+
+  frmPaint* document = main.createDocument();
+  // The store already has the image's size, so sizing Buffer and the canvas
+  // keeps these pixels instead of filling new ones.
+  document->Buffer.setPicture(pixels);
+  document->setImageSize(pixels.width(), pixels.height());
+  document->Tag = QStringLiteral("Foto_Morvane");
+  document->setWindowTitle(QStringLiteral("Foto-Morvane - 100%"));
+  main.showDocument(document);
+  main.LeftBar->setFocus();
+}
+
+}  // namespace pm

@@ -1,0 +1,98 @@
+#include "platform/PictureBox.h"
+#include "selection/EditCommandsFixture.h"
+#include "shell/CanvasView.h"
+
+namespace pm::test {
+namespace {
+
+using SelectionCommands = EditCommandsTest;
+
+TEST_F(SelectionCommands, SelectAllLiftsTheWholeImageAtAnyZoom) {
+  for (int zoom : {100, 300}) {
+    SCOPED_TRACE(zoom);
+    frmPaint* document = patternDocument(5, 4);
+    zoomTo(*document, zoom);
+    // A selection floating elsewhere is left on the image and replaced.
+    liftSelection(*document, QRectF(zoom / 100, 0, zoom / 100 * 2, zoom / 100 * 2));
+    document->SelectionX = 7;
+    const std::vector<Colour> image = colours(document->Buffer);
+
+    SelectAll_Click(*main);
+    const ShapeOverlay& outline = document->SelectArea;
+    EXPECT_TRUE(outline.Visible);
+    EXPECT_EQ(QRectF(outline.Left, outline.Top, outline.Width, outline.Height),
+              QRectF(0, 0, document->PaintArea->innerWidth(), document->PaintArea->innerHeight()));
+    EXPECT_EQ(selectionRect(*document), QRect(0, 0, 5, 4));
+    EXPECT_EQ(colours(document->BufferSelected), image);
+    EXPECT_EQ(colours(document->Buffer), image) << "the image looks unchanged";
+    EXPECT_EQ(document->SelectionX, 0);
+    EXPECT_EQ(document->SelectionY, 0);
+    // What lies under the selection is the background colour.
+    EXPECT_EQ(colours(document->SelectedBack), std::vector<Colour>(20, kWhite));
+  }
+}
+
+TEST_F(SelectionCommands, CopyPutsTheSelectionsPixelsOnTheClipboard) {
+  frmPaint* document = patternDocument(5, 4);
+  liftSelection(*document, QRectF(1, 2, 3, 2));
+  Copy_Click(*main);
+  EXPECT_EQ(colours(clipboard()->image()), colours(document->BufferSelected));
+  EXPECT_EQ(colours(clipboard()->image()), colours(document->Buffer, QRect(1, 2, 3, 2)));
+  EXPECT_TRUE(document->SelectArea.Visible) << "copy leaves the selection floating";
+}
+
+// Cut and clear both paint the selection's place with the background colour
+// and drop the selection; only clear can be undone, and only cut fills the
+// clipboard.
+TEST_F(SelectionCommands, CutAndClearFillWithTheBackgroundColour) {
+  const Colour background = RGB(10, 20, 30);
+  struct Case {
+    const char* name;
+    void (*command)(frmMain&);
+    bool takesUndo;
+  };
+  for (const Case& c : {Case{"cut", Cut_Click, false}, Case{"clear", ClearSelection_Click, true}}) {
+    SCOPED_TRACE(c.name);
+    clipboard()->clear();
+    frmPaint* document = patternDocument(5, 4);
+    main->SelColor[1]->setBackColor(background);
+    liftSelection(*document, QRectF(1, 1, 3, 2));
+    // Paint in the selection reaches the image only through the view
+    // refresh: the image as the user saw it is what must come back.
+    SetPixelV(document->BufferSelected, 0, 0, kBlack);
+    RefreshView(*document, document->Buffer, 0, 0, 100);
+    const std::vector<Colour> seen = colours(document->Buffer);
+    const std::vector<Colour> undoBefore = colours(document->Undo);
+
+    c.command(*main);
+    EXPECT_FALSE(document->SelectArea.Visible);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const bool cleared = QRect(1, 1, 3, 2).contains(x, y);
+        EXPECT_EQ(GetPixel(document->Buffer, x, y),
+                  cleared ? background : seen[static_cast<size_t>(y * 5 + x)])
+            << x << "," << y;
+      }
+    EXPECT_EQ(clipboard()->image().isNull(), c.takesUndo);
+    if (c.takesUndo) {
+      EXPECT_EQ(colours(document->Undo), seen);
+      main->Undo_Click();
+      EXPECT_EQ(colours(document->Buffer), seen) << "undo brings the selection's pixels back";
+    } else {
+      EXPECT_EQ(colours(document->Undo), undoBefore);
+      EXPECT_EQ(GetPixel(document->Buffer, 1, 1), background);
+    }
+  }
+}
+
+TEST_F(SelectionCommands, ClearWithoutSelectionOnlyTakesTheUndoCopy) {
+  frmPaint* document = patternDocument(5, 4);
+  const std::vector<Colour> image = colours(document->Buffer);
+  SetPixelV(document->Undo, 0, 0, kBlack);
+  ClearSelection_Click(*main);
+  EXPECT_EQ(colours(document->Buffer), image);
+  EXPECT_EQ(colours(document->Undo), image);
+}
+
+}  // namespace
+}  // namespace pm::test
