@@ -16,11 +16,13 @@ namespace pm {
 namespace {
 
 // Paints the selection's place with the background colour and drops the
-// selection there, so the image keeps that colour.
+// selection there, so the image keeps that colour. The image has changed:
+// closing it now asks before the change is lost.
 void fillAndDropSelection(frmPaint& document) {
   document.BufferSelected.setBackColor(document.main().backgroundColour());
   RefreshView(document, document.Buffer, 0, 0, document.ZoomPercent, selectionRect(document));
   dropSelection(document);
+  document.Dirty = true;
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ void Paste_Click(frmMain& main) {
   document->SelectionY = top;
   RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent, selectionRect(*document));
   document->PaintArea->update();
+  // The pasted pixels are part of the image now (a save writes them), so
+  // closing asks before they are lost.
+  document->Dirty = true;
 }
 
 void PasteSpecial_Click(frmMain& main) {

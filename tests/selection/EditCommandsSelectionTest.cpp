@@ -85,6 +85,27 @@ TEST_F(SelectionCommands, CutAndClearFillWithTheBackgroundColour) {
   }
 }
 
+// A command that changes the image's pixels makes closing ask first, or the
+// change would be lost without a word.
+TEST_F(SelectionCommands, CommandsThatChangeThePixelsCountAsChanges) {
+  struct Case {
+    const char* name;
+    void (*command)(frmMain&);
+    bool changes;
+  };
+  for (const Case& c : {Case{"cut", Cut_Click, true}, Case{"clear", ClearSelection_Click, true},
+                        Case{"paste", Paste_Click, true}, Case{"copy", Copy_Click, false},
+                        Case{"select all", SelectAll_Click, false}}) {
+    SCOPED_TRACE(c.name);
+    clipboard()->setImage(patternImage(2, 2, 7));
+    frmPaint* document = patternDocument(5, 4);
+    liftSelection(*document, QRectF(1, 1, 3, 2));
+    document->Dirty = false;
+    c.command(*main);
+    EXPECT_EQ(document->Dirty, c.changes);
+  }
+}
+
 TEST_F(SelectionCommands, ClearWithoutSelectionOnlyTakesTheUndoCopy) {
   frmPaint* document = patternDocument(5, 4);
   const std::vector<Colour> image = colours(document->Buffer);
@@ -92,6 +113,7 @@ TEST_F(SelectionCommands, ClearWithoutSelectionOnlyTakesTheUndoCopy) {
   ClearSelection_Click(*main);
   EXPECT_EQ(colours(document->Buffer), image);
   EXPECT_EQ(colours(document->Undo), image);
+  EXPECT_FALSE(document->Dirty);
 }
 
 }  // namespace
