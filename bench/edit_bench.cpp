@@ -33,6 +33,10 @@ void BM_SelectAll_6000x4000(benchmark::State& state) {
   window.showMiddleAt(static_cast<int>(state.range(0)));
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
+  // The first command on a new window also pays for its first paint (fonts
+  // and all); that is start-up, not Select All.
+  main.SelectAll->trigger();
+  QApplication::processEvents();
   for (auto _ : state) {
     main.SelectAll->trigger();
     QApplication::processEvents();
@@ -46,5 +50,34 @@ void BM_SelectAll_6000x4000(benchmark::State& state) {
                           static_cast<std::int64_t>(kImageBytes));
 }
 BENCHMARK(BM_SelectAll_6000x4000)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The first Ctrl+A on an image: the selection and the record of what lies
+// under it need new stores of the image's size.
+void BM_FirstSelectAll_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!window.document) {
+    state.SkipWithError("no memory for the image");
+    return;
+  }
+  frmMain& main = *window.main;
+  frmPaint& doc = *window.document;
+  main.SelectAll->trigger();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    dropSelection(doc);
+    doc.BufferSelected.setInnerSize(0, 0);
+    doc.SelectedBack.setInnerSize(0, 0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    main.SelectAll->trigger();
+    QApplication::processEvents();
+  }
+  dropSelection(doc);
+  QApplication::processEvents();
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(kImageBytes));
+}
+BENCHMARK(BM_FirstSelectAll_6000x4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
@@ -12,6 +13,16 @@
 #include "shell/frmPaint.h"
 
 namespace pm {
+
+namespace {
+
+// Whether the surface's pixel store has this size and is held by the surface
+// alone, so writing into it copies nothing.
+bool holdsStoreOfSize(const Surface& surface, QSize size) {
+  return surface.image().size() == size && surface.image().isDetached();
+}
+
+}  // namespace
 
 QPoint selectionOrigin(const frmPaint& document) {
   return {roundToInt(document.BufferSelected.Left), roundToInt(document.BufferSelected.Top)};
@@ -36,15 +47,19 @@ bool liftSelection(frmPaint& document, const QRectF& outline) {
   const QRect lifted(
       QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
       QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale)));
-  // The pixels go straight into a fresh store (nothing of an earlier
-  // selection survives).
-  QImage pixels = allocatePixels(lifted.width(), lifted.height());
+  Surface& selection = document.BufferSelected;
+  Surface& back = document.SelectedBack;
+  // The pixels go straight into a store of the right size (every pixel of
+  // it is written, so nothing of an earlier selection survives): the one the
+  // last selection left, where it fits and nobody else holds it (the
+  // clipboard may), or a fresh one.
+  QImage pixels = holdsStoreOfSize(selection, lifted.size())
+                      ? std::exchange(selection.image(), QImage())
+                      : allocatePixels(lifted.width(), lifted.height());
   if (pixels.isNull()) {
     dropSelection(document);
     return false;
   }
-  Surface& selection = document.BufferSelected;
-  Surface& back = document.SelectedBack;
   const QImage& image = document.Buffer.image();
   if (!image.rect().contains(lifted)) pixels.fill(toQRgb(selection.BackColor()));
   const QRect inside = lifted & image.rect();
@@ -56,7 +71,9 @@ bool liftSelection(frmPaint& document, const QRectF& outline) {
   selection.CurrentX = document.Buffer.CurrentX - selection.Left;
   selection.CurrentY = document.Buffer.CurrentY - selection.Top;
 
-  back.setInnerSize(0, 0);
+  // What lies under is all background colour: a store that fits is filled
+  // once, a fresh one is filled as it is made.
+  if (!holdsStoreOfSize(back, lifted.size())) back.setInnerSize(0, 0);
   back.setBackColor(document.main().backgroundColour());
   back.Move(selection.Left, selection.Top, selection.Width(), selection.Height());
 

@@ -32,6 +32,24 @@ TEST_F(SelectionCommands, SelectAllLiftsTheWholeImageAtAnyZoom) {
   }
 }
 
+// A second Select All writes into the stores the first one left; what was
+// copied from them to the clipboard stays as it was copied.
+TEST_F(SelectionCommands, SelectAllAgainTakesTheImageAsItIsNow) {
+  frmPaint* document = patternDocument(5, 4);
+  SelectAll_Click(*main);
+  Copy_Click(*main);
+  const std::vector<Colour> copied = colours(document->Buffer);
+  dropSelection(*document);
+  SetPixelV(document->Buffer, 2, 1, kBlack);
+  main->SelColor[1]->setBackColor(RGB(1, 2, 3));
+
+  SelectAll_Click(*main);
+  EXPECT_EQ(colours(document->BufferSelected), colours(document->Buffer));
+  EXPECT_EQ(GetPixel(document->BufferSelected, 2, 1), kBlack);
+  EXPECT_EQ(colours(document->SelectedBack), std::vector<Colour>(20, RGB(1, 2, 3)));
+  EXPECT_EQ(colours(clipboard()->image()), copied);
+}
+
 TEST_F(SelectionCommands, CopyPutsTheSelectionsPixelsOnTheClipboard) {
   frmPaint* document = patternDocument(5, 4);
   liftSelection(*document, QRectF(1, 2, 3, 2));
