@@ -5,6 +5,7 @@
 // what a solid one does, instead of one stacked item per pixel.
 
 #include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -124,6 +125,9 @@ class RowFill {
         pendingTo_(static_cast<size_t>(height_), -1),
         filled_(static_cast<size_t>(words_)) {}
 
+  // A rectangle holding every pixel painted so far, whole words across.
+  QRect painted() const { return painted_ & QRect(0, 0, width_, height_); }
+
   void run(int x, int y) {
     const int w = x / kWordPixels;
     filled_[w] = Bits{1} << (x % kWordPixels);
@@ -209,6 +213,7 @@ class RowFill {
     }
     const int begin = w + 1;
     std::fill(seedBits + first, seedBits + last + 1, 0);
+    painted_ |= QRect(begin * kWordPixels, y, (end - begin + 1) * kWordPixels, 1);
 
     QRgb* row = pixels(y);
     for (w = begin; w <= end; ++w) {
@@ -233,6 +238,7 @@ class RowFill {
   std::vector<int> pendingFrom_, pendingTo_;
   std::vector<int> pending_;  // rows that wait, the last first
   std::vector<Bits> filled_;  // the row being filled
+  QRect painted_;
 };
 
 }  // namespace
@@ -242,7 +248,8 @@ class RowFill {
 // around it takes the brush colour (FillColor; a transparent fill style is no
 // brush, and nothing happens). When the brush already has the region's colour
 // the region is, by definition, filled already.
-bool ExtFloodFill(Surface& s, int x, int y, Colour colour) {
+bool ExtFloodFill(Surface& s, int x, int y, Colour colour, QRect* filledArea) {
+  if (filledArea) *filledArea = QRect();
   QImage& img = s.image();
   if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
   if (colour < 0 || colour > 0xFFFFFF) return false;
@@ -252,7 +259,9 @@ bool ExtFloodFill(Surface& s, int x, int y, Colour colour) {
     return false;
   const QRgb paint = toQRgb(s.FillColor);
   if ((paint & kColourBits) == target) return true;
-  RowFill(img, target, paint).run(x, y);
+  RowFill fill(img, target, paint);
+  fill.run(x, y);
+  if (filledArea) *filledArea = fill.painted();
   return true;
 }
 

@@ -24,7 +24,9 @@ void SetPixelV(Surface& s, int x, int y, Colour c);
 
 // Fills, with the surface's brush, the 4-connected area around (x, y) whose
 // pixels have exactly the given colour. Returns false when nothing was filled.
-bool ExtFloodFill(Surface& s, int x, int y, Colour colour);
+// `filledArea`, when given, receives a rectangle holding every pixel painted
+// (empty when none was), so the caller repaints no more than that.
+bool ExtFloodFill(Surface& s, int x, int y, Colour colour, QRect* filledArea = nullptr);
 
 // Rounded rectangle in left..right-1 x top..bottom-1: outline with the pen,
 // interior with the brush. Corner sizes at least the box's size give the

@@ -23,7 +23,13 @@ void selectAreaDragEnd(frmPaint& document);
 // out with any other.
 void magnifierRelease(frmPaint& document, Qt::MouseButton button, double x, double y);
 
-// Eyedropper: the colour under the pointer, shown while it moves.
+// Flood fill: the area of one colour under the pointer takes the foreground
+// colour.
+void floodFillBranch(const ToolEvent& event);
+
+// Eyedropper: the colour under the pointer, shown while it moves and picked
+// into the edited chip while the button is held.
+void eyedropperBranch(const ToolEvent& event);
 void eyedropperHover(frmPaint& document, float u, float v);
 
 }  // namespace pm

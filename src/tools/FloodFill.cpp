@@ -1,0 +1,54 @@
+// The flood fill: the area of one colour under the pointer takes the
+// foreground colour, on the image or, while a selection floats, on the
+// selection's own pixels. It fills again at every step of a drag.
+
+#include <QPoint>
+#include <QRect>
+
+#include "platform/Raster.h"
+#include "selection/FloatingSelection.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+#include "tools/ToolBranches.h"
+
+namespace pm {
+
+namespace {
+
+// Fills the area of (x, y)'s colour on the surface and returns the pixels
+// it may have painted. A point off the surface has no colour and fills
+// nothing, however far out the pointer went; an area already in the paint
+// colour is left as it is, which keeps a drag across it cheap.
+QRect fillAt(Surface& target, int x, int y, Colour paint) {
+  const Colour clicked = GetPixel(target, x, y);
+  if (clicked < 0 || clicked == paint) return {};
+  // Solid whatever fill style the shape tools left on the surface, and only
+  // for this fill: their next shape still gets its own style.
+  const FillStyle shapeStyle = target.fillStyle;
+  target.fillStyle = FillStyle::Solid;
+  target.FillColor = paint;
+  QRect filled;
+  ExtFloodFill(target, x, y, clicked, &filled);
+  target.fillStyle = shapeStyle;
+  return filled;
+}
+
+}  // namespace
+
+void floodFillBranch(const ToolEvent& e) {
+  frmPaint& document = e.document;
+  const Colour paint = document.main().foregroundColour();
+  e.surface.FillColor = paint;
+  document.BufferSelected.FillColor = paint;
+  QRect changed;
+  if (document.SelectArea.Visible) {
+    const QPoint origin = selectionOrigin(document);
+    changed = fillAt(document.BufferSelected, e.X - origin.x(), e.Y - origin.y(), paint)
+                  .translated(origin);
+  } else {
+    changed = fillAt(e.surface, e.X, e.Y, paint);
+  }
+  RefreshView(document, e.surface, e.X, e.Y, e.zoom, changed);
+}
+
+}  // namespace pm
