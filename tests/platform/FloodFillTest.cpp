@@ -159,13 +159,36 @@ TEST(FloodFill, MatchesBreadthFirstFillAcrossSixtyFourPixelBoundaries) {
       const Colour target = expected[y * c.w + x];
       s.fillStyle = FillStyle::Solid;
       s.FillColor = kRed;
-      ASSERT_TRUE(ExtFloodFill(s, x, y, target));
+      QRect painted;
+      ASSERT_TRUE(ExtFloodFill(s, x, y, target, &painted));
+      const std::vector<Colour> before = expected;
       referenceFill(expected, c.w, c.h, x, y, kRed);
-      int mismatches = 0;
-      for (int i = 0; i < c.w * c.h; ++i)
+      int mismatches = 0, paintedOutside = 0;
+      for (int i = 0; i < c.w * c.h; ++i) {
         mismatches += GetPixel(s, i % c.w, i / c.w) != expected[i];
+        paintedOutside += expected[i] != before[i] && !painted.contains(i % c.w, i / c.w);
+      }
       EXPECT_EQ(mismatches, 0) << render(s);
+      // The caller repaints only this area: a pixel painted outside it would
+      // stay stale on screen.
+      EXPECT_EQ(paintedOutside, 0);
+      EXPECT_TRUE(QRect(0, 0, c.w, c.h).contains(painted));
     }
+  }
+}
+
+TEST(FloodFill, ReportsNoPaintedAreaWhenNothingIsFilled) {
+  struct Case {
+    int x, y;
+    Colour colour;
+  };
+  const Case cases[] = {{-1, 0, kWhite}, {0, 0, kBlack}, {1, 0, kRed}};  // off, other, paint
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    Surface s = fromText({".r.", "..."});
+    QRect painted(0, 0, 9, 9);
+    ExtFloodFill(s, c.x, c.y, c.colour, &painted);
+    EXPECT_TRUE(painted.isEmpty());
   }
 }
 

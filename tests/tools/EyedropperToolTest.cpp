@@ -22,6 +22,7 @@ class EyedropperToolTest : public CanvasTest {
     return v;
   }
   static constexpr Colour kRed = 0x0000FF;
+  static constexpr Colour kGreen = 0x00FF00;
 };
 
 // A 4 x 3 image whose last column is red: the pick reaches the last pixel
@@ -33,16 +34,17 @@ TEST_F(EyedropperToolTest, APressPicksOnlyInsideTheImage) {
   };
   const Case cases[] = {
       {{3.5, 1.5}, kRed},     // x = W - 1
-      {{4.5, 1.5}, kBlack},   // x = W
-      {{3.5, 3.5}, kBlack},   // y = H
-      {{-0.5, 1.5}, kBlack},  // x = -1
-      {{-40000, 1.5}, kBlack},
+      {{4.5, 1.5}, kGreen},   // x = W
+      {{3.5, 3.5}, kGreen},   // y = H
+      {{-0.5, 1.5}, kGreen},  // x = -1
+      {{-40000, 1.5}, kGreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at.x());
     open(4, 3);
     doc->Buffer.Line(3, 0, 3, 2, kRed);
-    main->SelColor[0]->setBackColor(kBlack);
+    // Not black: a read off the image, -1, would come out black.
+    main->SelColor[0]->setBackColor(kGreen);
     click(c.at.x(), c.at.y());
     EXPECT_EQ(chip(0), c.expected);
     EXPECT_EQ(chip(1), kWhite);

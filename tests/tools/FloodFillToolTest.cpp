@@ -79,27 +79,28 @@ TEST_F(FloodFillToolTest, APressOffTheImageFillsNothing) {
   }
 }
 
-// The selection meets the image at its rounded origin, (2, 1) for a left of
-// 2.5; the fill stays inside it, behind its wall, and leaves the image
+// The selection meets the image at its rounded origin, (4, 1) for a left of
+// 3.5; the fill stays inside it, behind its wall, and leaves the image
 // around and under it alone.
 TEST_F(FloodFillToolTest, WhileASelectionFloatsTheFillStaysInsideIt) {
   open(8, 5);
   Surface& selection = doc->BufferSelected;
-  selection.Move(2.5, 1, 4, 3);
+  selection.Move(3.5, 1, 4, 3);
   selection.setBackColor(kWhite);
   selection.Line(1, 0, 1, 2, kBlack);
-  doc->SelectedBack.Move(2.5, 1, 4, 3);
+  doc->SelectedBack.Move(3.5, 1, 4, 3);
   doc->SelectedBack.setBackColor(kWhite);
   doc->SelectArea.Visible = true;
   setForeground(kRed);
-  // Off the selection first: those presses fill nothing, on it or the image.
-  for (QPointF at : {QPointF(1.5, 2.5), QPointF(6.5, 2.5), QPointF(4.5, 4.5), QPointF(4.5, 2.5)})
+  // Off the selection first, where nothing fills, on it or on the image; then
+  // on it, beyond its wall.
+  for (QPointF at : {QPointF(3.5, 2.5), QPointF(8.5, 2.5), QPointF(4.5, 4.5), QPointF(6.5, 2.5)})
     click(at.x(), at.y());
   EXPECT_EQ(pixels(selection), rows({".#oo", ".#oo", ".#oo"}));
   EXPECT_EQ(pixels(doc->Buffer), rows({"........",  //
-                                       "...#oo..",  //
-                                       "...#oo..",  //
-                                       "...#oo..",  //
+                                       ".....#oo",  //
+                                       ".....#oo",  //
+                                       ".....#oo",  //
                                        "........"}));
   EXPECT_EQ(inked(doc->SelectedBack), 0);
 }
