@@ -19,20 +19,29 @@ constexpr std::size_t kImageBytes = std::size_t{6000} * 4000 * 4;
 constexpr int kClicks = 10;
 constexpr int kMoves = 1000;
 
+// The photograph window at 100 %, its middle in view, the flood fill tool
+// current; null (and the case skipped) when the image does not fit in memory.
+const bench::CanvasWindow* fillToolWindow(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!window.document) {
+    state.SkipWithError("no memory for the image");
+    return nullptr;
+  }
+  window.showMiddleAt(100);
+  window.main->SelectTool(kFloodFillTool);
+  return &window;
+}
+
 // The flood fill tool on the whole single-colour 6000 x 4000 photograph
 // window, through the canvas as the user clicks: press (with its undo copy
 // of the image), the fill, the release and the repaint they cause. The
 // foreground alternates between red and white so every click really fills
 // the whole image. Compare with BM_Memcpy_6000x4000.
 void BM_FloodFillClick_6000x4000(benchmark::State& state) {
-  const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
-  window.showMiddleAt(100);
+  const bench::CanvasWindow* found = fillToolWindow(state);
+  if (!found) return;
+  const bench::CanvasWindow& window = *found;
   frmMain& main = *window.main;
-  main.SelectTool(kFloodFillTool);
   const QPointF at = QRectF(window.visibleCanvas()).center();
   Colour paint = main.SelColor[0]->BackColor();
   for (auto _ : state) {
@@ -51,14 +60,10 @@ BENCHMARK(BM_FloodFillClick_6000x4000)->Iterations(kClicks)->Unit(benchmark::kMi
 // should cost next to nothing and repaint nothing. Set beside the memcpy of
 // one image row.
 void BM_FloodFillHeldMoveOverFilledArea_6000x4000(benchmark::State& state) {
-  const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
-  window.showMiddleAt(100);
+  const bench::CanvasWindow* found = fillToolWindow(state);
+  if (!found) return;
+  const bench::CanvasWindow& window = *found;
   frmMain& main = *window.main;
-  main.SelectTool(kFloodFillTool);
   const QRect view = window.visibleCanvas();
   const QPointF centre = QRectF(view).center();
   main.SelColor[0]->setBackColor(RGB(0, 0, 255));

@@ -71,8 +71,8 @@ TEST_F(FloodFillToolTest, FillingWithTheSameColourChangesNothingButTakesTheUndoC
 // Pointer positions far outside reach the tool once it leaves the canvas.
 TEST_F(FloodFillToolTest, APressOffTheImageFillsNothing) {
   open(4, 3);
-  for (QPointF at : {QPointF(-0.5, 1.5), QPointF(4.5, 1.5), QPointF(1.5, 3.5),
-                     QPointF(1.5, -0.5), QPointF(-40000, -40000), QPointF(40000, 40000)}) {
+  for (QPointF at : {QPointF(-0.5, 1.5), QPointF(4.5, 1.5), QPointF(1.5, 3.5), QPointF(1.5, -0.5),
+                     QPointF(-40000, -40000), QPointF(40000, 40000)}) {
     SCOPED_TRACE(at.x());
     click(at.x(), at.y());
     EXPECT_EQ(inked(doc->Buffer), 0);
