@@ -42,7 +42,8 @@ void applyStyle(Surface& s, int style, int borderWidth, Colour foreground, Colou
       s.ForeColor = foreground;
       s.FillColor = foreground;
       break;
-    default: break;  // no other style changes the settings
+    default:
+      break;  // no other style changes the settings
   }
 }
 

@@ -1,8 +1,8 @@
 #include <QImage>
 #include <QPointF>
-#include <QRegion>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <string>
 
 #include "options/StyleSetters.h"
@@ -52,14 +52,34 @@ TEST_F(CircleToolTest, TheLastBandGivesTheBoxOfTheEllipse) {
     QRect box;    // image pixels
   };
   const Case cases[] = {
-      {"press (10, 10), drag to (50, 30)", 200, {21, 21}, {101, 61}, {121, 81},
-       {20, 20, 80, 40}, QRect(QPoint(10, 10), QPoint(49, 29))},
+      {"press (10, 10), drag to (50, 30)",
+       200,
+       {21, 21},
+       {101, 61},
+       {121, 81},
+       {20, 20, 80, 40},
+       QRect(QPoint(10, 10), QPoint(49, 29))},
       // 41 x 21 canvas pixels: right 30.5 rounds to 30, bottom 20.5 to 20.
-      {"band of 41 x 21", 200, {62, 42}, {21, 21}, {21, 21}, {20, 20, 41, 21},
+      {"band of 41 x 21",
+       200,
+       {62, 42},
+       {21, 21},
+       {21, 21},
+       {20, 20, 41, 21},
        QRect(QPoint(10, 10), QPoint(29, 19))},
-      {"left and top outside", 100, {6.5, 4.5}, {-3.5, -1.5}, {-3.5, -1.5}, {-4, -2, 10, 6},
+      {"left and top outside",
+       100,
+       {6.5, 4.5},
+       {-3.5, -1.5},
+       {-3.5, -1.5},
+       {-4, -2, 10, 6},
        QRect(QPoint(-4, -2), QPoint(5, 3))},
-      {"far outside", 100, {20.5, 14.5}, {-40000, -40000}, {0, 0}, {-32768, -32768, 32788, 32782},
+      {"far outside",
+       100,
+       {20.5, 14.5},
+       {-40000, -40000},
+       {0, 0},
+       {-32768, -32768, 32788, 32782},
        QRect(QPoint(-32768, -32768), QPoint(19, 13))},
   };
   for (const Case& c : cases) {
@@ -112,10 +132,8 @@ TEST_F(CircleToolTest, TheBandsRepaintCoversItsOutlineAndNotItsInside) {
     QPointF pressAt, moveTo;
   };
   const Case cases[] = {
-      {"inside", {9, 7}, {101, 71}},
-      {"flat", {9, 30}, {101, 33}},
-      {"narrow", {50, 7}, {53, 71}},
-      {"crossing left and top", {91, 61}, {-31, -25}},
+      {"inside", {9, 7}, {101, 71}},          {"flat", {9, 30}, {101, 33}},
+      {"narrow", {50, 7}, {53, 71}},          {"crossing left and top", {91, 61}, {-31, -25}},
       {"far outside", {61, 41}, {40000, 71}},
   };
   for (const Case& c : cases) {
@@ -170,8 +188,8 @@ TEST_F(CircleToolTest, DrawsIntoTheFloatingSelectionAsOnTheImage) {
   drag({{2.5, 1.5}, {13.5, 10.5}});
   EXPECT_EQ(pixels(selection), onImage);
   EXPECT_EQ(pixels(doc->Buffer, 4, 3, 6, 5), onImage);
-  EXPECT_EQ(pixels(doc->Buffer, 0, 0, 16, 3), rows({"................", "................",
-                                                      "................"}));
+  EXPECT_EQ(pixels(doc->Buffer, 0, 0, 16, 3),
+            rows({"................", "................", "................"}));
 }
 
 TEST_F(CircleToolTest, AnEllipseLeftByATypedToolLetterDrawsNothing) {

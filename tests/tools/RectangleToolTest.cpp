@@ -21,7 +21,9 @@ class RectangleToolTest : public CanvasTest {
   void setBorder(double size) { main->state().SelectorValue[5].Value = size; }
   // At 100 % this canvas position is exactly image pixel n.
   static double at(int n) { return n + 0.5; }
-  std::string column(int x) const { return pixels(doc->Buffer, x, 0, 1, doc->Buffer.ScaleHeight()); }
+  std::string column(int x) const {
+    return pixels(doc->Buffer, x, 0, 1, doc->Buffer.ScaleHeight());
+  }
 };
 
 std::string flat(std::string picture) {
