@@ -145,7 +145,9 @@ void Surface::Line(double x1, double y1, double x2, double y2, LineKind kind) {
 // columns as a dot of width w. The outline is the four edge bands as filled
 // rectangles with square corners (painted as disjoint spans, so corners are
 // not inverted twice); a filled box covers x1..x2 x y1..y2 inclusive plus its
-// outline band, which together is the box's outer rectangle.
+// outline band, which together is the box's outer rectangle. An outlined box
+// on a surface whose fill style is solid has what lies inside the outline
+// painted with the fill colour, each pixel once.
 void Surface::Line(double x1, double y1, double x2, double y2, Colour c, LineKind kind) {
   CurrentX = x2;
   CurrentY = y2;
@@ -168,10 +170,13 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, LineKin
   const int holeLeft = outerLeft + w, holeRight = outerRight - w;
   const int holeTop = outerTop + w, holeBottom = outerBottom - w;
   const bool hollow = kind == LineKind::Box && holeLeft <= holeRight && holeTop <= holeBottom;
+  const bool filled = hollow && fillStyle == FillStyle::Solid;
+  spans::SpanPainter brush(image_, FillColor, drawMode == DrawMode::Invert);
   const int top = std::max(outerTop, 0);
   const int bottom = std::min(outerBottom, painter.height() - 1);
   for (int y = top; y <= bottom; ++y) {
     if (hollow && y >= holeTop && y <= holeBottom) {
+      if (filled) brush.span(y, holeLeft, holeRight);
       painter.span(y, outerLeft, holeLeft - 1);
       painter.span(y, holeRight + 1, outerRight);
     } else {

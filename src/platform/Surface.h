@@ -70,8 +70,9 @@ class Surface {
   void PSet(double x, double y);
   void PSet(double x, double y, Colour c);
   // Line from the current point, or between two points; Box draws the outline
-  // with the pen centred on the edges, FilledBox fills it. The current point
-  // moves to the end.
+  // with the pen centred on the edges (inside it the fill colour, when the
+  // fill style is solid), FilledBox fills it. The current point moves to the
+  // end.
   void LineTo(double x2, double y2, LineKind kind = LineKind::Line);
   void Line(double x1, double y1, double x2, double y2, LineKind kind = LineKind::Line);
   void Line(double x1, double y1, double x2, double y2, Colour c,

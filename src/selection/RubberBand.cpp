@@ -1,6 +1,7 @@
 #include "selection/RubberBand.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Overlay.h"
 #include "platform/Rounding.h"
@@ -17,9 +18,12 @@ struct Span {
   double length;
 };
 
-Span bandSpan(double press, int pointer, double k, int canvasLength) {
-  Span s = pointer > press ? Span{press * k, pointer * k - press * k}
-                           : Span{pointer * k, press * k - pointer * k};
+Span bandSpan(double press, int pointer, double k) {
+  return pointer > press ? Span{press * k, pointer * k - press * k}
+                         : Span{pointer * k, press * k - pointer * k};
+}
+
+Span keptOnCanvas(Span s, int canvasLength) {
   if (s.length > canvasLength - s.start) s.length = canvasLength - s.start;
   if (s.start < 0) {
     s.length += s.start;
@@ -31,40 +35,100 @@ Span bandSpan(double press, int pointer, double k, int canvasLength) {
 
 }  // namespace
 
-QRectF rubberBand(double pressX, double pressY, int X, int Y, double zoom, int canvasWidth,
-                  int canvasHeight) {
+QRectF dragBand(double pressX, double pressY, int X, int Y, double zoom) {
   const double k = zoom / 100;
-  const Span h = bandSpan(pressX, X, k, canvasWidth);
-  const Span v = bandSpan(pressY, Y, k, canvasHeight);
+  const Span h = bandSpan(pressX, X, k);
+  const Span v = bandSpan(pressY, Y, k);
   return {h.start, v.start, h.length, v.length};
 }
 
-QRegion overlayRegion(const ShapeOverlay& o) {
+QRectF rubberBand(double pressX, double pressY, int X, int Y, double zoom, int canvasWidth,
+                  int canvasHeight) {
+  const double k = zoom / 100;
+  const Span h = keptOnCanvas(bandSpan(pressX, X, k), canvasWidth);
+  const Span v = keptOnCanvas(bandSpan(pressY, Y, k), canvasHeight);
+  return {h.start, v.start, h.length, v.length};
+}
+
+namespace {
+
+// Rows of canvas pixels taken together when an ellipse's outline is covered
+// by rectangles: fewer rectangles, each a little wider than the arc in it.
+constexpr int kEllipseStrip = 8;
+
+// The widget pixels an ellipse's outline can touch inside `within`: strips
+// of rows, each covering the arcs that pass through it. The inside of a large
+// ellipse is never repainted, and a band reaching far past the canvas costs
+// only the strips the canvas shows. `box` is the overlay's box in widget
+// pixels with a pixel of slack.
+QRegion ellipseOutlineRegion(const ShapeOverlay& o, const QRect& box, const QRect& within) {
+  const QRect rows = box & within;
+  if (rows.isEmpty()) return {};
+  // The outline as the canvas draws it, in widget pixel indices: centred in
+  // the box, through the centres of its outermost pixels.
+  const double a = std::max(o.Width / 2 - 0.5, 0.5), b = std::max(o.Height / 2 - 0.5, 0.5);
+  const double cx = o.Left + 1 + o.Width / 2 - 0.5, cy = o.Top + 1 + o.Height / 2 - 0.5;
+  // How far the outline reaches from the centre line at row y; 0 beyond the
+  // top and bottom.
+  const auto halfWidth = [&](double y) {
+    const double t = (y - cy) / b;
+    return std::abs(t) >= 1 ? 0.0 : a * std::sqrt(1 - t * t);
+  };
+  QRegion region;
+  for (int y0 = rows.top(); y0 <= rows.bottom(); y0 += kEllipseStrip) {
+    const int y1 = std::min(y0 + kEllipseStrip - 1, rows.bottom());
+    // A row shows the outline where the curve passes within half a row of
+    // it, so across a strip the outline reaches out to the half-width half a
+    // row nearer the centre than the strip's nearest row, and in to that of
+    // the row just past its furthest one (the whole row, at the top and
+    // bottom).
+    const double nearest = std::clamp(cy, y0 - 0.5, y1 + 0.5);
+    const double furthest = cy - y0 > y1 - cy ? y0 - 1.0 : y1 + 1.0;
+    const int outer = static_cast<int>(std::ceil(halfWidth(nearest))) + 2;
+    const int inner = std::max(0, static_cast<int>(std::floor(halfWidth(furthest))) - 2);
+    const int mid = static_cast<int>(std::floor(cx));
+    const auto add = [&](int x0, int x1) {
+      region += QRect(QPoint(x0, y0), QPoint(x1, y1)) & rows;
+    };
+    if (inner == 0) {
+      add(mid - outer, mid + outer + 1);
+    } else {
+      add(mid - outer, mid - inner);
+      add(mid + inner, mid + outer + 1);
+    }
+  }
+  return region;
+}
+
+}  // namespace
+
+QRegion overlayRegion(const ShapeOverlay& o, const QRect& within) {
   // Widget pixels: the inner canvas starts one pixel in, past the frame; a
   // pixel of slack each way covers the rounding of the drawn outline.
   const int left = roundToInt(o.Left) + 1, top = roundToInt(o.Top) + 1;
   const int right = left + roundToInt(o.Width), bottom = top + roundToInt(o.Height);
   const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1);
-  if (o.kind != ShapeOverlay::Kind::Rectangle) return box;
+  if (o.kind == ShapeOverlay::Kind::Ellipse) return ellipseOutlineRegion(o, box, within);
   QRegion border;
   border += QRect(box.left(), box.top(), box.width(), 3);
   border += QRect(box.left(), box.bottom() - 2, box.width(), 3);
   border += QRect(box.left(), box.top(), 3, box.height());
   border += QRect(box.right() - 2, box.top(), 3, box.height());
-  return border;
+  return border & within;
 }
 
 void showOverlay(frmPaint& document, ShapeOverlay& overlay, const QRectF& r) {
-  QRegion dirty = overlay.Visible ? overlayRegion(overlay) : QRegion();
+  const QRect canvas = document.PaintArea->rect();
+  QRegion dirty = overlay.Visible ? overlayRegion(overlay, canvas) : QRegion();
   overlay.Move(r.left(), r.top(), r.width(), r.height());
   overlay.Visible = true;
-  document.PaintArea->update(dirty + overlayRegion(overlay));
+  document.PaintArea->update(dirty + overlayRegion(overlay, canvas));
 }
 
 void hideOverlay(frmPaint& document, ShapeOverlay& overlay) {
   if (!overlay.Visible) return;
   overlay.Visible = false;
-  document.PaintArea->update(overlayRegion(overlay));
+  document.PaintArea->update(overlayRegion(overlay, document.PaintArea->rect()));
 }
 
 }  // namespace pm

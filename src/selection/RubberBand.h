@@ -20,9 +20,13 @@ class frmPaint;
 QRectF rubberBand(double pressX, double pressY, int X, int Y, double zoom, int canvasWidth,
                   int canvasHeight);
 
-// The canvas widget pixels an overlay covers as drawn: only its border for a
-// rectangle, so dragging a large band never repaints the area inside it.
-QRegion overlayRegion(const ShapeOverlay& overlay);
+// The band a shape tool shows: the same rectangle without the canvas's
+// limits, reaching past any edge, since the shape drawn from it may too.
+QRectF dragBand(double pressX, double pressY, int X, int Y, double zoom);
+
+// The canvas widget pixels an overlay covers as drawn, inside `within`: only
+// its outline, so dragging a large band never repaints the area inside it.
+QRegion overlayRegion(const ShapeOverlay& overlay, const QRect& within);
 
 // Gives an overlay a rectangle and shows it, repainting where it was and
 // where it now is.

@@ -53,7 +53,9 @@ void rectangleOutline(const ShapeOverlay& o, const QRect& clip, std::vector<QPoi
   }
 }
 
-void ellipseOutline(const ShapeOverlay& o, std::vector<QPoint>& out) {
+// Only the columns and rows inside `clip` are walked, so an ellipse reaching
+// far beyond the canvas costs what shows of it.
+void ellipseOutline(const ShapeOverlay& o, const QRect& clip, std::vector<QPoint>& out) {
   const double a = o.Width / 2, b = o.Height / 2;
   if (a <= 0 || b <= 0) return;
   const double cx = o.Left + a - 0.5, cy = o.Top + b - 0.5;
@@ -62,14 +64,16 @@ void ellipseOutline(const ShapeOverlay& o, std::vector<QPoint>& out) {
     out.emplace_back(x, y);
   };
   // Walking both the columns and the rows leaves no gaps on steep or flat arcs.
-  for (int x = roundToInt(o.Left); x < roundToInt(o.Left + o.Width); ++x) {
+  const int x1 = std::min(roundToInt(o.Left + o.Width) - 1, clip.right());
+  for (int x = std::max(roundToInt(o.Left), clip.left()); x <= x1; ++x) {
     const double u = (x - cx) / (a - 0.5 > 0 ? a - 0.5 : a);
     if (std::abs(u) > 1) continue;
     const double dy = (b - 0.5) * std::sqrt(1 - u * u);
     keep(x, roundToInt(cy - dy));
     keep(x, roundToInt(cy + dy));
   }
-  for (int y = roundToInt(o.Top); y < roundToInt(o.Top + o.Height); ++y) {
+  const int y1 = std::min(roundToInt(o.Top + o.Height) - 1, clip.bottom());
+  for (int y = std::max(roundToInt(o.Top), clip.top()); y <= y1; ++y) {
     const double v = (y - cy) / (b - 0.5 > 0 ? b - 0.5 : b);
     if (std::abs(v) > 1) continue;
     const double dx = (a - 0.5) * std::sqrt(1 - v * v);
@@ -142,7 +146,7 @@ void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
     if (o->kind == ShapeOverlay::Kind::Rectangle)
       rectangleOutline(*o, innerRect, points);
     else
-      ellipseOutline(*o, points);
+      ellipseOutline(*o, innerRect, points);
     invertPoints(img, innerRect, points);
     points.clear();
   }

@@ -19,6 +19,15 @@ void penDragEnd(frmPaint& document);
 void selectAreaBranch(const ToolEvent& event);
 void selectAreaDragEnd(frmPaint& document);
 
+// Rectangle: drags out a band and draws the box on release.
+void rectangleBranch(const ToolEvent& event);
+void rectangleDragEnd(frmPaint& document);
+
+// Circle: drags out an oval band and draws the ellipse inscribed in it on
+// release.
+void circleBranch(const ToolEvent& event);
+void circleDragEnd(frmPaint& document);
+
 // Magnifier: one zoom step at the release point, in with the left button and
 // out with any other.
 void magnifierRelease(frmPaint& document, Qt::MouseButton button, double x, double y);

@@ -202,6 +202,12 @@ TEST(SurfaceInvertMode, EachShapeInvertsEachPixelOnceAndUndoesItself) {
       {"box", 3, [](Surface& s, bool) { s.Line(2, 2, 12, 8, LineKind::Box); }},
       {"thin box", 1, [](Surface& s, bool) { s.Line(2, 2, 3, 8, LineKind::Box); }},
       {"filled box", 4, [](Surface& s, bool) { s.Line(2, 2, 12, 8, LineKind::FilledBox); }},
+      {"box with a solid fill", 3,
+       [](Surface& s, bool) {
+         s.fillStyle = FillStyle::Solid;
+         s.FillColor = kBlack;
+         s.Line(2, 2, 12, 8, LineKind::Box);
+       }},
       {"ellipse", 3,
        [](Surface& s, bool) {
          s.fillStyle = FillStyle::Solid;

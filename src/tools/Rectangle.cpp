@@ -1,0 +1,43 @@
+// The rectangle tool: while the button is held an inverting band follows the
+// pointer; the release draws the box from the press point to the pixel under
+// the pointer, with the border size and style of the tool's option bar, on
+// the image or on the floating selection.
+
+#include "platform/Spans.h"
+#include "platform/Surface.h"
+#include "selection/RubberBand.h"
+#include "shell/frmPaint.h"
+#include "tools/ShapeTool.h"
+#include "tools/ToolBranches.h"
+
+namespace pm {
+
+namespace {
+
+constexpr int kBorderSelector = 5;
+
+}  // namespace
+
+void rectangleBranch(const ToolEvent& e) {
+  frmPaint& document = e.document;
+  if (e.pressed) {
+    followShapeBand(e, document.DrawBox);
+    return;
+  }
+  hideOverlay(document, document.DrawBox);
+  applyShapeSettings(document, e.surface, kBorderSelector);
+  const ShapeTarget target = shapeTarget(document, e.surface);
+  // The first corner is the exact press position, the second the whole
+  // pixel at the release; a click still draws the box between them.
+  const double x1 = e.surface.CurrentX - target.origin.x();
+  const double y1 = e.surface.CurrentY - target.origin.y();
+  const int x2 = e.X - target.origin.x(), y2 = e.Y - target.origin.y();
+  target.surface.Line(x1, y1, x2, y2, LineKind::Box);
+  const QPoint corner1(spans::toPixel(x1), spans::toPixel(y1));
+  showShape(e, target, shapeFootprint(target, corner1, QPoint(x2, y2)));
+}
+
+// A box left half-made draws nothing; only its band goes.
+void rectangleDragEnd(frmPaint& document) { hideOverlay(document, document.DrawBox); }
+
+}  // namespace pm
