@@ -106,4 +106,7 @@ BENCHMARK(BM_RectangleBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::k
 void BM_EllipseBandMove_6000x4000(benchmark::State& state) { bandMoves(state, kCircleTool); }
 BENCHMARK(BM_EllipseBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
+void BM_CropBandMove_6000x4000(benchmark::State& state) { bandMoves(state, kCropTool); }
+BENCHMARK(BM_CropBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace pm {
@@ -64,6 +65,17 @@ QImage allocatePixels(int width, int height, QImage::Format format) {
                format, unmapStore, mapping);
   if (image.isNull()) unmapStore(mapping);
   return image;
+}
+
+QImage copyOfArea(const QImage& source, const QRect& area) {
+  QImage copy = allocatePixels(area.width(), area.height());
+  if (copy.isNull()) return copy;
+  if (!source.rect().contains(area)) copy.fill(Qt::white);
+  const QRect inside = area & source.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    std::memcpy(copy.scanLine(y - area.y()) + (inside.x() - area.x()) * 4,
+                source.constScanLine(y) + inside.x() * 4, static_cast<size_t>(inside.width()) * 4);
+  return copy;
 }
 
 }  // namespace pm

@@ -16,6 +16,10 @@ namespace pm {
 // copy detaches into ordinary memory, and the mapping goes with the last copy.
 QImage allocatePixels(int width, int height, QImage::Format format = QImage::Format_RGB32);
 
+// A fresh store holding the pixels of `source` under `area`, which may reach
+// outside it; what lies outside is white. Null when the store cannot be had.
+QImage copyOfArea(const QImage& source, const QRect& area);
+
 // Whether allocatePixels places a store of this many bytes in its own
 // huge-page mapping.
 bool usesHugePages(qsizetype bytes);

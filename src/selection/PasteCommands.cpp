@@ -46,19 +46,6 @@ const QImage* loadClipBoardTemp(frmMain& main, const QString& title) {
   return &temp.image();
 }
 
-// A fresh store holding the pixels of `source` under `area`, which may reach
-// outside it; what lies outside is white.
-QImage copyOfArea(const QImage& source, const QRect& area) {
-  QImage copy = allocatePixels(area.width(), area.height());
-  if (copy.isNull()) return copy;
-  if (!source.rect().contains(area)) copy.fill(Qt::white);
-  const QRect inside = area & source.rect();
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    std::memcpy(copy.scanLine(y - area.y()) + (inside.x() - area.x()) * 4,
-                source.constScanLine(y) + inside.x() * 4, static_cast<size_t>(inside.width()) * 4);
-  return copy;
-}
-
 }  // namespace
 
 void Paste_Click(frmMain& main) {

@@ -28,6 +28,11 @@ void rectangleDragEnd(frmPaint& document);
 void circleBranch(const ToolEvent& event);
 void circleDragEnd(frmPaint& document);
 
+// Crop: drags out a band kept on the canvas and, once the user agrees,
+// cuts the image down to it (src/tools/Crop.cpp).
+void cropBranch(const ToolEvent& event);
+void cropDragEnd(frmPaint& document);
+
 // Magnifier: one zoom step at the release point, in with the left button and
 // out with any other.
 void magnifierRelease(frmPaint& document, Qt::MouseButton button, double x, double y);
