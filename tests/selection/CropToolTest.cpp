@@ -125,6 +125,19 @@ TEST_F(CropToolTest, TheBandRoundsToWholePixelsInsideTheImage) {
   }
 }
 
+// A band between pixels at 300 %: the canvas follows the whole pixels kept,
+// not the band.
+TEST_F(CropToolTest, TheCanvasStaysTheZoomTimesTheImage) {
+  picture({"abcde", "fghij", "klmno", "pqrst", "uvwxy"});
+  zoomTo(300);
+  main->SelectTool(kCropTool);
+  dialogs.answers = {MsgAnswer::Yes};
+  drag({{2, 2}, {10, 10}});
+  EXPECT_EQ(image(), rows({"abc", "fgh", "klm"}));
+  EXPECT_EQ(doc->PaintArea->size(), QSize(11, 11));
+  EXPECT_EQ(doc->ZoomPercent, 300);
+}
+
 TEST_F(CropToolTest, UndoExchangesOnlyTheNewSizeAndKeepsIt) {
   picture({"abcde", "fghij", "klmno", "pqrst", "uvwxy"});
   cropDrag({1, 1}, {4, 4});
