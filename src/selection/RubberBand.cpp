@@ -125,6 +125,17 @@ void showOverlay(frmPaint& document, ShapeOverlay& overlay, const QRectF& r) {
   document.PaintArea->update(dirty + overlayRegion(overlay, canvas));
 }
 
+void showCanvasBand(frmPaint& document, ShapeOverlay& overlay, double pressX, double pressY, int X,
+                    int Y, double zoom) {
+  showOverlay(document, overlay,
+              rubberBand(pressX, pressY, X, Y, zoom, document.PaintArea->innerWidth(),
+                         document.PaintArea->innerHeight()));
+}
+
+bool withinOnePixel(double pressX, double pressY, int X, int Y) {
+  return pressX <= X + 1 && pressX >= X - 1 && pressY <= Y + 1 && pressY >= Y - 1;
+}
+
 void hideOverlay(frmPaint& document, ShapeOverlay& overlay) {
   if (!overlay.Visible) return;
   overlay.Visible = false;

@@ -20,6 +20,15 @@ class frmPaint;
 QRectF rubberBand(double pressX, double pressY, int X, int Y, double zoom, int canvasWidth,
                   int canvasHeight);
 
+// Shows `overlay` as the band kept on the document's canvas from the press
+// to the pointer (as rubberBand), repainting where it was and where it is.
+void showCanvasBand(frmPaint& document, ShapeOverlay& overlay, double pressX, double pressY, int X,
+                    int Y, double zoom);
+
+// Whether a release at image pixel (X, Y) lies within one image pixel of the
+// press (exact image position) either way: a click, not a drag.
+bool withinOnePixel(double pressX, double pressY, int X, int Y);
+
 // The band a shape tool shows: the same rectangle without the canvas's
 // limits, reaching past any edge, since the shape drawn from it may too.
 QRectF dragBand(double pressX, double pressY, int X, int Y, double zoom);

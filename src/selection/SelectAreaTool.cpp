@@ -4,7 +4,6 @@
 
 #include "selection/FloatingSelection.h"
 #include "selection/RubberBand.h"
-#include "shell/CanvasView.h"
 #include "shell/frmPaint.h"
 #include "tools/ToolBranches.h"
 
@@ -18,13 +17,11 @@ void selectAreaBranch(const ToolEvent& e) {
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
   if (e.pressed) {
     // Taking over the outline drops any selection that floated, where it is.
-    showOverlay(document, document.SelectArea,
-                rubberBand(cx, cy, e.X, e.Y, e.zoom, document.PaintArea->innerWidth(),
-                           document.PaintArea->innerHeight()));
+    showCanvasBand(document, document.SelectArea, cx, cy, e.X, e.Y, e.zoom);
     return;
   }
   if (!document.SelectArea.Visible) return;  // no band was dragged out
-  const bool click = cx <= e.X + 1 && cx >= e.X - 1 && cy <= e.Y + 1 && cy >= e.Y - 1;
+  const bool click = withinOnePixel(cx, cy, e.X, e.Y);
   if (click) {
     dropSelection(document);
     return;

@@ -41,7 +41,7 @@ bool cropImage(frmPaint& document, const QRect& pixels) {
         QStringLiteral("There is not enough memory to crop the image to %1 x %2 pixels.")
             .arg(pixels.width())
             .arg(pixels.height()),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Crop?"));
+        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Crop"));
     return false;
   }
   scratch.setPicture(kept);
@@ -65,14 +65,12 @@ void cropBranch(const ToolEvent& e) {
   // press position.
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
   if (e.pressed) {
-    showOverlay(document, document.CropArea,
-                rubberBand(cx, cy, e.X, e.Y, e.zoom, document.PaintArea->innerWidth(),
-                           document.PaintArea->innerHeight()));
+    showCanvasBand(document, document.CropArea, cx, cy, e.X, e.Y, e.zoom);
     return;
   }
   ShapeOverlay& band = document.CropArea;
   if (!band.Visible) return;  // no band was dragged out
-  const bool click = cx <= e.X + 1 && cx >= e.X - 1 && cy <= e.Y + 1 && cy >= e.Y - 1;
+  const bool click = withinOnePixel(cx, cy, e.X, e.Y);
   const QRect pixels = cropPixels(QRectF(band.Left, band.Top, band.Width, band.Height), e.zoom,
                                   document.Buffer.image().size());
   if (click || pixels.isEmpty()) {
