@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <QPointF>
+#include <QRect>
+#include <cstdint>
+
+#include "BenchSupport.h"
+#include "CanvasWindow.h"
+#include "shell/CanvasView.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+#include "tools/ToolTable.h"
+
+namespace {
+
+using namespace pm;
+
+constexpr int kWidth = 6000, kHeight = 4000;
+constexpr std::size_t kImageBytes = std::size_t{kWidth} * kHeight * 4;
+
+// One blend at 100 %, as the user makes it: the press (with its undo copy)
+// and one move happen outside the timing; the release is timed, with every
+// line drawn and the repaint of the view it causes.
+void blend(benchmark::State& state, QPointF from, QPointF to) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!window.document) {
+    state.SkipWithError("no memory for the image");
+    return;
+  }
+  window.showMiddleAt(100);
+  window.main->SelectTool(kGradientTool);
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    window.mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    state.ResumeTiming();
+    window.mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  benchmark::DoNotOptimize(window.document->Buffer.image().constBits());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+}
+
+// Corner to corner: about 14 400 lines, each crossing the image.
+void BM_GradientCornerToCorner_6000x4000(benchmark::State& state) {
+  blend(state, QPointF(0.5, 0.5), QPointF(kWidth - 0.5, kHeight - 0.5));
+}
+BENCHMARK(BM_GradientCornerToCorner_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From as far above and left of the image as the image coordinates reach to
+// as far below and right: a band about 92 000 pixels long, some 185 000
+// lines, of which only those of the corner-to-corner case meet the image.
+void BM_GradientFarOutside_6000x4000(benchmark::State& state) {
+  blend(state, QPointF(-32000, -32000), QPointF(32000, 32000));
+}
+BENCHMARK(BM_GradientFarOutside_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Memcpy_GradientImage_6000x4000(benchmark::State& state) {
+  pm::bench::memcpyBytes(state, kImageBytes);
+}
+BENCHMARK(BM_Memcpy_GradientImage_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One move of the drag at the zoom given: the band moved, the angle label
+// rewritten and the repaint of where the band was and where it is. The image
+// is untouched, so the figure beside a memcpy of the image shows that no
+// move costs a pass over it.
+void BM_GradientBandMove_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!window.document) {
+    state.SkipWithError("no memory for the image");
+    return;
+  }
+  window.showMiddleAt(static_cast<int>(state.range(0)));
+  window.main->SelectTool(kGradientTool);
+  const QRect view = window.visibleCanvas().adjusted(20, 20, -20, -20);
+  window.mouse(QEvent::MouseButtonPress, view.topLeft(), Qt::LeftButton, Qt::LeftButton);
+  bench::PaintCounter counter(window.document->PaintArea);
+  int i = 0;
+  for (auto _ : state) {
+    ++i;
+    window.mouse(QEvent::MouseMove, view.bottomRight() - QPointF(i % 7 * 3, i % 5 * 3),
+                 Qt::NoButton, Qt::LeftButton);
+  }
+  state.counters["canvas_paints_per_move"] =
+      static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+  window.document->endDrag();  // the release then paints nothing
+  window.mouse(QEvent::MouseButtonRelease, view.bottomRight(), Qt::LeftButton, Qt::NoButton);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+}
+BENCHMARK(BM_GradientBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
