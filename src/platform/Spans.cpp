@@ -51,8 +51,8 @@ namespace {
 // the box [left, right] x [top, bottom]; false when none does. Lines are cut
 // to what can reach the image before any pixel work, so a line reaching tens
 // of thousands of pixels past the image costs no more than its part inside.
-bool clipSegment(double ax, double ay, double bx, double by, double left, double top,
-                 double right, double bottom, double& s0, double& s1) {
+bool clipSegment(double ax, double ay, double bx, double by, double left, double top, double right,
+                 double bottom, double& s0, double& s1) {
   s0 = 0;
   s1 = 1;
   const double dx = bx - ax, dy = by - ay;
@@ -107,8 +107,9 @@ void thinLine(SpanPainter& painter, int x1, int y1, int x2, int y2) {
     return;
   const long long first =
       std::max({0LL, -a1, static_cast<long long>(std::floor(s0 * static_cast<double>(da))) - 1});
-  const long long last = std::min({da, majorSize - 1 - a1,
-                                   static_cast<long long>(std::ceil(s1 * static_cast<double>(da))) + 1});
+  const long long last =
+      std::min({da, majorSize - 1 - a1,
+                static_cast<long long>(std::ceil(s1 * static_cast<double>(da))) + 1});
   for (long long i = first; i <= last; ++i) {
     const long long b = da == 0 ? b1 : b1 + sb * ((2 * i * db + da) / (2 * da));
     const int a = static_cast<int>(a1 + i);
@@ -163,7 +164,8 @@ void wideLine(SpanPainter& painter, int x1, int y1, int x2, int y2, int width) {
                    painter.height() + r + 1, s0, s1))
     return;
   const double clippedY0 = ay + s0 * (by - ay), clippedY1 = ay + s1 * (by - ay);
-  const auto rows = columnsOf(std::min(clippedY0, clippedY1) - r, std::max(clippedY0, clippedY1) + r);
+  const auto rows =
+      columnsOf(std::min(clippedY0, clippedY1) - r, std::max(clippedY0, clippedY1) + r);
   if (!rows) return;
   const int top = std::max(rows->lo, 0);
   const int bottom = std::min(rows->hi, painter.height() - 1);

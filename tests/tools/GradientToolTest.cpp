@@ -58,8 +58,8 @@ TEST_F(GradientToolTest, ClickPaintsAThreePixelForegroundLineAcross) {
   open(7, 6);
   main->SelColor[1]->setBackColor(kRed);
   click(at(3), at(2));
-  EXPECT_EQ(pixels(doc->Buffer), rows({".......", "#######", "#######", "#######", ".......",
-                                       "......."}));
+  EXPECT_EQ(pixels(doc->Buffer),
+            rows({".......", "#######", "#######", "#######", ".......", "......."}));
 }
 
 // From the first column to the last: the end columns hold exactly the two
@@ -78,8 +78,7 @@ TEST_F(GradientToolTest, EdgeToEdgeDragEndsInTheTwoColours) {
     // The drag is 6.5 pixels long: six steps, the last one covering the last
     // two columns.
     for (int x = 1; x < 8; ++x)
-      EXPECT_EQ(GetPixel(doc->Buffer, x, y),
-                GradientColor(kBlack, background, 6, std::min(x, 6)))
+      EXPECT_EQ(GetPixel(doc->Buffer, x, y), GradientColor(kBlack, background, 6, std::min(x, 6)))
           << "column " << x;
   }
 }
@@ -120,9 +119,9 @@ TEST(GradientRamp, AngleAndColourFormulas) {
   struct AngleCase {
     double x2, y2, angle;
   };
-  const AngleCase angles[] = {{0, 0, 90},   {5, 0, 0},   {-5, 0, 180},     {0, -5, 90},
-                              {0, 5, 270},  {3, -3, 45}, {-3, -3, 135},    {-3, 3, 225},
-                              {3, 3, 315},  {2, -1, 26.565051177078},
+  const AngleCase angles[] = {
+      {0, 0, 90},  {5, 0, 0},     {-5, 0, 180}, {0, -5, 90}, {0, 5, 270},
+      {3, -3, 45}, {-3, -3, 135}, {-3, 3, 225}, {3, 3, 315}, {2, -1, 26.565051177078},
   };
   for (const AngleCase& c : angles)
     EXPECT_NEAR(LineAngle(0, 0, c.x2, c.y2), c.angle, 1e-9) << c.x2 << ", " << c.y2;
