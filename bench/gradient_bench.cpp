@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QPointF>
-#include <QRect>
 #include <cstdint>
 
+#include "BandMoves.h"
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
-#include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/ToolTable.h"
@@ -59,32 +58,10 @@ void BM_Memcpy_GradientImage_6000x4000(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy_GradientImage_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One move of the drag at the zoom given: the band moved, the angle label
-// rewritten and the repaint of where the band was and where it is. The image
-// is untouched, so the figure beside a memcpy of the image shows that no
-// move costs a pass over it.
+// One move of the drag: the band moved, the angle label rewritten and the
+// repaint of where the band was and where it is.
 void BM_GradientBandMove_6000x4000(benchmark::State& state) {
-  const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
-  window.showMiddleAt(static_cast<int>(state.range(0)));
-  window.main->SelectTool(kGradientTool);
-  const QRect view = window.visibleCanvas().adjusted(20, 20, -20, -20);
-  window.mouse(QEvent::MouseButtonPress, view.topLeft(), Qt::LeftButton, Qt::LeftButton);
-  bench::PaintCounter counter(window.document->PaintArea);
-  int i = 0;
-  for (auto _ : state) {
-    ++i;
-    window.mouse(QEvent::MouseMove, view.bottomRight() - QPointF(i % 7 * 3, i % 5 * 3),
-                 Qt::NoButton, Qt::LeftButton);
-  }
-  state.counters["canvas_paints_per_move"] =
-      static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
-  window.document->endDrag();  // the release then paints nothing
-  window.mouse(QEvent::MouseButtonRelease, view.bottomRight(), Qt::LeftButton, Qt::NoButton);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+  bench::bandMoves(state, kGradientTool);
 }
 BENCHMARK(BM_GradientBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
