@@ -3,9 +3,9 @@
 #include <QPointF>
 #include <cstdint>
 
-#include "BandMoves.h"
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
+#include "DragCases.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/ToolTable.h"
@@ -28,15 +28,7 @@ void blend(benchmark::State& state, QPointF from, QPointF to) {
   }
   window.showMiddleAt(100);
   window.main->SelectTool(kGradientTool);
-  for (auto _ : state) {
-    state.PauseTiming();
-    window.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    window.mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    state.ResumeTiming();
-    window.mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-  }
-  benchmark::DoNotOptimize(window.document->Buffer.image().constBits());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+  bench::timedReleases(state, from, to);
 }
 
 // Corner to corner: about 14 400 lines, each crossing the image.

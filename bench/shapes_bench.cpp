@@ -3,9 +3,9 @@
 #include <QPointF>
 #include <cstdint>
 
-#include "BandMoves.h"
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
+#include "DragCases.h"
 #include "options/StyleSetters.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -40,15 +40,7 @@ void wholeImageShape(benchmark::State& state, int tool, int style, double border
   const QPointF from(0.5, 0.5);
   const QPointF to(tool == kCircleTool ? kWidth + 0.5 : kWidth - 0.5,
                    tool == kCircleTool ? kHeight + 0.5 : kHeight - 0.5);
-  for (auto _ : state) {
-    state.PauseTiming();
-    window.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    window.mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    state.ResumeTiming();
-    window.mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-  }
-  benchmark::DoNotOptimize(window.document->Buffer.image().constBits());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+  bench::timedReleases(state, from, to);
 }
 
 void BM_FilledRectangle_6000x4000(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QPointF>
+
 namespace pm::bench {
 
 // One move of a rubber band that covers most of the view, at the zoom the
@@ -10,5 +12,11 @@ namespace pm::bench {
 // move. The image is untouched, so the figure beside a memcpy of the image
 // shows that no move costs a pass over it.
 void bandMoves(benchmark::State& state, int tool);
+
+// Drags from `from` to `to` (inner canvas pixels) with the current tool, over
+// and over: the press (with its undo copy) and one move happen outside the
+// timing; the release is timed, with what it draws and the repaint of the
+// view it causes.
+void timedReleases(benchmark::State& state, QPointF from, QPointF to);
 
 }  // namespace pm::bench

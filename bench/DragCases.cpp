@@ -1,4 +1,4 @@
-#include "BandMoves.h"
+#include "DragCases.h"
 
 #include <QPointF>
 #include <QRect>
@@ -38,6 +38,19 @@ void bandMoves(benchmark::State& state, int tool) {
       static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
   window.document->endDrag();  // the release then draws nothing
   window.mouse(QEvent::MouseButtonRelease, view.bottomRight(), Qt::LeftButton, Qt::NoButton);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+}
+
+void timedReleases(benchmark::State& state, QPointF from, QPointF to) {
+  const CanvasWindow& window = canvasWindow();
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    window.mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    state.ResumeTiming();
+    window.mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  benchmark::DoNotOptimize(window.document->Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
 }
 
