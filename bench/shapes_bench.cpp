@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QPointF>
-#include <QRect>
 #include <cstdint>
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
+#include "DragCases.h"
 #include "options/StyleSetters.h"
-#include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/ToolTable.h"
@@ -41,15 +40,7 @@ void wholeImageShape(benchmark::State& state, int tool, int style, double border
   const QPointF from(0.5, 0.5);
   const QPointF to(tool == kCircleTool ? kWidth + 0.5 : kWidth - 0.5,
                    tool == kCircleTool ? kHeight + 0.5 : kHeight - 0.5);
-  for (auto _ : state) {
-    state.PauseTiming();
-    window.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    window.mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    state.ResumeTiming();
-    window.mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-  }
-  benchmark::DoNotOptimize(window.document->Buffer.image().constBits());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+  bench::timedReleases(state, from, to);
 }
 
 void BM_FilledRectangle_6000x4000(benchmark::State& state) {
@@ -72,41 +63,15 @@ void BM_Memcpy_ShapeImage_6000x4000(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy_ShapeImage_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One move of a band that covers most of the view, at the zoom given: the
-// mouse event, the band moved and the repaint of where it was and where it
-// is, painted before the next move. The image is untouched, so the figure
-// beside a memcpy of the image shows that no move costs a pass over it.
-void bandMoves(benchmark::State& state, int tool) {
-  const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
-  window.showMiddleAt(static_cast<int>(state.range(0)));
-  window.main->SelectTool(tool);
-  const QRect view = window.visibleCanvas().adjusted(20, 20, -20, -20);
-  window.mouse(QEvent::MouseButtonPress, view.topLeft(), Qt::LeftButton, Qt::LeftButton);
-  bench::PaintCounter counter(window.document->PaintArea);
-  int i = 0;
-  for (auto _ : state) {
-    ++i;
-    window.mouse(QEvent::MouseMove, view.bottomRight() - QPointF(i % 7 * 3, i % 5 * 3),
-                 Qt::NoButton, Qt::LeftButton);
-  }
-  state.counters["canvas_paints_per_move"] =
-      static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
-  window.document->endDrag();  // the release then draws nothing
-  window.mouse(QEvent::MouseButtonRelease, view.bottomRight(), Qt::LeftButton, Qt::NoButton);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
+void BM_RectangleBandMove_6000x4000(benchmark::State& state) {
+  bench::bandMoves(state, kRectangleTool);
 }
-
-void BM_RectangleBandMove_6000x4000(benchmark::State& state) { bandMoves(state, kRectangleTool); }
 BENCHMARK(BM_RectangleBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
-void BM_EllipseBandMove_6000x4000(benchmark::State& state) { bandMoves(state, kCircleTool); }
+void BM_EllipseBandMove_6000x4000(benchmark::State& state) { bench::bandMoves(state, kCircleTool); }
 BENCHMARK(BM_EllipseBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
-void BM_CropBandMove_6000x4000(benchmark::State& state) { bandMoves(state, kCropTool); }
+void BM_CropBandMove_6000x4000(benchmark::State& state) { bench::bandMoves(state, kCropTool); }
 BENCHMARK(BM_CropBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

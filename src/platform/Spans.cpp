@@ -45,6 +45,35 @@ void SpanPainter::span(int y, int x0, int x1) {
   }
 }
 
+namespace {
+
+// The part [s0, s1] of the segment A + s (B - A), 0 <= s <= 1, that lies in
+// the box [left, right] x [top, bottom]; false when none does. Lines are cut
+// to what can reach the image before any pixel work, so a line reaching tens
+// of thousands of pixels past the image costs no more than its part inside.
+bool clipSegment(double ax, double ay, double bx, double by, double left, double top, double right,
+                 double bottom, double& s0, double& s1) {
+  s0 = 0;
+  s1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - left, right - ax, ay - top, bottom - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double s = q[i] / p[i];
+    if (p[i] < 0)
+      s0 = std::max(s0, s);
+    else
+      s1 = std::min(s1, s);
+  }
+  return s0 <= s1;
+}
+
+}  // namespace
+
 // Rule: a width-1 line includes both end points. The line steps one pixel at
 // a time along its major axis; the minor coordinate at each step is the ideal
 // line's value rounded to the nearest integer (Bresenham's choice), a tie
@@ -68,8 +97,19 @@ void thinLine(SpanPainter& painter, int x1, int y1, int x2, int y2) {
   const long long da = a2 - a1;
   const long long db = std::llabs(b2 - b1);
   const long long sb = b2 >= b1 ? 1 : -1;
-  const long long first = std::max(0LL, -a1);
-  const long long last = std::min(da, majorSize - 1 - a1);
+  const long long minorSize = xMajor ? painter.height() : painter.width();
+  // Only the steps whose minor coordinate can round into the image are
+  // visited either, so a line that passes beside the image costs nothing.
+  double s0 = 0, s1 = 1;
+  if (!clipSegment(static_cast<double>(a1), static_cast<double>(b1), static_cast<double>(a2),
+                   static_cast<double>(b2), -1.0, -1.0, static_cast<double>(majorSize),
+                   static_cast<double>(minorSize), s0, s1))
+    return;
+  const long long first =
+      std::max({0LL, -a1, static_cast<long long>(std::floor(s0 * static_cast<double>(da))) - 1});
+  const long long last =
+      std::min({da, majorSize - 1 - a1,
+                static_cast<long long>(std::ceil(s1 * static_cast<double>(da))) + 1});
   for (long long i = first; i <= last; ++i) {
     const long long b = da == 0 ? b1 : b1 + sb * ((2 * i * db + da) / (2 * da));
     const int a = static_cast<int>(a1 + i);
@@ -116,7 +156,16 @@ void wideLine(SpanPainter& painter, int x1, int y1, int x2, int y2, int width) {
   const double ux = length > 0 ? (bx - ax) / length : 0;
   const double uy = length > 0 ? (by - ay) / length : 0;
 
-  const auto rows = columnsOf(std::min(ay, by) - r, std::max(ay, by) + r);
+  // Only the part of the segment within reach of a pixel centre of the image
+  // (centres lie in [0.5, size - 0.5]) can ink one: its rows are the only
+  // rows visited.
+  double s0 = 0, s1 = 1;
+  if (!clipSegment(ax, ay, bx, by, -r - 1, -r - 1, painter.width() + r + 1,
+                   painter.height() + r + 1, s0, s1))
+    return;
+  const double clippedY0 = ay + s0 * (by - ay), clippedY1 = ay + s1 * (by - ay);
+  const auto rows =
+      columnsOf(std::min(clippedY0, clippedY1) - r, std::max(clippedY0, clippedY1) + r);
   if (!rows) return;
   const int top = std::max(rows->lo, 0);
   const int bottom = std::min(rows->hi, painter.height() - 1);

@@ -9,10 +9,10 @@
 #include "platform/Rounding.h"
 #include "platform/Spans.h"
 #include "selection/FloatingSelection.h"
-#include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/DispatchTool.h"
+#include "tools/FollowLine.h"
 #include "tools/ToolBranches.h"
 
 namespace pm {
@@ -37,15 +37,6 @@ bool pointerMoved(const Surface& buffer, std::int16_t X, std::int16_t Y) {
   const auto cx = static_cast<float>(buffer.CurrentX);
   const auto cy = static_cast<float>(buffer.CurrentY);
   return cx > X + 0.5f || cx < X - 0.5f || cy > Y + 0.5f || cy < Y - 0.5f;
-}
-
-// The canvas rectangle (widget pixels, frame included) the rubber band covers.
-QRect bandArea(const LineOverlay& band) {
-  const auto lo = [](double a, double b) { return static_cast<int>(std::floor(std::min(a, b))); };
-  const auto hi = [](double a, double b) { return static_cast<int>(std::ceil(std::max(a, b))); };
-  return QRect(QPoint(lo(band.X1, band.X2), lo(band.Y1, band.Y2)),
-               QPoint(hi(band.X1, band.X2), hi(band.Y1, band.Y2)))
-      .adjusted(0, 0, 3, 3);
 }
 
 // The pixels of a surface that a line or dot of its pen between two points
@@ -104,23 +95,15 @@ void freehand(const ToolEvent& e) {
 
 void straightLine(const ToolEvent& e) {
   frmPaint& document = e.document;
-  LineOverlay& band = document.FollowLine;
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
-  const QRect bandBefore = band.Visible ? bandArea(band) : QRect();
   if (e.pressed) {
     // Nothing is drawn during the drag, so the current point is still the
     // press position.
     const double k = e.zoom / 100;
-    band.X1 = cx * k;
-    band.Y1 = cy * k;
-    band.X2 = e.X * k;
-    band.Y2 = e.Y * k;
-    band.Visible = true;
-    document.PaintArea->update(bandBefore | bandArea(band));
+    showFollowLine(document, cx * k, cy * k, e.X * k, e.Y * k);
     return;
   }
-  band.Visible = false;
-  document.PaintArea->update(bandBefore);
+  hideFollowLine(document);
   applyPenWidth(document, e.surface);
   const QRect drawn = pointerMoved(e.surface, e.X, e.Y) ? drawSegment(e, cx, cy) : drawDot(e);
   RefreshView(document, e.surface, e.X, e.Y, e.zoom, drawn);
@@ -129,12 +112,7 @@ void straightLine(const ToolEvent& e) {
 }  // namespace
 
 // A straight line left half-made draws nothing; only its band goes.
-void penDragEnd(frmPaint& document) {
-  LineOverlay& band = document.FollowLine;
-  if (!band.Visible) return;
-  band.Visible = false;
-  document.PaintArea->update(bandArea(band));
-}
+void penDragEnd(frmPaint& document) { hideFollowLine(document); }
 
 void penBranch(const ToolEvent& e) {
   switch (e.document.main().state().PenStyle) {

@@ -33,6 +33,11 @@ void circleDragEnd(frmPaint& document);
 void cropBranch(const ToolEvent& event);
 void cropDragEnd(frmPaint& document);
 
+// Gradient: a blend from the foreground to the background colour across the
+// band the drag spans.
+void gradientBranch(const ToolEvent& event);
+void gradientDragEnd(frmPaint& document);
+
 // Magnifier: one zoom step at the release point, in with the left button and
 // out with any other.
 void magnifierRelease(frmPaint& document, Qt::MouseButton button, double x, double y);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,10 @@ TEST(ThinLine, IncludesBothEndPoints) {
       // 0.5 -> 0, 1.4 -> 1, 2.5 -> 2, 0.6 -> 1.
       {"rounded coordinates", 0.5, 1.4, 2.5, 0.6, picture({"......", "###...", "......"})},
       {"clipped at both ends", -10, 1, 20, 1, picture({"......", "######", "......"})},
+      {"far past both corners", -40000, -40000, 40000, 40000,
+       picture({"#.....", ".#....", "..#..."})},
+      {"far past top and bottom", 3, -40000, 3, 40000, picture({"...#..", "...#..", "...#.."})},
+      {"far beside the surface", -40000, 10, 40000, 14, picture({"......", "......", "......"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,6 +190,32 @@ TEST(WideLine, MatchesTheDistanceRuleAtEveryAngle) {
       for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
           const bool expected = withinCapsule(x + 0.5, y + 0.5, 12 + offset, 12 + offset,
+                                              x2 + offset, y2 + offset, width / 2.0);
+          mismatches += expected != (GetPixel(s, x, y) == kBlack);
+        }
+      EXPECT_EQ(mismatches, 0) << render(s);
+    }
+  }
+}
+
+// Lines reaching tens of thousands of pixels past the surface are cut to
+// what can reach it before they are drawn; the cut must not change a pixel.
+TEST(WideLine, FarEndsKeepTheDistanceRule) {
+  const int size = 20;
+  for (int width = 2; width <= 5; ++width) {
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array{-30000, 3, 30000, 16}, std::array{-20000, -20001, 20000, 19999},
+          std::array{7, -30000, 12, 30000}, std::array{-30000, 40, 30000, -30},
+          // Just outside an edge: only the pen's reach crosses it.
+          std::array{-30000, -1, 30000, -1}, std::array{-1, -30000, -1, 30000}}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << " from " << x1 << "," << y1);
+      Surface s = paper(size, size, width);
+      s.Line(x1, y1, x2, y2);
+      const double offset = width % 2 ? 0.5 : 0.0;
+      int mismatches = 0;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          const bool expected = withinCapsule(x + 0.5, y + 0.5, x1 + offset, y1 + offset,
                                               x2 + offset, y2 + offset, width / 2.0);
           mismatches += expected != (GetPixel(s, x, y) == kBlack);
         }

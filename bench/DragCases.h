@@ -1,0 +1,22 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QPointF>
+
+namespace pm::bench {
+
+// One move of a rubber band that covers most of the view, at the zoom the
+// case's argument gives, with the given tool: the mouse event, the band moved
+// and the repaint of where it was and where it is, painted before the next
+// move. The image is untouched, so the figure beside a memcpy of the image
+// shows that no move costs a pass over it.
+void bandMoves(benchmark::State& state, int tool);
+
+// Drags from `from` to `to` (inner canvas pixels) with the current tool, over
+// and over: the press (with its undo copy) and one move happen outside the
+// timing; the release is timed, with what it draws and the repaint of the
+// view it causes.
+void timedReleases(benchmark::State& state, QPointF from, QPointF to);
+
+}  // namespace pm::bench
