@@ -65,6 +65,12 @@ void CanvasWindow::mouse(QEvent::Type type, QPointF inner, Qt::MouseButton butto
   QApplication::processEvents();
 }
 
+bool hasImage(const CanvasWindow& window, benchmark::State& state) {
+  if (window.document) return true;
+  state.SkipWithError("no memory for the image");
+  return false;
+}
+
 bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint) ++paints;
   return QObject::eventFilter(watched, event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QEvent>
 #include <QObject>
 #include <QPointF>
@@ -32,6 +34,8 @@ struct CanvasWindow {
 };
 
 const CanvasWindow& canvasWindow();
+// Whether the window holds its image; if not, the case is marked skipped.
+bool hasImage(const CanvasWindow& window, benchmark::State& state);
 
 // Counts the paint events a widget receives, to show that a case's repaints
 // really happen inside the timed loop.

@@ -19,10 +19,7 @@ constexpr std::size_t kImageBytes = std::size_t{6000} * 4000 * 4;
 
 void bandMoves(benchmark::State& state, int tool) {
   const CanvasWindow& window = canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!hasImage(window, state)) return;
   window.showMiddleAt(static_cast<int>(state.range(0)));
   window.main->SelectTool(tool);
   const QRect view = window.visibleCanvas().adjusted(20, 20, -20, -20);

@@ -34,10 +34,7 @@ void restore(frmPaint& doc, const QImage& photo) {
 // 6000 x 4000 image to its inner 3000 x 2000.
 void BM_CropToInnerHalf_6000x4000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(100);
   frmPaint& doc = *window.document;
   const QImage photo = doc.Buffer.image();

@@ -26,10 +26,7 @@ BENCHMARK(BM_Memcpy_Image_6000x4000)->Unit(benchmark::kMillisecond);
 // does.
 void BM_SelectAll_6000x4000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(static_cast<int>(state.range(0)));
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
@@ -55,10 +52,7 @@ BENCHMARK(BM_SelectAll_6000x4000)->Arg(100)->Arg(300)->Unit(benchmark::kMillisec
 // under it need new stores of the image's size.
 void BM_FirstSelectAll_6000x4000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
   main.SelectAll->trigger();

@@ -23,10 +23,7 @@ constexpr int kMoves = 1000;
 // current; null (and the case skipped) when the image does not fit in memory.
 const bench::CanvasWindow* fillToolWindow(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return nullptr;
-  }
+  if (!bench::hasImage(window, state)) return nullptr;
   window.showMiddleAt(100);
   window.main->SelectTool(kFloodFillTool);
   return &window;

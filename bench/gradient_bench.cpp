@@ -22,10 +22,7 @@ constexpr std::size_t kImageBytes = std::size_t{kWidth} * kHeight * 4;
 // line drawn and the repaint of the view it causes.
 void blend(benchmark::State& state, QPointF from, QPointF to) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(100);
   window.main->SelectTool(kGradientTool);
   bench::timedReleases(state, from, to);

@@ -27,10 +27,7 @@ constexpr std::size_t kImageBytes = std::size_t{6000} * 4000 * 4;
 // stays within one image pixel, so the selection does not move at all.
 void BM_CursorMove_2000x2000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   const int zoom = static_cast<int>(state.range(0));
   const int step = static_cast<int>(state.range(1));
   window.showMiddleAt(zoom);
@@ -72,10 +69,7 @@ BENCHMARK(BM_Memcpy_Selection_2000x2000)->Unit(benchmark::kMicrosecond);
 // Lifting the whole image into a selection, as Select All does.
 void BM_LiftWholeImage_6000x4000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(100);
   frmPaint& doc = *window.document;
   const QRectF all(0, 0, doc.PaintArea->innerWidth(), doc.PaintArea->innerHeight());

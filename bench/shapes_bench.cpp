@@ -25,10 +25,7 @@ constexpr int kFillOnly = 2, kBorderOnly = 0;
 // the view it causes.
 void wholeImageShape(benchmark::State& state, int tool, int style, double border) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(100);
   frmMain& main = *window.main;
   main.SelectTool(tool);

@@ -43,10 +43,7 @@ int backAndForth(int n, int span) {
 // composes it into the image where the pen touched.
 void freehandMoves(benchmark::State& state, bool selectAll) {
   const bench::CanvasWindow& window = bench::canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(static_cast<int>(state.range(0)));
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;

@@ -30,10 +30,7 @@ BENCHMARK(BM_Memcpy_VisibleCanvas);
 // scroll, say): the paint event with everything it does, and the flush.
 void BM_PaintView(benchmark::State& state) {
   const auto& window = canvasWindow();
-  if (!window.document) {
-    state.SkipWithError("no memory for the image");
-    return;
-  }
+  if (!pm::bench::hasImage(window, state)) return;
   window.showMiddleAt(static_cast<int>(state.range(0)));
   pm::CanvasView& canvas = *window.document->PaintArea;
   for (auto _ : state) canvas.repaint();
