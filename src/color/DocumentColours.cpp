@@ -3,26 +3,20 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "shell/TextSurfaces.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
 namespace pm {
-
-namespace {
-
-// The text tool's box belongs to the document under this object name.
-constexpr char kTextBoxName[] = "TextInput";
-
-}  // namespace
 
 void colourActiveDocument(frmMain& main, Colour pen, std::optional<Colour> textBackground) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   document->Buffer.ForeColor = pen;
 
-  auto* textBox = document->findChild<QWidget*>(QLatin1String(kTextBoxName));
-  if (!textBox) return;
-  QPalette palette = textBox->palette();
+  QWidget* box = textBox(*document);
+  if (!box) return;
+  QPalette palette = box->palette();
   const QColor ink = QColor::fromRgb(toQRgb(pen));
   palette.setColor(QPalette::Text, ink);
   palette.setColor(QPalette::WindowText, ink);
@@ -31,7 +25,7 @@ void colourActiveDocument(frmMain& main, Colour pen, std::optional<Colour> textB
     palette.setColor(QPalette::Base, paper);
     palette.setColor(QPalette::Window, paper);
   }
-  textBox->setPalette(palette);
+  box->setPalette(palette);
 }
 
 }  // namespace pm

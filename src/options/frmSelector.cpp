@@ -6,6 +6,7 @@
 #include "options/OptionValues.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
+#include "shell/TextSurfaces.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -28,28 +29,6 @@ void drawFrame(PictureBox& box) {
   s.Line(2, h - 2, w - 1, h - 2, shadow);
   s.Line(w - 2, 2, w - 2, h - 2, shadow);
   box.update();
-}
-
-// The text tool's box follows the text size at once, at the document's zoom:
-// its measuring label takes the new size and the box takes the label's size.
-// Without a document, or before the text tool has made its box, only what
-// exists changes.
-void applyTextSize(frmMain& main, double size) {
-  frmPaint* document = main.activeDocument();
-  if (!document) return;
-  document->Buffer.font.size = size;
-  auto* textBox = document->findChild<QWidget*>(QStringLiteral("TextInput"));
-  auto* measure = document->findChild<QLabel*>(QStringLiteral("lblTextSize"));
-  const double shown = document->GetZoomFactor() / 100 * size;
-  for (QWidget* w : {textBox, static_cast<QWidget*>(measure)}) {
-    if (!w) continue;
-    QFont font = w->font();
-    font.setPointSizeF(shown);
-    w->setFont(font);
-  }
-  if (!textBox || !measure) return;
-  measure->adjustSize();  // the label sizes itself to its caption
-  textBox->resize(measure->size());
 }
 
 }  // namespace
@@ -109,7 +88,10 @@ void frmSelector::CalcPos() {
   const double v = (thumbLeft() - trackLeft()) / travel() * (record.Max - record.Min) + record.Min;
   if (QLabel* label = main_.lblSelector[i]) label->setText(selectorCaption(i, v));
   record.Value = v;
-  if (i == kTextSizeSelector) applyTextSize(main_, record.Value);
+  // The text box follows the size at once, at the document's zoom.
+  if (i == kTextSizeSelector) {
+    if (frmPaint* document = main_.activeDocument()) setTextSize(*document, record.Value);
+  }
 }
 
 void frmSelector::ScrollBlock_MouseDown(double x) {

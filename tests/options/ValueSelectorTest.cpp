@@ -1,5 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
 
 #include "options/HandDrawnButton.h"
 #include "options/OptionsInput.h"
@@ -160,8 +162,10 @@ TEST_F(ValueSelector, TheTextSizeResizesTheOpenTextBoxAtTheZoom) {
   const double size = value(kTextSize).Value;
   EXPECT_DOUBLE_EQ(size, 58.0 / 116 * 99 + 1);
   EXPECT_DOUBLE_EQ(doc->Buffer.font.size, size);
-  EXPECT_DOUBLE_EQ(textBox->font().pointSizeF(), 2 * size);
-  EXPECT_DOUBLE_EQ(measure->font().pointSizeF(), 2 * size);
+  // Points at 96 pixels an inch, then the zoom: never the screen's DPI.
+  const int shownPixels = 2 * std::max(1, static_cast<int>(std::lround(size * 96 / 72)));
+  EXPECT_EQ(textBox->font().pixelSize(), shownPixels);
+  EXPECT_EQ(measure->font().pixelSize(), shownPixels);
   EXPECT_EQ(textBox->size(), measure->sizeHint());
   EXPECT_EQ(textBox->size(), measure->size());
 }

@@ -1,0 +1,64 @@
+#include "shell/TextSurfaces.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Rounding.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+QWidget* textBox(frmPaint& document) {
+  return document.findChild<QWidget*>(QLatin1String(kTextBoxName));
+}
+
+QLabel* textMeasure(frmPaint& document) {
+  return document.findChild<QLabel*>(QLatin1String(kTextMeasureName));
+}
+
+int textPixelSize(double points) { return std::max(1, roundToInt(points * 96.0 / 72.0)); }
+
+QFont zoomedTextFont(const frmPaint& document) {
+  const SurfaceFont& image = document.Buffer.font;
+  QFont font(image.name);
+  const double zoomStep = document.GetZoomFactor() / 100;
+  font.setPixelSize(std::max(1, roundToInt(zoomStep * textPixelSize(image.size))));
+  font.setBold(image.bold);
+  font.setItalic(image.italic);
+  return font;
+}
+
+void refontTextSurfaces(frmPaint& document) {
+  const QFont font = zoomedTextFont(document);
+  if (QWidget* box = textBox(document)) box->setFont(font);
+  if (QLabel* measure = textMeasure(document)) measure->setFont(font);
+  fitTextBox(document);
+}
+
+void fitTextBox(frmPaint& document) {
+  QWidget* box = textBox(document);
+  QLabel* measure = textMeasure(document);
+  if (!box || !measure) return;
+  measure->adjustSize();
+  box->resize(measure->size());
+}
+
+void setTextFontName(frmPaint& document, const QString& name) {
+  document.Buffer.font.name = name;
+  refontTextSurfaces(document);
+}
+
+void setTextSize(frmPaint& document, double points) {
+  document.Buffer.font.size = points;
+  refontTextSurfaces(document);
+}
+
+void setTextStyle(frmPaint& document, bool bold, bool italic) {
+  document.Buffer.font.bold = bold;
+  document.Buffer.font.italic = italic;
+  refontTextSurfaces(document);
+}
+
+}  // namespace pm
