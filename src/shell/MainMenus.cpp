@@ -65,6 +65,7 @@ void frmMain::buildMenus() {
                                       : GreyScalemenu->addAction(tones[i]);
   Image->addSeparator();
   ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
+  connect(ImageSize, &QAction::triggered, this, &frmMain::ImageSize_Click);
   connect(Image, &QMenu::aboutToShow, this, &frmMain::ImageDropDown);
 
   Window = bar->addMenu(QStringLiteral("&Ventana"));

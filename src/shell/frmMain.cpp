@@ -10,6 +10,7 @@
 
 #include "color/ColorPanel.h"
 #include "color/SwatchPanel.h"
+#include "image/frmSize.h"
 #include "options/StyleSetters.h"
 #include "platform/Dialogs.h"
 #include "platform/FitText.h"
@@ -262,6 +263,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::unloadAuxiliaryForms() {
   frmNew_.reset();
+  frmSize_.reset();
   if (frmAbout_) frmAbout_->deleteLater();
 }
 

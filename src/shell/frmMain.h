@@ -27,6 +27,7 @@ class frmSelector;
 class ColorPanel;
 class SwatchPanel;
 class frmNew;
+class frmSize;
 class frmPaint;
 class frmSplash;
 
@@ -82,6 +83,8 @@ class frmMain : public QMainWindow {
 
   void NewImage();
   void AboutMorvane();
+  // Opens the image size dialog on the active document (src/image/frmSize.cpp).
+  void ImageSize_Click();
 
   // Colours and swatches (src/color): the colour panel with the RGB bars, and
   // the swatch panel. The colours themselves are the chips SelColor[0..1].
@@ -160,6 +163,7 @@ class frmMain : public QMainWindow {
   QAction* AboutMorvaneItem = nullptr;
 
   frmNew* newImageDialog() const { return frmNew_.get(); }
+  frmSize* imageSizeDialog() const { return frmSize_.get(); }
   frmAbout* aboutBox() const;
 
  protected:
@@ -182,6 +186,7 @@ class frmMain : public QMainWindow {
   QMdiArea* mdiArea_ = nullptr;
   QWidget* central_ = nullptr;
   std::unique_ptr<frmNew> frmNew_;
+  std::unique_ptr<frmSize> frmSize_;
   QPointer<frmAbout> frmAbout_;
   ColorPanel* colors_ = nullptr;
   SwatchPanel* swatches_ = nullptr;

@@ -80,19 +80,8 @@ void frmNew::open() {
   txtName->setFocus();
 }
 
-std::optional<int> frmNew::parseSide(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok, 10);
-  if (!ok || value < 1 || value > kMaxSide) return std::nullopt;
-  return value;
-}
-
 std::optional<QSize> frmNew::typedSize() const {
-  const auto width = parseSide(txtWidth->text());
-  const auto height = parseSide(txtHeight->text());
-  if (!width || !height || static_cast<long long>(*width) * *height > kMaxPixels)
-    return std::nullopt;
-  return QSize(*width, *height);
+  return typedImageSize(txtWidth->text(), txtHeight->text());
 }
 
 void frmNew::createImage(QSize size) {
@@ -125,12 +114,8 @@ void frmNew::Command1_Click(int index) {
     // A size that makes no sense keeps the dialog open with what was typed.
     size = typedSize();
     if (!size) {
-      main_.dialogs().messageBox(
-          this,
-          QStringLiteral("Width and height must be whole numbers from 1 to %1, "
-                         "and the image may have at most 100 million pixels.")
-              .arg(kMaxSide),
-          MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
+      main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning,
+                                 QStringLiteral("Nueva imagen"));
       return;
     }
   }

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "shell/TypedImageSize.h"
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -17,8 +19,8 @@ class frmMain;
 class frmNew : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kMaxSide = 32767;
-  static constexpr long long kMaxPixels = 100'000'000;
+  static constexpr int kMaxSide = kMaxImageSide;
+  static constexpr long long kMaxPixels = kMaxImagePixels;
 
   explicit frmNew(frmMain& main);
 
@@ -38,9 +40,6 @@ class frmNew : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // A side typed in the dialog, or nothing when it is not a whole number
-  // within 1..32767.
-  static std::optional<int> parseSide(const QString& text);
   std::optional<QSize> typedSize() const;
   void createImage(QSize size);
 

@@ -1,0 +1,38 @@
+#include "image/ImageSize.h"
+
+#include "platform/PixelStore.h"
+#include "platform/Raster.h"
+#include "shell/CanvasView.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+QString noMemoryToResize(QSize size) {
+  return QStringLiteral("There is not enough memory to resize the image to %1 x %2 pixels.")
+      .arg(size.width())
+      .arg(size.height());
+}
+
+bool resizeImage(frmPaint& document, QSize size) {
+  // The stretch writes every pixel of the new store, so it is not filled
+  // first; it only has to be the one reference to its pixels, or the first
+  // write would copy them.
+  Surface stretched(FrameKind::Flat);
+  stretched.setPicture(allocatePixels(size.width(), size.height()));
+  if (stretched.image().isNull()) return false;
+  Surface& buffer = document.Buffer;
+  // An image with no pixels has nothing to stretch: the new one starts blank.
+  if (buffer.image().isNull()) stretched.image().fill(toQRgb(buffer.BackColor()));
+  StretchBlt(stretched, 0, 0, size.width(), size.height(), buffer, 0, 0, buffer.ScaleWidth(),
+             buffer.ScaleHeight());
+  buffer.setPicture(stretched.image());
+  stretched.setPicture(QImage());
+
+  const double k = document.GetZoomFactor() / 100;
+  document.PaintArea->setOuterSize(k * size.width() + 2, k * size.height() + 2);
+  document.layoutPass();
+  RefreshView(document, buffer, 0, 0, document.GetZoomFactor());
+  return true;
+}
+
+}  // namespace pm

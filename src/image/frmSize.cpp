@@ -1,0 +1,175 @@
+#include "image/frmSize.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <optional>
+
+#include "image/ImageSize.h"
+#include "image/LinkIcon.h"
+#include "platform/DialogKeys.h"
+#include "platform/Dialogs.h"
+#include "platform/Rounding.h"
+#include "shell/TypedImageSize.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tamaño de imagen ...");
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y) {
+  auto* l = new QLabel(text, parent);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+// The number in a box while the user types: an empty box counts as 0, and
+// text that is no number gives nothing to work from.
+std::optional<double> typedNumber(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return 0.0;
+  bool ok = false;
+  const double value = trimmed.toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+frmSize::frmSize(frmMain& main)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      main_(main) {
+  setWindowTitle(kTitle);
+  setFixedSize(276, 97);
+
+  auto* frame = new QGroupBox(QStringLiteral("Tamaño de imagen"), this);
+  frame->setGeometry(4, 0, 185, 69);
+  label(QStringLiteral("Ancho:"), frame, 12, 20);
+  txtWidth = new QLineEdit(frame);
+  txtWidth->setGeometry(52, 16, 65, 19);
+  txtWidth->setAlignment(Qt::AlignRight);
+  label(QStringLiteral("Altura:"), frame, 12, 44);
+  txtHeight = new QLineEdit(frame);
+  txtHeight->setGeometry(52, 40, 65, 19);
+  txtHeight->setAlignment(Qt::AlignRight);
+  // The partner box follows on key release only: a rule on text changes would
+  // have each box rewrite the other.
+  txtWidth->installEventFilter(this);
+  txtHeight->installEventFilter(this);
+
+  Constrain = new QLabel(frame);
+  Constrain->setGeometry(120, 16, 45, 45);
+  Constrain->setPixmap(QPixmap::fromImage(linkIcon(45)));
+
+  Check1 = new QCheckBox(QStringLiteral("Limitando de proporciones"), this);
+  Check1->setGeometry(56, 76, 149, 17);
+  Check1->setChecked(true);
+  connect(Check1, &QCheckBox::clicked, this, &frmSize::Check1_Click);
+
+  Command1[1] = new QPushButton(QStringLiteral("Vale"), this);
+  Command1[1]->setGeometry(196, 0, 77, 21);
+  Command1[1]->setDefault(true);
+  Command1[0] = new QPushButton(QStringLiteral("Cancelar"), this);
+  Command1[0]->setGeometry(196, 24, 77, 21);
+  for (int i = 0; i < 2; ++i)
+    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  acceptAndCancelKeys(
+      *this, [this] { Command1_Click(1); }, [this] { Command1_Click(0); });
+}
+
+void frmSize::open(frmPaint& document) {
+  document_ = &document;
+  txtWidth->setText(QString::number(document.Buffer.ScaleWidth()));
+  txtHeight->setText(QString::number(document.Buffer.ScaleHeight()));
+  show();
+  raise();
+  activateWindow();
+  txtWidth->setFocus();
+  txtWidth->selectAll();
+}
+
+void frmSize::scalePartner(const QLineEdit& typed, QLineEdit& partner, int from, int to) {
+  // An image with no pixels on a side gives no proportion to keep.
+  if (from <= 0) return;
+  const std::optional<double> value = typedNumber(typed.text());
+  if (!value) return;
+  // Adding 0 turns a rounded -0 into 0, which is written without a sign.
+  partner.setText(QString::number(roundHalfEven(*value / from * to) + 0.0, 'f', 0));
+}
+
+void frmSize::txtWidth_KeyUp() {
+  if (!document_ || !Check1->isChecked()) return;
+  const Surface& image = document_->Buffer;
+  scalePartner(*txtWidth, *txtHeight, image.ScaleWidth(), image.ScaleHeight());
+}
+
+void frmSize::txtHeight_KeyUp() {
+  if (!document_ || !Check1->isChecked()) return;
+  const Surface& image = document_->Buffer;
+  scalePartner(*txtHeight, *txtWidth, image.ScaleHeight(), image.ScaleWidth());
+}
+
+void frmSize::Check1_Click() {
+  Constrain->setVisible(Check1->isChecked());
+  txtWidth_KeyUp();
+}
+
+void frmSize::Command1_Click(int index) {
+  if (index == 1 && document_) {
+    // A size that makes no sense, or one there is no memory for, keeps the
+    // dialog open with what was typed.
+    const std::optional<QSize> size = typedImageSize(txtWidth->text(), txtHeight->text());
+    if (!size) {
+      main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning, kTitle);
+      return;
+    }
+    if (!resizeImage(*document_, *size)) {
+      main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
+                                 kTitle);
+      return;
+    }
+  }
+  unload();
+}
+
+void frmSize::unload() {
+  hide();
+  document_ = nullptr;
+  main_.endModal();
+}
+
+bool frmSize::eventFilter(QObject* watched, QEvent* event) {
+  // Every release counts, also of keys that leave the text as it was.
+  if (event->type() == QEvent::KeyRelease) {
+    if (watched == txtWidth) txtWidth_KeyUp();
+    if (watched == txtHeight) txtHeight_KeyUp();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmSize::closeEvent(QCloseEvent* event) {
+  // The close box leaves like "Cancelar"; the dialog stays loaded.
+  event->ignore();
+  Command1_Click(0);
+}
+
+// Opening the dialog (Imagen > "&Imagen y Tamaño"). The item has no shortcut,
+// but nothing happens without an image to resize.
+void frmMain::ImageSize_Click() {
+  frmPaint* document = activeDocument();
+  if (!document) return;
+  if (!frmSize_) frmSize_ = std::make_unique<frmSize>(*this);
+  beginModal();
+  frmSize_->open(*document);
+}
+
+}  // namespace pm

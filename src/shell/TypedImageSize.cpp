@@ -1,0 +1,30 @@
+#include "shell/TypedImageSize.h"
+
+namespace pm {
+
+namespace {
+
+std::optional<int> typedSide(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok, 10);
+  if (!ok || value < 1 || value > kMaxImageSide) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<QSize> typedImageSize(const QString& width, const QString& height) {
+  const auto w = typedSide(width);
+  const auto h = typedSide(height);
+  if (!w || !h || static_cast<long long>(*w) * *h > kMaxImagePixels) return std::nullopt;
+  return QSize(*w, *h);
+}
+
+QString imageSizeRule() {
+  return QStringLiteral(
+             "Width and height must be whole numbers from 1 to %1, "
+             "and the image may have at most 100 million pixels.")
+      .arg(kMaxImageSide);
+}
+
+}  // namespace pm
