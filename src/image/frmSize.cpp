@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -71,7 +72,9 @@ frmSize::frmSize(frmMain& main)
   Constrain->setPixmap(QPixmap::fromImage(linkIcon(45)));
 
   Check1 = new QCheckBox(QStringLiteral("Limitando de proporciones"), this);
-  Check1->setGeometry(56, 76, 149, 17);
+  // Its place is fixed; it widens when the interface font needs more room
+  // for the caption than the dialog's layout allows.
+  Check1->setGeometry(56, 76, std::max(149, Check1->sizeHint().width()), 17);
   Check1->setChecked(true);
   connect(Check1, &QCheckBox::clicked, this, &frmSize::Check1_Click);
 
