@@ -176,8 +176,8 @@ TEST_F(ImageSize, LeavingKeepsTheImage) {
 
 TEST_F(ImageSize, BadEntriesKeepTheImageAndTheDialog) {
   const std::pair<const char*, const char*> bad[] = {
-      {"", "2"},      {"abc", "2"},   {"0", "2"},      {"-5", "2"},
-      {"2", "0"},     {"2.5", "2"},   {"40000", "2"},  {"20000", "20000"},
+      {"", "2"},  {"abc", "2"}, {"0", "2"},     {"-5", "2"},
+      {"2", "0"}, {"2.5", "2"}, {"40000", "2"}, {"20000", "20000"},
   };
   picture({"ab", "cd"});
   frmSize* dialog = openDialog();
