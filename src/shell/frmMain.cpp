@@ -11,6 +11,8 @@
 #include "color/ColorPanel.h"
 #include "color/SwatchPanel.h"
 #include "options/StyleSetters.h"
+#include "options/frmFontStyle.h"
+#include "options/frmFonts.h"
 #include "platform/Dialogs.h"
 #include "platform/FitText.h"
 #include "platform/PictureBox.h"
@@ -261,6 +263,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::unloadAuxiliaryForms() {
+  delete fonts_;
+  fonts_ = nullptr;
+  delete fontStyles_;
+  fontStyles_ = nullptr;
   frmNew_.reset();
   if (frmAbout_) frmAbout_->deleteLater();
 }
