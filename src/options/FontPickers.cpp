@@ -33,8 +33,8 @@ void frmControls::ShowHideFonts() {
   }
   CmdFont->setLook(ButtonLook::Sunken, ButtonEdges::DropDown);
   ShowFontList();
-  // Releasing the drop-downs closes the value selector and an open style
-  // list; the style list is closed once more in case none was drawn up.
+  // Releasing the drop-downs closes the value selector and, on the way, an
+  // open style list; the style list is then closed outright either way.
   UnClickButton();
   FontStyleOpen = true;
   ShowHideFontStyle();
