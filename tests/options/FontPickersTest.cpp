@@ -11,6 +11,7 @@
 #include "options/frmFonts.h"
 #include "options/frmSelector.h"
 #include "platform/PictureBox.h"
+#include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "support/MainWindowFixture.h"
 #include "tools/ToolTable.h"
@@ -137,7 +138,7 @@ TEST_F(FontPickers, ALongListScrollsToItsLastEntry) {
   EXPECT_EQ(fonts().height(), frmFonts::kHeight);
   EXPECT_EQ(bar.maximum(), h - inner);
   EXPECT_EQ(bar.pageStep(), inner);
-  EXPECT_EQ(bar.singleStep(), qRound(static_cast<double>(h) / count));
+  EXPECT_EQ(bar.singleStep(), roundToInt(static_cast<double>(h) / count));
 
   bar.setValue(bar.maximum());
   EXPECT_EQ(rows().y(), -(h - inner));
