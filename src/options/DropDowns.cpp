@@ -26,8 +26,10 @@ void frmControls::DrawButton(int i, bool down) {
   if (i < 0 || i >= static_cast<int>(CmdDropDown.size())) return;
   if (HandDrawnButton* button = CmdDropDown[i])
     button->setLook(down ? ButtonLook::Sunken : ButtonLook::Raised, ButtonEdges::DropDown);
-  // Raising a drop-down also closes an open font or font-style list; the
-  // lists, and the flags that say they are open, come with the font pickers.
+  if (down) return;
+  // A drop-down going up closes an open font or font-style list.
+  if (FontsOpen) ShowHideFonts();
+  if (FontStyleOpen) ShowHideFontStyle();
 }
 
 void frmControls::UnClickButton() {

@@ -8,6 +8,8 @@
 #include "options/HandDrawnButton.h"
 #include "options/OptionValues.h"
 #include "options/frmControls.h"
+#include "options/frmFontStyle.h"
+#include "options/frmFonts.h"
 #include "options/frmSelector.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemColours.h"
@@ -40,17 +42,24 @@ void etchRightEdge(PictureBox& icon) {
 }  // namespace
 
 void frmMain::InitInterface() {
+  // The option bars' form comes first: the font lists name their first
+  // entries on its text bar as they load.
+  controls_ = new frmControls(*this);
+
   // The value selector and the font lists become children of this window,
-  // with a yield after each; the font lists and the filter hook join here.
+  // with a yield after each; the filter hook joins here.
   QCoreApplication::processEvents();
   selector_ = new frmSelector(*this);
   QCoreApplication::processEvents();
+  fonts_ = new frmFonts(*this, fontSource_);
+  QCoreApplication::processEvents();
+  fontStyles_ = new frmFontStyle(*this);
+  QCoreApplication::processEvents();
 
   selector_->hide();
+  fonts_->hide();
+  fontStyles_->hide();
 
-  // The option bars' form comes into being when its value labels are first
-  // needed, just before they receive the defaults.
-  controls_ = new frmControls(*this);
   InitSelectors(*this);
   QCoreApplication::processEvents();
 

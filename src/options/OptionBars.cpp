@@ -269,12 +269,14 @@ void frmControls::buildBars() {
           break;
         case Item::FontButton:
           CmdFont = dropDownButton(bar, item);
+          connect(CmdFont, &PictureBox::clicked, this, [this] { ShowHideFonts(); });
           break;
         case Item::FontStyleLabel:
           lblFontStyle = valueLabel(bar, item, Qt::AlignLeft, kWidestFontStyle);
           break;
         case Item::FontStyleButton:
           CmdFontStyle = dropDownButton(bar, item);
+          connect(CmdFontStyle, &PictureBox::clicked, this, [this] { ShowHideFontStyle(); });
           break;
         case Item::TextAction: {
           // Shaped like a style button, drawn like a drop-down.

@@ -72,6 +72,16 @@ class frmControls : public QWidget {
   // Places, fills and shows the value selector for selector i.
   void ShowSelector(int i);
 
+  // The font and font-style buttons' click: each opens its list (closing
+  // the other list and the value selector) or closes it when open.
+  void ShowHideFonts();
+  void ShowHideFontStyle();
+  // Place and show one list under its button.
+  void ShowFontList();
+  void ShowFontStyleList();
+  // The text font: the font label's caption without its leading space.
+  QString chosenFontName() const;
+
   // The hover feedback of each style row, run by its timer.
   void HoverRectangleStyles();
   void HoverCircleStyles();
@@ -88,6 +98,7 @@ class frmControls : public QWidget {
  private:
   void buildBars();
   void startHoverTimers();
+  void showListUnder(QWidget& list, const QWidget& button);
 
   frmMain& main_;
 };

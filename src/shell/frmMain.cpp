@@ -12,6 +12,8 @@
 #include "color/SwatchPanel.h"
 #include "image/frmSize.h"
 #include "options/StyleSetters.h"
+#include "options/frmFontStyle.h"
+#include "options/frmFonts.h"
 #include "platform/Dialogs.h"
 #include "platform/FitText.h"
 #include "platform/PictureBox.h"
@@ -262,6 +264,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::unloadAuxiliaryForms() {
+  delete fonts_;
+  fonts_ = nullptr;
+  delete fontStyles_;
+  fontStyles_ = nullptr;
   frmNew_.reset();
   frmSize_.reset();
   if (frmAbout_) frmAbout_->deleteLater();

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <utility>
 
+#include "options/FontNames.h"
 #include "platform/Colour.h"
 #include "shell/AppState.h"
 
@@ -23,6 +25,8 @@ class PictureBox;
 class HandDrawnButton;
 class frmAbout;
 class frmControls;
+class frmFonts;
+class frmFontStyle;
 class frmSelector;
 class ColorPanel;
 class SwatchPanel;
@@ -131,6 +135,12 @@ class frmMain : public QMainWindow {
   // exist once InitInterface has run.
   frmControls* controls() const { return controls_; }
   frmSelector* selector() const { return selector_; }
+  // The text tool's font list and font-style list, made by InitInterface.
+  frmFonts* fonts() const { return fonts_; }
+  frmFontStyle* fontStyles() const { return fontStyles_; }
+  // Where the font list finds its names; the screen fonts unless set before
+  // the load handler runs.
+  void setFontSource(FontSource source) { fontSource_ = std::move(source); }
   // The Undo command: exchanges the active document's pixels with its undo
   // copy (src/shell/Undo.cpp).
   void Undo_Click();
@@ -192,6 +202,9 @@ class frmMain : public QMainWindow {
   SwatchPanel* swatches_ = nullptr;
   frmControls* controls_ = nullptr;
   frmSelector* selector_ = nullptr;
+  frmFonts* fonts_ = nullptr;
+  frmFontStyle* fontStyles_ = nullptr;
+  FontSource fontSource_ = screenFontFamilies;
   QList<QAction*> windowListActions_;
 };
 

@@ -10,6 +10,7 @@
 #include "options/OptionsInput.h"
 #include "options/StyleSetters.h"
 #include "options/frmControls.h"
+#include "options/frmFonts.h"
 #include "platform/SystemColours.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
@@ -131,22 +132,24 @@ TEST_F(OptionBars, CaptionsReadAsOnEachBar) {
 TEST_F(OptionBars, LabelsStartWithTheirTextsAndAlignments) {
   struct Text {
     QLabel* label;
-    const char* text;
+    QString text;
     Qt::Alignment horizontal;
   };
+  // The font lists name the first font and the first style as they load.
   const Text texts[] = {
-      {main->lblZoom, "100 %", Qt::AlignHCenter},
-      {c().lblAngle, "N/A", Qt::AlignHCenter},
-      {main->lblRed, "0", Qt::AlignRight},
-      {main->lblBlue, "0", Qt::AlignRight},
-      {main->lblSelector[4], "1 pixel ", Qt::AlignRight},
-      {main->lblSelector[0], "50 % ", Qt::AlignRight},
-      {c().LblFont, "Fontname", Qt::AlignLeft},
-      {c().lblFontStyle, "FontStyle", Qt::AlignLeft},
+      {main->lblZoom, QStringLiteral("100 %"), Qt::AlignHCenter},
+      {c().lblAngle, QStringLiteral("N/A"), Qt::AlignHCenter},
+      {main->lblRed, QStringLiteral("0"), Qt::AlignRight},
+      {main->lblBlue, QStringLiteral("0"), Qt::AlignRight},
+      {main->lblSelector[4], QStringLiteral("1 pixel "), Qt::AlignRight},
+      {main->lblSelector[0], QStringLiteral("50 % "), Qt::AlignRight},
+      {c().LblFont, QLatin1Char(' ') + main->fonts()->names().first(), Qt::AlignLeft},
+      {c().lblFontStyle, QStringLiteral(" Normal"), Qt::AlignLeft},
   };
   for (const Text& t : texts) {
-    EXPECT_EQ(t.label->text(), QString::fromLatin1(t.text));
-    EXPECT_EQ(t.label->alignment() & Qt::AlignHorizontal_Mask, t.horizontal) << t.text;
+    EXPECT_EQ(t.label->text(), t.text);
+    EXPECT_EQ(t.label->alignment() & Qt::AlignHorizontal_Mask, t.horizontal)
+        << t.text.toStdString();
   }
 }
 
