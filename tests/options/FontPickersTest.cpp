@@ -102,7 +102,9 @@ TEST_F(FontPickers, TheScreenFontsAreListedWithoutPrivateOnes) {
   for (int i = 0; i < names.size(); ++i) {
     EXPECT_TRUE(families.contains(names[i])) << names[i].toStdString();
     EXPECT_FALSE(QFontDatabase::isPrivateFamily(names[i])) << names[i].toStdString();
-    if (i > 0) EXPECT_LT(names[i - 1].compare(names[i], Qt::CaseInsensitive), 1);
+    if (i > 0) {
+      EXPECT_LT(names[i - 1].compare(names[i], Qt::CaseInsensitive), 1);
+    }
   }
 }
 
