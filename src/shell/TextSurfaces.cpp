@@ -28,6 +28,9 @@ QFont zoomedTextFont(const frmPaint& document) {
   font.setPixelSize(std::max(1, roundToInt(zoomStep * textPixelSize(image.size))));
   font.setBold(image.bold);
   font.setItalic(image.italic);
+  // The box shows the pixels Apply will print; large zoomed glyphs also
+  // draw several times faster without blending.
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
