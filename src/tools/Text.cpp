@@ -47,7 +47,6 @@ void textBranch(const ToolEvent& e) {
   TextBox* box = document.TextInput;
   box->move(1 + k * e.X, 1 + k * e.Y);
   box->show();
-  box->raise();
   box->setFocus();
 }
 

@@ -60,17 +60,22 @@ class TextTool : public CanvasTest {
   }
 };
 
+// Enter and Shift+Enter both break the line.
 TEST_F(TextTool, LinesBrokenByEnterStartInTheClickedColumn) {
-  open(60, 50);
-  click(10.5, 5.5);  // image pixel (10, 5)
-  ASSERT_EQ(QApplication::focusWidget(), &box());
-  type(QStringLiteral("ab\nc"));
-  EXPECT_EQ(box().text(), QStringLiteral("ab\r\nc"));
-  apply();
-  EXPECT_EQ(pixels(doc->Buffer), pixels(printed({"ab", "c"}, 10, 5)));
-  EXPECT_NE(pixels(doc->Buffer), pixels(printed({"abc"}, 10, 5)));
-  EXPECT_TRUE(box().isHidden());
-  EXPECT_EQ(doc->lblTextSize->text(), QStringLiteral("M"));
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    open(60, 50);
+    click(10.5, 5.5);  // image pixel (10, 5)
+    ASSERT_EQ(QApplication::focusWidget(), &box());
+    type(QStringLiteral("ab"));
+    chord(Qt::Key_Return, modifiers);
+    type(QStringLiteral("c"));
+    EXPECT_EQ(box().text(), QStringLiteral("ab\r\nc"));
+    apply();
+    EXPECT_EQ(pixels(doc->Buffer), pixels(printed({"ab", "c"}, 10, 5)));
+    EXPECT_NE(pixels(doc->Buffer), pixels(printed({"abc"}, 10, 5)));
+    EXPECT_TRUE(box().isHidden());
+    EXPECT_EQ(doc->lblTextSize->text(), QStringLiteral("M"));
+  }
 }
 
 // Only CR LF ends a line; a CR or an LF on its own stays inside it.
@@ -88,14 +93,12 @@ TEST_F(TextTool, OnlyCrLfSplitsLines) {
     apply();
     const int lineHeight = static_cast<int>(printed({"x"}, 0, 0).CurrentY);
     const Surface& image = doc->Buffer;
-    EXPECT_EQ(inked(image) > 0, true);
-    const int below = inked(image) - [&] {
-      int n = 0;
-      for (int y = 0; y < 2 + lineHeight; ++y)
-        for (int x = 0; x < image.ScaleWidth(); ++x) n += GetPixel(image, x, y) != kWhite;
-      return n;
-    }();
-    EXPECT_EQ(below > 0, c.twoLines);
+    const int secondLineTop = 2 + lineHeight;
+    EXPECT_GT(inked(image), 0);
+    bool inkBelow = false;
+    for (int y = secondLineTop; y < image.ScaleHeight(); ++y)
+      for (int x = 0; x < image.ScaleWidth(); ++x) inkBelow |= GetPixel(image, x, y) != kWhite;
+    EXPECT_EQ(inkBelow, c.twoLines);
   }
 }
 
