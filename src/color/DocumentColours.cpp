@@ -9,12 +9,10 @@
 
 namespace pm {
 
-void colourActiveDocument(frmMain& main, Colour pen, std::optional<Colour> textBackground) {
-  frmPaint* document = main.activeDocument();
-  if (!document) return;
-  document->Buffer.ForeColor = pen;
+void colourTextSurfaces(frmPaint& document, Colour pen, std::optional<Colour> textBackground) {
+  document.Buffer.ForeColor = pen;
 
-  QWidget* box = textBox(*document);
+  QWidget* box = textBox(document);
   if (!box) return;
   QPalette palette = box->palette();
   const QColor ink = QColor::fromRgb(toQRgb(pen));
@@ -26,6 +24,11 @@ void colourActiveDocument(frmMain& main, Colour pen, std::optional<Colour> textB
     palette.setColor(QPalette::Window, paper);
   }
   box->setPalette(palette);
+}
+
+void colourActiveDocument(frmMain& main, Colour pen, std::optional<Colour> textBackground) {
+  if (frmPaint* document = main.activeDocument())
+    colourTextSurfaces(*document, pen, textBackground);
 }
 
 }  // namespace pm

@@ -284,6 +284,8 @@ void frmControls::buildBars() {
           button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
           button->setToolTip(QString::fromLatin1(kTextActions[i]));
           CmdButton[i] = button;
+          connect(button, &PictureBox::pressed, this, [this, i] { CmdButton_MouseDown(i); });
+          connect(button, &PictureBox::released, this, [this, i] { CmdButton_MouseUp(i); });
           break;
         }
       }

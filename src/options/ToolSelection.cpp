@@ -5,6 +5,7 @@
 #include "options/frmControls.h"
 #include "platform/Rounding.h"
 #include "shell/CanvasView.h"
+#include "shell/TextSurfaces.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/ToolTable.h"
@@ -42,8 +43,9 @@ void frmMain::SelectTool(int tool) {
   // The current tool's option bar may have changed width.
   placeCoordsInfo();
 
-  // Leaving the text tool drops text typed but not applied: that step comes
-  // with the text tool's box.
+  // Leaving the text tool drops text typed but not applied.
+  if (tool != kTextTool)
+    if (frmPaint* document = activeDocument()) discardText(*document);
 
   if (controls_) controls_->UnClickButton();
 }

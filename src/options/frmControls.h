@@ -51,6 +51,11 @@ class frmControls : public QWidget {
   HandDrawnButton* CmdFont = nullptr;
   HandDrawnButton* CmdFontStyle = nullptr;
   std::array<HandDrawnButton*, 2> CmdButton{};
+  // The action buttons: the press sinks the button; the release, of any
+  // mouse button and wherever the pointer has gone, raises it and applies
+  // (0) or cancels (1) the text.
+  void CmdButton_MouseDown(int i);
+  void CmdButton_MouseUp(int i);
   // Set while the font list or the font-style list is open.
   bool FontsOpen = false;
   bool FontStyleOpen = false;

@@ -192,14 +192,20 @@ Colour Surface::Point(double x, double y) const {
 // Text is the one thing drawn with QPainter. The image has no resolution of
 // its own, so points become pixels at 96 per inch (8.25 pt -> 11 px), and the
 // text's top edge is at the current point.
+int fontPixelSize(double points) { return std::max(1, roundToInt(points * 96.0 / 72.0)); }
+
 void Surface::Print(const QString& text) {
   QFont f(font.name);
-  f.setPixelSize(std::max(1, roundToInt(font.size * 96.0 / 72.0)));
+  f.setPixelSize(fontPixelSize(font.size));
   f.setBold(font.bold);
   f.setItalic(font.italic);
+  // Text pixels are exactly the pen colour, like every other stroke, so the
+  // flood fill and the eyedropper treat text as they treat lines.
+  f.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics metrics(f);
   if (!image_.isNull() && !text.isEmpty()) {
     QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(f);
     painter.setPen(QColor::fromRgb(toQRgb(ForeColor)));
     painter.drawText(QPoint(spans::toPixel(CurrentX), spans::toPixel(CurrentY) + metrics.ascent()),

@@ -19,6 +19,10 @@ struct SurfaceFont {
   bool italic = false;
 };
 
+// Points are 1/72 inch at 96 pixels an inch, whatever the screen's DPI: the
+// pixel height of a font of that many points, never below one pixel.
+int fontPixelSize(double points);
+
 // A picture box as the program's logic sees it: a pixel store of the inner
 // size plus the drawing state, with no widget. Coordinates for drawing are
 // inner pixels; Left/Top/Width/Height are the outer geometry, frame included,

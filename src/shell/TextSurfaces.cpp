@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Rounding.h"
+#include "shell/TextBox.h"
 #include "shell/frmPaint.h"
 
 namespace pm {
@@ -18,7 +19,7 @@ QLabel* textMeasure(frmPaint& document) {
   return document.findChild<QLabel*>(QLatin1String(kTextMeasureName));
 }
 
-int textPixelSize(double points) { return std::max(1, roundToInt(points * 96.0 / 72.0)); }
+int textPixelSize(double points) { return fontPixelSize(points); }
 
 QFont zoomedTextFont(const frmPaint& document) {
   const SurfaceFont& image = document.Buffer.font;
@@ -27,6 +28,9 @@ QFont zoomedTextFont(const frmPaint& document) {
   font.setPixelSize(std::max(1, roundToInt(zoomStep * textPixelSize(image.size))));
   font.setBold(image.bold);
   font.setItalic(image.italic);
+  // The box shows the pixels Apply will print; large zoomed glyphs also
+  // draw several times faster without blending.
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
@@ -43,6 +47,17 @@ void fitTextBox(frmPaint& document) {
   if (!box || !measure) return;
   measure->adjustSize();
   box->resize(measure->size());
+}
+
+void measureTextBox(frmPaint& document) {
+  document.lblTextSize->setText(document.TextInput->shownText() + QLatin1Char('M'));
+  fitTextBox(document);
+}
+
+void discardText(frmPaint& document) {
+  document.TextInput->hide();
+  document.TextInput->clear();
+  document.lblTextSize->setText(QStringLiteral("M"));
 }
 
 void setTextFontName(frmPaint& document, const QString& name) {

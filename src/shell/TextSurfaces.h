@@ -37,5 +37,11 @@ void setTextStyle(frmPaint& document, bool bold, bool italic);
 void refontTextSurfaces(frmPaint& document);
 // The label sizes itself to its caption and the box takes that size.
 void fitTextBox(frmPaint& document);
+// The label's caption becomes the box's text and an "M", and the box takes
+// the label's size: room for the next character on the line being typed, and
+// for one line more as soon as the text ends in a line break.
+void measureTextBox(frmPaint& document);
+// Drops the pending text: the box is emptied and hidden, the label reads "M".
+void discardText(frmPaint& document);
 
 }  // namespace pm

@@ -1,6 +1,7 @@
 #include "shell/frmPaint.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QScrollBar>
@@ -11,6 +12,8 @@
 #include "platform/SystemColours.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
+#include "shell/TextBox.h"
+#include "shell/TextSurfaces.h"
 #include "shell/frmMain.h"
 
 namespace pm {
@@ -33,6 +36,24 @@ frmPaint::frmPaint(frmMain& main, QWidget* parent) : QWidget(parent), main_(main
   PaintArea = new CanvasView(*this, Back);
   PaintArea->installEventFilter(this);  // the window sees the canvas's keys first
   setFocusProxy(PaintArea);
+
+  // Keys typed into the text box reach the window first too, so Control
+  // held there still counts.
+  TextInput = new TextBox(PaintArea);
+  TextInput->setObjectName(QLatin1String(kTextBoxName));
+  TextInput->hide();
+  TextInput->installEventFilter(this);
+  lblTextSize = new QLabel(QStringLiteral("M"), this);
+  lblTextSize->setObjectName(QLatin1String(kTextMeasureName));
+  lblTextSize->setTextFormat(Qt::PlainText);
+  lblTextSize->hide();
+  refontTextSurfaces(*this);
+  // The box grows with every key; text pasted by the mouse makes it grow too.
+  const auto remeasure = [this] {
+    if (!TextInput->isHidden()) measureTextBox(*this);
+  };
+  connect(TextInput, &TextBox::keyHandled, this, remeasure);
+  connect(TextInput, &QPlainTextEdit::textChanged, this, remeasure);
 
   HScroll1 = new QScrollBar(Qt::Horizontal, this);
   VScroll1 = new QScrollBar(Qt::Vertical, this);

@@ -7,12 +7,14 @@
 #include "platform/Overlay.h"
 #include "platform/Surface.h"
 
+class QLabel;
 class QScrollBar;
 class QWheelEvent;
 
 namespace pm {
 
 class CanvasView;
+class TextBox;
 class frmMain;
 
 // One open image: the full-size image in the hidden Buffer, shown zoomed by
@@ -47,6 +49,11 @@ class frmPaint : public QWidget {
   ShapeOverlay DrawBox{ShapeOverlay::Kind::Rectangle, false};
   ShapeOverlay DrawCircle{ShapeOverlay::Kind::Ellipse, false};
   LineOverlay FollowLine;
+
+  // The text tool's box on the canvas, hidden at rest, and the hidden label
+  // that measures the text to size it (src/shell/TextSurfaces.h).
+  TextBox* TextInput = nullptr;
+  QLabel* lblTextSize = nullptr;
 
   // Members.
   double ZoomPercent = 100;

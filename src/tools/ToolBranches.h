@@ -51,4 +51,7 @@ void floodFillBranch(const ToolEvent& event);
 void eyedropperBranch(const ToolEvent& event);
 void eyedropperHover(frmPaint& document, float u, float v);
 
+// Text: opens the text box at the pointer, or moves it there with its text.
+void textBranch(const ToolEvent& event);
+
 }  // namespace pm

@@ -36,8 +36,8 @@ const std::array<ToolDefinition, kToolCount> kTools = {{
      circleDragEnd, false},
     {"Brighten Tool (L)", 'L', 0, 204, brightenIcon, brightenCursor, nullptr, nullptr, nullptr,
      nullptr, false},
-    {"Text Tool (T)", 'T', 32, 168, textIcon, textCursor, nullptr, nullptr, nullptr, nullptr,
-     false},
+    {"Text Tool (T)", 'T', 32, 168, textIcon, textCursor, textBranch, nullptr, nullptr, nullptr,
+     true},
     {"Blur Tool (W)", 'W', 0, 168, blurIcon, blurCursor, nullptr, nullptr, nullptr, nullptr, false},
 }};
 

@@ -1,5 +1,4 @@
 #include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -147,15 +146,12 @@ TEST_F(ValueSelector, ThePenDrawsWithTheWidthChosenOnItsBar) {
   EXPECT_EQ(pixels(doc->Buffer), pixels(expected));
 }
 
-// The text tool's box is found by name on the document; here it is stood in
-// for by a plain text box and label of those names.
 TEST_F(ValueSelector, TheTextSizeResizesTheOpenTextBoxAtTheZoom) {
   open(30, 30);
   doc->ZoomPercent = 200;
-  auto* textBox = new QLineEdit(doc->PaintArea);
-  textBox->setObjectName(QStringLiteral("TextInput"));
-  auto* measure = new QLabel(QStringLiteral("M"), doc);
-  measure->setObjectName(QStringLiteral("lblTextSize"));
+  QWidget* textBox = doc->findChild<QWidget*>(QStringLiteral("TextInput"));
+  auto* measure = doc->findChild<QLabel*>(QStringLiteral("lblTextSize"));
+  ASSERT_TRUE(textBox && measure);
   main->SelectTool(kTextTool);
   clickDropDown(kTextSize);
   dragThumbTo(58);

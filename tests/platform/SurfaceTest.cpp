@@ -243,6 +243,7 @@ TEST(SurfacePrint, DrawsTextTransparentlyAndMovesToTheNextLine) {
   EXPECT_EQ(s.CurrentY, 3 + lineHeight);
 
   int inked = 0;
+  int blended = 0;
   QRect box;
   for (int y = 0; y < s.ScaleHeight(); ++y)
     for (int x = 0; x < s.ScaleWidth(); ++x) {
@@ -250,9 +251,10 @@ TEST(SurfacePrint, DrawsTextTransparentlyAndMovesToTheNextLine) {
       if (c == test::kRed) continue;
       ++inked;
       box |= QRect(x, y, 1, 1);
-      EXPECT_EQ(greenOf(c), blueOf(c)) << "text is drawn in black over red";
+      blended += c != kBlack;
     }
   EXPECT_GT(inked, 20);
+  EXPECT_EQ(blended, 0) << "text pixels are exactly the pen colour, never a blend";
   EXPECT_GE(box.left(), 5);
   EXPECT_GE(box.top(), 3);
   EXPECT_LT(box.bottom(), 3 + lineHeight);
