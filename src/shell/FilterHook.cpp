@@ -30,9 +30,9 @@ class MainWindowWaits {
   frmMain& main_;
 };
 
-// Takes the exchange file's pixels into the surface when the file holds a
-// picture of exactly the surface's size; anything else leaves it alone.
-void takeBackPicture(Surface& source, const QString& path) {
+}  // namespace
+
+void takeBackFilterResult(Surface& source, const QString& path) {
   const QSize size = source.image().size();
   if (size.isEmpty()) return;
   const PictureLimits limits{std::max(size.width(), size.height()),
@@ -44,8 +44,6 @@ void takeBackPicture(Surface& source, const QString& path) {
   source.setPicture(read.picture);
   source.setOuterSize(width, height);
 }
-
-}  // namespace
 
 QString filterExchangePath(const frmMain& main) {
   return QDir(main.applicationFolder()).filePath(QStringLiteral("temp/filter.bmp"));
@@ -66,7 +64,7 @@ void RunFilter(frmMain& main, const QString& /*name*/) {
     MainWindowWaits waits(main);
     // No filter program is started, so there is no process to wait for.
     WaitForProcess(0);
-    takeBackPicture(source, path);
+    takeBackFilterResult(source, path);
     QFile::remove(path);
   }
   RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);

@@ -5,11 +5,17 @@
 
 namespace pm {
 
+class Surface;
 class frmMain;
 
 // The exchange file of the filter hook, "temp/filter.bmp" in the program's
 // folder. It exists only during a round trip.
 QString filterExchangePath(const frmMain& main);
+
+// Takes the pixels of a filter's result file into the surface, which keeps
+// its size, when the file holds a picture of exactly that size; a missing,
+// damaged or differently sized picture leaves the surface as it was.
+void takeBackFilterResult(Surface& source, const QString& path);
 
 // The filter hook's round trip on the active document: the floating
 // selection (or, with none, the image) is written to the exchange file, the
