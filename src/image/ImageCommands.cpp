@@ -15,10 +15,11 @@ namespace pm {
 
 namespace {
 
-// Columns toned between two looks at the progress: a block of rows this wide
-// is read and written straight through memory, while the bar still moves far
-// more finely than anyone can see.
-constexpr int kColumnsPerBlock = 256;
+// Columns toned between two looks at the progress. Each row of a block is a
+// page of pixels read and written straight through; narrower blocks cost
+// more in memory traffic than the bar gains in smoothness (the bar is
+// redrawn at most 60 times a second anyway).
+constexpr int kColumnsPerBlock = 1024;
 
 Surface& toneTarget(frmPaint& document) {
   return document.SelectArea.Visible ? document.BufferSelected : document.Buffer;
@@ -41,11 +42,15 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
   const Tone tone = static_cast<Tone>(menuIndex);
   LongCommand progress(main);
   Surface& target = toneTarget(*document);
-  TakeUndoSnapshot(*document, target);
+  // An undo store of the target's size takes its copy column block by column
+  // block in the toning pass itself; any other is made and filled first.
+  Surface& undo = document->Undo;
+  const bool copyInPass = undo.image().size() == target.image().size();
+  if (!copyInPass) TakeUndoSnapshot(*document, target);
   const int width = target.ScaleWidth();
   for (int x = 0; x < width;) {
     const int end = std::min(width, x + kColumnsPerBlock);
-    toneColumns(target.image(), x, end, tone);
+    toneColumns(target.image(), x, end, tone, copyInPass ? &undo.image() : nullptr);
     x = end;
     // The bar shows the last column finished, so it ends at (W - 1) / W.
     progress.advance(static_cast<double>(x - 1) / width);

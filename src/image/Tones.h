@@ -32,6 +32,12 @@ Colour toneColour(Tone tone, int grey);
 // their grey level. Each pixel depends on itself alone, so a block of columns
 // gives exactly what one column after the other would; the alpha bits stay.
 // Columns outside the image are left out.
-void toneColumns(QImage& image, int firstColumn, int endColumn, Tone tone);
+//
+// With `original` (an image of the same size) each row's pixels of the block
+// are copied there just before they change: the undo copy of a large image
+// costs far less taken in the same pass, while the pixels are in the cache,
+// than in a pass of its own.
+void toneColumns(QImage& image, int firstColumn, int endColumn, Tone tone,
+                 QImage* original = nullptr);
 
 }  // namespace pm

@@ -30,6 +30,21 @@ class MainWindowWaits {
   frmMain& main_;
 };
 
+// Writes the exchange file. It lives only for the round trip, so it is
+// written straight, with none of the temporary file, flush to disk and
+// rename that keep a saved picture safe; that would cost more than the
+// round trip itself. A file left behind by an earlier run goes first, and
+// the new one is made afresh, so whatever had taken its name (a pipe, say)
+// is never opened.
+bool writeExchangeFile(const QImage& image, const QString& path) {
+  QFile::remove(path);
+  QFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                       encodeBitmap(image, file) && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
 }  // namespace
 
 void takeBackFilterResult(Surface& source, const QString& path) {
@@ -56,7 +71,7 @@ void RunFilter(frmMain& main, const QString& /*name*/) {
   if (source.image().isNull()) return;
   const QString path = filterExchangePath(main);
   if (!QDir().mkpath(QFileInfo(path).path())) return;
-  if (!writeBitmap(source.image(), path).isEmpty()) {
+  if (!writeExchangeFile(source.image(), path)) {
     QFile::remove(path);
     return;
   }

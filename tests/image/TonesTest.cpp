@@ -18,9 +18,21 @@ int definedGreyLevel(Colour c) {
       std::nearbyint(green * 150.0 / 255 + red * 76.0 / 255 + blue * 28.0 / 255));
 }
 
+// Every colour once, through the grey level and through a black-and-white
+// pass over an image holding all of them (whose blue is then the grey level).
 TEST(GreyLevel, MatchesTheFloatingPointDefinitionForEveryColour) {
-  for (Colour c = 0; c < (1 << 24); ++c)
-    if (GreyLevel(c) != definedGreyLevel(c)) FAIL() << "colour " << c;
+  QImage everyColour(4096, 4096, QImage::Format_RGB32);
+  for (int y = 0; y < 4096; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(everyColour.scanLine(y));
+    for (int x = 0; x < 4096; ++x) row[x] = toQRgb(y * 4096 + x);
+  }
+  toneColumns(everyColour, 0, 4096, Tone::BlackAndWhite);
+  for (Colour c = 0; c < (1 << 24); ++c) {
+    const int defined = definedGreyLevel(c);
+    if (GreyLevel(c) != defined) FAIL() << "grey level of colour " << c;
+    const QRgb toned = reinterpret_cast<const QRgb*>(everyColour.constScanLine(c / 4096))[c % 4096];
+    if (toned != qRgb(defined, defined, defined)) FAIL() << "pass over colour " << c;
+  }
   EXPECT_EQ(GreyLevel(kWhite), 254);
   EXPECT_EQ(GreyLevel(RGB(255, 0, 0)), 76);
   EXPECT_EQ(GreyLevel(RGB(0, 255, 0)), 150);
@@ -88,7 +100,12 @@ TEST(Tones, BlocksOfColumnsGiveThePerPixelResult) {
     toneColumns(image, 20, 37, tone);
     toneColumns(image, 3, 20, tone);
     QImage untouched = image.copy();
-    toneColumns(image, -4, 3, tone);
+    QImage kept(original.size(), QImage::Format_RGB32);
+    kept.fill(0xff0000ffu);
+    toneColumns(image, -4, 3, tone, &kept);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        ASSERT_EQ(at(kept, x, y), x < 3 ? at(untouched, x, y) : RGB(0, 0, 255)) << x << ", " << y;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
         ASSERT_EQ(at(image, x, y), toneColour(tone, definedGreyLevel(at(original, x, y))))

@@ -50,6 +50,20 @@ TEST_F(ImageCommands, InvertTwiceAndInvertUndoUndo) {
   EXPECT_EQ(colours(doc->Buffer), original);
 }
 
+// The second command finds an undo store of the image's size and fills it in
+// the toning pass itself.
+TEST_F(ImageCommands, GreyscaleUndoUndo) {
+  openPattern();
+  const std::vector<Colour> before = inverted(colours(doc->Buffer));
+  main->InvertImage->trigger();
+  main->Greyscale[0]->trigger();
+  EXPECT_EQ(colours(doc->Buffer), greyed(before));
+  main->Undo->trigger();
+  EXPECT_EQ(colours(doc->Buffer), before);
+  main->Undo->trigger();
+  EXPECT_EQ(colours(doc->Buffer), greyed(before));
+}
+
 // With a selection floating, the command changes it (and shows it in the
 // image at its place) and nothing else; Undo gives the selection back.
 TEST_F(ImageCommands, OnlyTheFloatingSelectionChanges) {
