@@ -14,7 +14,9 @@ void tileWindows(QMdiArea& workspace, Tiling tiling) {
   for (QMdiSubWindow* window : workspace.subWindowList())
     if (window->isVisible() && !window->isMinimized()) windows.append(window);
   if (windows.isEmpty()) return;
-  const QRect area = workspace.viewport()->rect();
+  // The whole workspace, as it shows once the tiled windows fit in it: the
+  // scroll bars that windows reaching outside it had called up then go.
+  const QRect area(QPoint(0, 0), workspace.contentsRect().size());
   const int count = static_cast<int>(windows.size());
   const bool stacked = tiling == Tiling::Stacked;
   const int share = (stacked ? area.height() : area.width()) / count;

@@ -43,21 +43,28 @@ class WindowMenu : public CanvasTest {
   QTemporaryDir programFolder;
 };
 
+// The window starts half outside the workspace, so the workspace shows
+// scroll bars until the tiling brings it back inside: the tiled window fills
+// the whole workspace, not the part the scroll bars left.
 TEST_F(WindowMenu, TilingOneWindowFillsTheWorkspace) {
   open(5, 5);
   QMdiSubWindow* window = main->workspace()->currentSubWindow();
   for (QAction* item : {main->ArrHorizontal, main->ArrVertival}) {
-    window->setGeometry(10, 10, 50, 40);
+    window->setGeometry(workspaceArea().width() - 20, workspaceArea().height() - 20, 300, 200);
+    QApplication::processEvents();
     item->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(window->geometry(), workspaceArea()) << item->text().toStdString();
+    EXPECT_EQ(workspaceArea().size(), main->workspace()->contentsRect().size());
   }
 }
 
 TEST_F(WindowMenu, TilingSharesTheWorkspaceAmongThreeWindows) {
   for (int i = 0; i < 3; ++i) open(5, 5);
-  const QRect area = workspaceArea();
   const QList<QMdiSubWindow*> windows = main->workspace()->subWindowList();
   main->ArrVertival->trigger();
+  QApplication::processEvents();
+  const QRect area = workspaceArea();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(windows[i]->y(), area.top());
     EXPECT_EQ(windows[i]->height(), area.height());
@@ -65,6 +72,8 @@ TEST_F(WindowMenu, TilingSharesTheWorkspaceAmongThreeWindows) {
   }
   EXPECT_EQ(windows[2]->geometry().right(), area.right());
   main->ArrHorizontal->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(workspaceArea(), area);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(windows[i]->x(), area.left());
     EXPECT_EQ(windows[i]->width(), area.width());
