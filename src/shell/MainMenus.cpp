@@ -3,8 +3,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "image/ImageCommands.h"
 #include "selection/EditCommands.h"
 #include "shell/DocumentFiles.h"
+#include "shell/WindowArrangement.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -63,6 +65,7 @@ void frmMain::buildMenus() {
   for (int i = 0; i < 10; ++i)
     Greyscale[i] = tones[i].isEmpty() ? GreyScalemenu->addSeparator()
                                       : GreyScalemenu->addAction(tones[i]);
+  connectImageCommands(*this);
   Image->addSeparator();
   ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
   connect(ImageSize, &QAction::triggered, this, &frmMain::ImageSize_Click);
@@ -72,6 +75,7 @@ void frmMain::buildMenus() {
   ArrHorizontal = item(Window, QStringLiteral("Titulo &Horizontal"));
   ArrVertival = item(Window, QStringLiteral("Titulo &Vertical"));
   Cascade = item(Window, QStringLiteral("&Cascade"));
+  connectWindowCommands(*this);
   connect(Window, &QMenu::aboutToShow, this, &frmMain::listWindows);
 
   Help = bar->addMenu(QStringLiteral("&Ayuda"));

@@ -46,7 +46,8 @@ QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
 
 }  // namespace
 
-frmMain::frmMain(Dialogs& dialogs) : dialogs_(dialogs) {
+frmMain::frmMain(Dialogs& dialogs)
+    : dialogs_(dialogs), applicationFolder_(QCoreApplication::applicationDirPath()) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();

@@ -1,8 +1,5 @@
 #include "FileFixtures.h"
 
-#include <sys/fsuid.h>
-#include <unistd.h>
-
 #include <QMdiArea>
 
 namespace pm::test {
@@ -73,17 +70,6 @@ QByteArray makeGif(int width, int height, const std::vector<QRgb>& palette,
   gif.append('\0');
   gif.append(';');
   return gif;
-}
-
-OrdinaryUserFileAccess::OrdinaryUserFileAccess() {
-  if (geteuid() == 0) {
-    setfsuid(65534);
-    switched_ = true;
-  }
-}
-
-OrdinaryUserFileAccess::~OrdinaryUserFileAccess() {
-  if (switched_) setfsuid(0);
 }
 
 int FilesTest::windowCount() const {

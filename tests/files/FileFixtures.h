@@ -10,6 +10,7 @@
 #include "platform/Colour.h"
 #include "platform/Raster.h"
 #include "support/MainWindowFixture.h"
+#include "support/OrdinaryUserFileAccess.h"
 
 namespace pm::test {
 
@@ -20,19 +21,6 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // to four colours and one palette index per pixel, row by row.
 QByteArray makeGif(int width, int height, const std::vector<QRgb>& palette,
                    const std::vector<int>& indices);
-
-// While alive, file permissions are checked as for an ordinary user, even
-// when the tests run as root (who may write into any read-only folder).
-class OrdinaryUserFileAccess {
- public:
-  OrdinaryUserFileAccess();
-  ~OrdinaryUserFileAccess();
-  OrdinaryUserFileAccess(const OrdinaryUserFileAccess&) = delete;
-  OrdinaryUserFileAccess& operator=(const OrdinaryUserFileAccess&) = delete;
-
- private:
-  bool switched_ = false;
-};
 
 // A fresh main window with scripted dialogs and a scratch folder.
 class FilesTest : public MainWindowTest {

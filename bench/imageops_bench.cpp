@@ -1,0 +1,111 @@
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdint>
+
+#include "BenchSupport.h"
+#include "CanvasWindow.h"
+#include "platform/PictureFiles.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+// The Image menu's tone commands and the Window menu's filter round trip on
+// a 6000 x 4000 image, each through its menu item and the repaint it causes,
+// beside a memcpy of the image.
+namespace {
+
+using namespace pm;
+
+constexpr std::size_t kImageBytes = std::size_t{6000} * 4000 * 4;
+
+void setImageBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(kImageBytes));
+}
+
+void BM_Memcpy_ImageOps_6000x4000(benchmark::State& state) {
+  pm::bench::memcpyBytes(state, kImageBytes);
+}
+BENCHMARK(BM_Memcpy_ImageOps_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Runs a menu item on the photograph-sized document, the first time outside
+// the timing: that one also pays for the undo copy's fresh store.
+void timeMenuItem(benchmark::State& state, QAction* item) {
+  item->trigger();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    item->trigger();
+    QApplication::processEvents();
+  }
+  setImageBytes(state);
+}
+
+// Ctrl+I: undo copy, inversion, repaint.
+void BM_Invert_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  window.showMiddleAt(100);
+  timeMenuItem(state, window.main->InvertImage);
+}
+BENCHMARK(BM_Invert_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One item of the greyscale sub-menu (its place in the menu is the
+// argument): undo copy, the pass with its progress strip, repaint.
+void BM_Greyscale_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  window.showMiddleAt(100);
+  timeMenuItem(state, window.main->Greyscale[static_cast<std::size_t>(state.range(0))]);
+}
+BENCHMARK(BM_Greyscale_6000x4000)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(9)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// "Cascade": the windows cascade and the image makes the round trip through
+// the exchange file in the program's folder.
+void BM_FilterRoundTrip_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  QTemporaryDir folder;
+  const QString programFolder = window.main->applicationFolder();
+  window.main->setApplicationFolder(folder.path());
+  timeMenuItem(state, window.main->Cascade);
+  window.main->setApplicationFolder(programFolder);
+  // The cases that come after expect the document's window maximised.
+  window.document->frameWindow()->showMaximized();
+  QApplication::processEvents();
+}
+BENCHMARK(BM_FilterRoundTrip_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the round trip is measured against: the same image saved as a bitmap
+// and opened again, in the same kind of folder.
+void BM_SaveThenOpen_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("saved.bmp"));
+  const QImage& image = window.document->Buffer.image();
+  for (auto _ : state) {
+    if (const QString failure = writeBitmap(image, file); !failure.isEmpty()) {
+      state.SkipWithError(failure.toLocal8Bit().constData());
+      break;
+    }
+    const PictureRead read = readPicture(file, {32767, 100'000'000});
+    if (!read.ok()) {
+      state.SkipWithError(read.error.toLocal8Bit().constData());
+      break;
+    }
+    benchmark::DoNotOptimize(read.picture.constBits());
+  }
+  setImageBytes(state);
+}
+BENCHMARK(BM_SaveThenOpen_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

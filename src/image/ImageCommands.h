@@ -1,0 +1,24 @@
+#pragma once
+
+namespace pm {
+
+class frmMain;
+
+// The Image menu's tone commands on the active document. Each acts on the
+// floating selection when one floats, otherwise on the whole image; takes an
+// undo copy of what it changes first; and leaves Dirty as it was. With no
+// document (a shortcut can reach them before the menu has been opened to
+// disable them) they do nothing.
+
+// Inverts every pixel's colour; no progress shows.
+void InvertImage_Click(frmMain& main);
+
+// Turns every pixel into the tone at `menuIndex` of the greyscale sub-menu
+// (a separator's place does nothing). The progress strip advances column by
+// column and the main window is disabled until the pass ends.
+void Greyscale_Click(frmMain& main, int menuIndex);
+
+// Hooks the Image menu's tone items; called once by the main window.
+void connectImageCommands(frmMain& main);
+
+}  // namespace pm

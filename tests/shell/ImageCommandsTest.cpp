@@ -1,0 +1,151 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <vector>
+
+#include "image/Tones.h"
+#include "platform/Rounding.h"
+#include "selection/FloatingSelection.h"
+#include "support/CanvasFixture.h"
+
+namespace pm::test {
+namespace {
+
+class ImageCommands : public CanvasTest {
+ protected:
+  // A 5 x 5 image with a colour of its own in every pixel.
+  void openPattern() {
+    open(5, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x)
+        SetPixelV(doc->Buffer, x, y, RGB(40 * x + 3, 50 * y + 1, 9 * x + 20 * y));
+  }
+  static std::vector<Colour> colours(const Surface& s) {
+    std::vector<Colour> all;
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+      for (int x = 0; x < s.ScaleWidth(); ++x) all.push_back(GetPixel(s, x, y));
+    return all;
+  }
+  static std::vector<Colour> inverted(std::vector<Colour> all) {
+    for (Colour& c : all) c ^= 0xffffff;
+    return all;
+  }
+  static std::vector<Colour> greyed(std::vector<Colour> all) {
+    for (Colour& c : all) c = toneColour(Tone::BlackAndWhite, GreyLevel(c));
+    return all;
+  }
+};
+
+TEST_F(ImageCommands, InvertTwiceAndInvertUndoUndo) {
+  openPattern();
+  const std::vector<Colour> original = colours(doc->Buffer);
+  main->InvertImage->trigger();
+  EXPECT_EQ(colours(doc->Buffer), inverted(original));
+  main->Undo->trigger();
+  EXPECT_EQ(colours(doc->Buffer), original);
+  main->Undo->trigger();
+  EXPECT_EQ(colours(doc->Buffer), inverted(original));
+  main->InvertImage->trigger();
+  EXPECT_EQ(colours(doc->Buffer), original);
+}
+
+// The second command finds an undo store of the image's size and fills it in
+// the toning pass itself.
+TEST_F(ImageCommands, GreyscaleUndoUndo) {
+  openPattern();
+  const std::vector<Colour> before = inverted(colours(doc->Buffer));
+  main->InvertImage->trigger();
+  main->Greyscale[0]->trigger();
+  EXPECT_EQ(colours(doc->Buffer), greyed(before));
+  main->Undo->trigger();
+  EXPECT_EQ(colours(doc->Buffer), before);
+  main->Undo->trigger();
+  EXPECT_EQ(colours(doc->Buffer), greyed(before));
+}
+
+// With a selection floating, the command changes it (and shows it in the
+// image at its place) and nothing else; Undo gives the selection back.
+TEST_F(ImageCommands, OnlyTheFloatingSelectionChanges) {
+  struct Case {
+    const char* name;
+    QAction* (*item)(frmMain&);
+    std::vector<Colour> (*change)(std::vector<Colour>);
+  };
+  const Case cases[] = {
+      {"invert", [](frmMain& m) { return m.InvertImage; }, inverted},
+      {"black and white", [](frmMain& m) { return m.Greyscale[0]; }, greyed},
+  };
+  const QRect area(1, 2, 3, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPattern();
+    const std::vector<Colour> original = colours(doc->Buffer);
+    ASSERT_TRUE(liftSelection(*doc, QRectF(area)));
+    const std::vector<Colour> lifted = colours(doc->BufferSelected);
+    c.item(*main)->trigger();
+    EXPECT_EQ(colours(doc->BufferSelected), c.change(lifted));
+    const std::vector<Colour> changed = c.change(original);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(GetPixel(doc->Buffer, x, y),
+                  area.contains(x, y) ? changed[y * 5 + x] : original[y * 5 + x])
+            << x << ", " << y;
+    main->Undo->trigger();
+    EXPECT_EQ(colours(doc->Buffer), original);
+  }
+}
+
+TEST_F(ImageCommands, LeaveDirtyAsItWas) {
+  openPattern();
+  for (bool dirty : {false, true}) {
+    doc->Dirty = dirty;
+    main->InvertImage->trigger();
+    main->Greyscale[5]->trigger();
+    EXPECT_EQ(doc->Dirty, dirty);
+  }
+}
+
+TEST_F(ImageCommands, EachGreyItemGivesItsTone) {
+  open(2, 1);
+  const Colour someColour = RGB(163, 201, 116);
+  for (int index = 0; index < 10; ++index) {
+    if (!isTone(index)) continue;
+    SetPixelV(doc->Buffer, 0, 0, kWhite);
+    SetPixelV(doc->Buffer, 1, 0, someColour);
+    main->Greyscale[index]->trigger();
+    const Tone tone = static_cast<Tone>(index);
+    EXPECT_EQ(GetPixel(doc->Buffer, 0, 0), toneColour(tone, 254)) << index;
+    EXPECT_EQ(GetPixel(doc->Buffer, 1, 0), toneColour(tone, GreyLevel(someColour))) << index;
+  }
+}
+
+// While the pass runs the strip shows and the window takes no input; the
+// bar ends at the last column finished, (W - 1) / W.
+TEST_F(ImageCommands, GreyscaleShowsProgressWithTheWindowDisabled) {
+  openPattern();
+  bool ranDuringPass = false, enabledDuringPass = true, stripDuringPass = false;
+  QTimer::singleShot(0, main.get(), [&] {
+    ranDuringPass = true;
+    enabledDuringPass = main->isEnabled();
+    stripDuringPass = main->ProcessBg->isVisible();
+  });
+  main->Greyscale[0]->trigger();
+  ASSERT_TRUE(ranDuringPass);
+  EXPECT_FALSE(enabledDuringPass);
+  EXPECT_TRUE(stripDuringPass);
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_FALSE(main->ProcessBg->isVisible());
+  EXPECT_EQ(main->ProcessBar->width(), roundToInt(4.0 / 5 * main->Process->width()));
+}
+
+TEST_F(ImageCommands, DoNothingWithNoDocument) {
+  main->InvertImage->trigger();
+  for (QAction* item : main->Greyscale) item->trigger();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_FALSE(main->ProcessBg->isVisible());
+  EXPECT_EQ(main->activeDocument(), nullptr);
+}
+
+}  // namespace
+}  // namespace pm::test

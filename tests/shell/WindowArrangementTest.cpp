@@ -1,0 +1,190 @@
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "platform/PictureFiles.h"
+#include "selection/FloatingSelection.h"
+#include "shell/FilterHook.h"
+#include "support/CanvasFixture.h"
+#include "support/OrdinaryUserFileAccess.h"
+
+namespace pm::test {
+namespace {
+
+class WindowMenu : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    ASSERT_TRUE(programFolder.isValid());
+    main->setApplicationFolder(programFolder.path());
+  }
+
+  void openPattern() {
+    open(5, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 5; ++x) SetPixelV(doc->Buffer, x, y, RGB(50 * x, 60 * y, 7 * x + y));
+  }
+  static std::vector<Colour> colours(const Surface& s) {
+    std::vector<Colour> all;
+    for (int y = 0; y < s.ScaleHeight(); ++y)
+      for (int x = 0; x < s.ScaleWidth(); ++x) all.push_back(GetPixel(s, x, y));
+    return all;
+  }
+  QString tempFolder() const { return programFolder.filePath(QStringLiteral("temp")); }
+  QRect workspaceArea() const { return main->workspace()->viewport()->rect(); }
+
+  QTemporaryDir programFolder;
+};
+
+// The window starts half outside the workspace, so the workspace shows
+// scroll bars until the tiling brings it back inside: the tiled window fills
+// the whole workspace, not the part the scroll bars left.
+TEST_F(WindowMenu, TilingOneWindowFillsTheWorkspace) {
+  open(5, 5);
+  QMdiSubWindow* window = main->workspace()->currentSubWindow();
+  for (QAction* item : {main->ArrHorizontal, main->ArrVertival}) {
+    window->setGeometry(workspaceArea().width() - 20, workspaceArea().height() - 20, 300, 200);
+    QApplication::processEvents();
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(window->geometry(), workspaceArea()) << item->text().toStdString();
+    EXPECT_EQ(workspaceArea().size(), main->workspace()->contentsRect().size());
+  }
+}
+
+TEST_F(WindowMenu, TilingSharesTheWorkspaceAmongThreeWindows) {
+  for (int i = 0; i < 3; ++i) open(5, 5);
+  const QList<QMdiSubWindow*> windows = main->workspace()->subWindowList();
+  main->ArrVertival->trigger();
+  QApplication::processEvents();
+  const QRect area = workspaceArea();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(windows[i]->y(), area.top());
+    EXPECT_EQ(windows[i]->height(), area.height());
+    EXPECT_EQ(windows[i]->x(), area.left() + i * (area.width() / 3));
+  }
+  EXPECT_EQ(windows[2]->geometry().right(), area.right());
+  main->ArrHorizontal->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(workspaceArea(), area);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(windows[i]->x(), area.left());
+    EXPECT_EQ(windows[i]->width(), area.width());
+    EXPECT_EQ(windows[i]->y(), area.top() + i * (area.height() / 3));
+  }
+  EXPECT_EQ(windows[2]->geometry().bottom(), area.bottom());
+}
+
+// The filter round trip gives the pixels back as they went, makes the temp
+// folder it needs, and leaves no exchange file; a floating selection keeps
+// its pixels and shows them in the image at its place.
+TEST_F(WindowMenu, CascadeLeavesThePixelsAndNoExchangeFile) {
+  for (bool floating : {false, true}) {
+    SCOPED_TRACE(floating ? "selection" : "image");
+    QDir(tempFolder()).removeRecursively();
+    openPattern();
+    if (floating) {
+      ASSERT_TRUE(liftSelection(*doc, QRectF(1, 1, 3, 2)));
+      doc->BufferSelected.setBackColor(RGB(9, 8, 7));
+    }
+    const std::vector<Colour> image = colours(doc->Buffer);
+    const std::vector<Colour> selection = colours(doc->BufferSelected);
+    main->Cascade->trigger();
+    EXPECT_EQ(colours(doc->BufferSelected), selection);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(GetPixel(doc->Buffer, x, y),
+                  floating && QRect(1, 1, 3, 2).contains(x, y) ? RGB(9, 8, 7) : image[y * 5 + x])
+            << x << ", " << y;
+    EXPECT_TRUE(QDir(tempFolder()).exists());
+    EXPECT_TRUE(QDir(tempFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(doc->Dirty);
+  }
+}
+
+TEST_F(WindowMenu, CascadeWithNoDocumentDoesNothing) {
+  main->Cascade->trigger();
+  main->ArrHorizontal->trigger();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_FALSE(QDir(tempFolder()).exists());
+}
+
+// An installed program's folder may be read-only: the round trip is skipped
+// and nothing is lost, whether the temp folder cannot be made or the file
+// cannot be written into it.
+TEST_F(WindowMenu, CascadeInAReadOnlyProgramFolderKeepsThePixels) {
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                        QFile::ReadOther | QFile::ExeOther;
+  for (bool tempExists : {false, true}) {
+    SCOPED_TRACE(tempExists ? "read-only temp folder" : "read-only program folder");
+    const QString locked = tempExists ? tempFolder() : programFolder.path();
+    if (tempExists) ASSERT_TRUE(QDir().mkpath(tempFolder()));
+    openPattern();
+    const std::vector<Colour> image = colours(doc->Buffer);
+    QFile::setPermissions(locked, readOnly);
+    {
+      OrdinaryUserFileAccess asUser;
+      main->Cascade->trigger();
+    }
+    QFile::setPermissions(locked, readOnly | QFile::WriteOwner);
+    EXPECT_EQ(colours(doc->Buffer), image);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(QDir(tempFolder()).exists(), tempExists);
+    EXPECT_FALSE(QFile::exists(filterExchangePath(*main)));
+  }
+}
+
+TEST_F(WindowMenu, OnlyAPictureOfTheSameSizeIsTakenBack) {
+  openPattern();
+  const std::vector<Colour> image = colours(doc->Buffer);
+  ASSERT_TRUE(QDir().mkpath(tempFolder()));
+  const QString path = filterExchangePath(*main);
+  QImage other(5, 4, QImage::Format_RGB32);
+  other.fill(qRgb(1, 2, 3));
+  struct Case {
+    const char* name;
+    QImage picture;  // written as a bitmap, when given
+    QByteArray bytes;
+  };
+  const Case refused[] = {
+      {"missing", {}, {}},
+      {"other size", other.copy(0, 0, 4, 4), {}},
+      {"damaged", {}, QByteArray("BM\x36\x00\x00\x00garbage", 13)},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path);
+    if (!c.picture.isNull()) ASSERT_EQ(writeBitmap(c.picture, path), QString());
+    if (!c.bytes.isEmpty()) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    takeBackFilterResult(doc->Buffer, path);
+    EXPECT_EQ(colours(doc->Buffer), image);
+  }
+  ASSERT_EQ(writeBitmap(other, path), QString());
+  takeBackFilterResult(doc->Buffer, path);
+  EXPECT_EQ(colours(doc->Buffer), std::vector<Colour>(20, RGB(1, 2, 3)));
+  EXPECT_EQ(doc->Buffer.Width(), 7);
+}
+
+TEST(WaitForProcess, ReturnsTheExitCodeOfAChildAndZeroForAnyOtherProcess) {
+  EXPECT_EQ(WaitForProcess(0), 0);
+  EXPECT_EQ(WaitForProcess(1), 0);
+  const pid_t child = fork();
+  if (child == 0) _exit(3);
+  ASSERT_GT(child, 0);
+  EXPECT_EQ(WaitForProcess(child), 3);
+}
+
+}  // namespace
+}  // namespace pm::test
