@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <cmath>
 
 namespace pm {
 
@@ -46,6 +47,13 @@ void TextBox::setText(const QString& text) {
 }
 
 QString TextBox::shownText() const { return toPlainText(); }
+
+int TextBox::linesHeight() const {
+  double height = 0;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+    height += blockBoundingGeometry(block).height();
+  return static_cast<int>(std::ceil(height));
+}
 
 void TextBox::insertPendingText(const QString& text) {
   QStringList lines = text.split(kLineBreak);

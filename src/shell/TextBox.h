@@ -19,6 +19,11 @@ class TextBox : public QPlainTextEdit {
   // What the box shows, one line per displayed line: the text the measuring
   // label is given.
   QString shownText() const;
+  // The height the box's own layout needs for all its lines. The measuring
+  // label lays lines out by its own rules, which for some fonts come out a
+  // pixel shorter; the box is never made shorter than this, so it never
+  // scrolls its first line away.
+  int linesHeight() const;
 
  signals:
   // Every key, pressed or released, after the box has handled it.

@@ -46,7 +46,10 @@ void fitTextBox(frmPaint& document) {
   QLabel* measure = textMeasure(document);
   if (!box || !measure) return;
   measure->adjustSize();
-  box->resize(measure->size());
+  QSize size = measure->size();
+  if (auto* typed = qobject_cast<TextBox*>(box))
+    size.setHeight(std::max(size.height(), typed->linesHeight()));
+  box->resize(size);
 }
 
 void measureTextBox(frmPaint& document) {

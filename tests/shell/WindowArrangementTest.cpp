@@ -126,7 +126,9 @@ TEST_F(WindowMenu, CascadeInAReadOnlyProgramFolderKeepsThePixels) {
   for (bool tempExists : {false, true}) {
     SCOPED_TRACE(tempExists ? "read-only temp folder" : "read-only program folder");
     const QString locked = tempExists ? tempFolder() : programFolder.path();
-    if (tempExists) ASSERT_TRUE(QDir().mkpath(tempFolder()));
+    if (tempExists) {
+      ASSERT_TRUE(QDir().mkpath(tempFolder()));
+    }
     openPattern();
     const std::vector<Colour> image = colours(doc->Buffer);
     QFile::setPermissions(locked, readOnly);
@@ -162,7 +164,9 @@ TEST_F(WindowMenu, OnlyAPictureOfTheSameSizeIsTakenBack) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
     QFile::remove(path);
-    if (!c.picture.isNull()) ASSERT_EQ(writeBitmap(c.picture, path), QString());
+    if (!c.picture.isNull()) {
+      ASSERT_EQ(writeBitmap(c.picture, path), QString());
+    }
     if (!c.bytes.isEmpty()) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
