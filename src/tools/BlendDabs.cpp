@@ -22,31 +22,67 @@ inline int roundChannel(double v) {
   return static_cast<int>((v + kShift) - kShift);
 }
 
-// One blend, with the division done once per dab: (f - k) / steps is the
-// same double whichever pixel asks for it, so a table of it over every
-// difference of two channels gives the very results of dividing each time.
-class Blend {
+// The blend of one dab, ring by ring. The division is done once per dab:
+// (f - k) / steps is the same double whichever pixel asks for it, so a
+// table of it over every difference of two channels gives the very results
+// of dividing each time. A ring with enough pixels goes further and looks
+// each channel up in a table of its 256 results for that ring; a grey,
+// black or white target shares one table among the three channels.
+class RingBlend {
  public:
-  Blend(Colour towards, int steps) {
+  RingBlend(Colour towards, int steps) {
     for (int d = -255; d <= 255; ++d) quotient_[d + 255] = static_cast<double>(d) / steps;
-    channel_ = {redOf(towards), greenOf(towards), blueOf(towards)};
+    target_ = {redOf(towards), greenOf(towards), blueOf(towards)};
+    for (int c = 0; c < 3; ++c) {
+      table_[c] = c;
+      for (int e = 0; e < c; ++e)
+        if (target_[e] == target_[c]) {
+          table_[c] = table_[e];
+          break;
+        }
+    }
   }
 
-  QRgb apply(QRgb pixel, int pos) const {
-    const int r = channel(channel_[0], qRed(pixel), pos);
-    const int g = channel(channel_[1], qGreen(pixel), pos);
-    const int b = channel(channel_[2], qBlue(pixel), pos);
-    return 0xff000000u | static_cast<QRgb>(r << 16 | g << 8 | b);
+  // The ring about to be laid: its pixels keep pos / steps of their colour.
+  // `pixels` is about how many it holds.
+  void startRing(int pos, int pixels) {
+    pos_ = pos;
+    const int tables = 1 + (table_[1] == 1) + (table_[2] == 2);
+    lookUp_ = 3 * pixels > 256 * tables;
+    if (!lookUp_) return;
+    for (int c = 0; c < 3; ++c)
+      if (table_[c] == c)
+        for (int k = 0; k < 256; ++k) results_[c][k] = static_cast<uchar>(channel(c, k));
+  }
+
+  void apply(QRgb* from, QRgb* to) const {
+    if (lookUp_) {
+      const uchar* red = results_[table_[0]].data();
+      const uchar* green = results_[table_[1]].data();
+      const uchar* blue = results_[table_[2]].data();
+      for (QRgb* p = from; p != to; ++p)
+        *p = 0xff000000u | QRgb{red[qRed(*p)]} << 16 | QRgb{green[qGreen(*p)]} << 8 |
+             QRgb{blue[qBlue(*p)]};
+    } else {
+      for (QRgb* p = from; p != to; ++p)
+        *p = 0xff000000u | static_cast<QRgb>(channel(0, qRed(*p)) << 16 |
+                                             channel(1, qGreen(*p)) << 8 | channel(2, qBlue(*p)));
+    }
   }
 
  private:
-  int channel(int f, int k, int pos) const {
-    const double value = f - pos * quotient_[f - k + 255];
+  int channel(int c, int k) const {
+    const int f = target_[c];
+    const double value = f - pos_ * quotient_[f - k + 255];
     return roundChannel(std::clamp(value, 0.0, 255.0));
   }
 
-  std::array<int, 3> channel_{};
+  std::array<int, 3> target_{};
+  std::array<int, 3> table_{};  // which channel's table each channel shares
   std::array<double, 511> quotient_{};
+  int pos_ = 0;
+  bool lookUp_ = false;
+  std::array<std::array<uchar, 256>, 3> results_{};
 };
 
 // The pixels a disc of radius `reach` around (cx, cy) covers on the image.
@@ -56,31 +92,34 @@ QRect discOnImage(const QImage& target, int cx, int cy, int reach) {
 
 // Moves every pixel of the dab towards one colour: the pixels of ring i keep
 // the fraction keep(i) / steps of their own colour.
+//
+// Each pixel changes once and on its own, so the order of the visits does
+// not matter here; and a disc turned a quarter is the same disc, so the
+// walk's column runs serve as row runs and the blend runs along scanlines.
 template <typename Keep>
 QRect blendRings(QImage& target, int cx, int cy, int size, int rings, Colour towards, int steps,
                  Keep keep) {
   if (rings <= 0 || steps <= 0) return {};
   const QRect changed = discOnImage(target, cx, cy, ringRadius(size, rings, rings));
   if (changed.isEmpty()) return {};
-  const Blend blend(towards, steps);
-  // A column of pixels is no scanline: the walk steps from row to row.
+  RingBlend blend(towards, steps);
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  int ring = 0, pos = 0;
-  walkRings(size, rings, [&](int i, int dx, int dyFirst, int dyLast) {
-    const int x = cx + dx;
-    if (x < changed.left() || x > changed.right()) return;
-    const int first = std::max(cy + dyFirst, changed.top());
-    const int last = std::min(cy + dyLast, changed.bottom());
+  int ring = 0, inner = 0;
+  walkRings(size, rings, [&](int i, int dy, int dxFirst, int dxLast) {
     if (i != ring) {
+      const int r = ringRadius(size, rings, i);
+      blend.startRing(keep(i), static_cast<int>(3.15 * (r * r - inner * inner)));
       ring = i;
-      pos = keep(i);
+      inner = r;
     }
-    uchar* row = bits + first * stride + qsizetype{x} * 4;
-    for (int y = first; y <= last; ++y, row += stride) {
-      auto* pixel = reinterpret_cast<QRgb*>(row);
-      *pixel = blend.apply(*pixel, pos);
-    }
+    const int y = cy + dy;
+    if (y < changed.top() || y > changed.bottom()) return;
+    const int first = std::max(cx + dxFirst, changed.left());
+    const int last = std::min(cx + dxLast, changed.right());
+    if (first > last) return;
+    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    blend.apply(line + first, line + last + 1);
   });
   return changed;
 }

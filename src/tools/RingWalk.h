@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/Rounding.h"
 
@@ -15,12 +17,16 @@ inline int ringRadius(int size, int rings, int ring) {
   return roundToInt(static_cast<double>(size) / rings * ring);
 }
 
-// The largest h with h * h <= n, for n >= 0.
-inline int floorSqrt(int n) {
-  int h = static_cast<int>(std::sqrt(static_cast<double>(n)));
-  while (h * h > n) --h;
-  while ((h + 1) * (h + 1) <= n) ++h;
-  return h;
+// Half the height of each column of a disc of radius r: entry |dx| is the
+// largest h with dx * dx + h * h <= r * r. Found by walking in from the rim,
+// where the height only grows, so no square root is taken.
+inline void discColumns(int r, std::vector<int>& heights) {
+  heights.assign(r + 1, 0);
+  int h = 0;
+  for (int dx = r; dx >= 0; --dx) {
+    while ((h + 1) * (h + 1) <= r * r - dx * dx) ++h;
+    heights[dx] = h;
+  }
 }
 
 // Visits the offsets of a dab ring by ring outwards; within a ring, columns
@@ -34,20 +40,23 @@ inline int floorSqrt(int n) {
 // No rings (size 1) visits nothing and divides by nothing.
 template <typename Visit>
 void walkRings(int size, int rings, Visit&& visit) {
-  int earlier = -1;  // radius of the disc already visited; -1: none yet
+  std::vector<int> outer, inner;  // column heights of this ring's disc and the earlier one's
+  int earlier = -1;               // radius of the disc already visited; -1: none yet
   for (int ring = 1; ring <= rings; ++ring) {
     const int r = ringRadius(size, rings, ring);
     if (r <= earlier) continue;
+    discColumns(r, outer);
     for (int dx = -r; dx <= r; ++dx) {
-      const int reach = floorSqrt(r * r - dx * dx);
-      const int inner = earlier >= std::abs(dx) ? floorSqrt(earlier * earlier - dx * dx) : -1;
-      if (inner < 0) {
+      const int reach = outer[std::abs(dx)];
+      const int done = earlier >= std::abs(dx) ? inner[std::abs(dx)] : -1;
+      if (done < 0) {
         visit(ring, dx, -reach, reach);
-      } else if (reach > inner) {
-        visit(ring, dx, -reach, -inner - 1);
-        visit(ring, dx, inner + 1, reach);
+      } else if (reach > done) {
+        visit(ring, dx, -reach, -done - 1);
+        visit(ring, dx, done + 1, reach);
       }
     }
+    std::swap(outer, inner);
     earlier = r;
   }
 }
