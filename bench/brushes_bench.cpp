@@ -6,6 +6,7 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
+#include "platform/PictureBox.h"
 #include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -30,6 +31,8 @@ void setBrush(frmMain& main, int tool, int size) {
   const int sizeSelector = tool == kAirbrushTool ? 2 : tool == kBrightenTool ? 3 : 8;
   state.SelectorValue[sizeSelector].Value = size;
   state.SelectorValue[0].Value = state.SelectorValue[1].Value = kPressure;
+  // A colour with three different channels: the airbrush's dearest case.
+  main.SelColor[0]->setBackColor(RGB(255, 128, 0));
 }
 
 // One dab per move of a drag over a 6000 x 4000 image at 100 %, each at a

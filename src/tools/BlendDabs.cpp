@@ -22,16 +22,19 @@ inline int roundChannel(double v) {
   return static_cast<int>((v + kShift) - kShift);
 }
 
-// The blend of one dab, ring by ring. The division is done once per dab:
-// (f - k) / steps is the same double whichever pixel asks for it, so a
-// table of it over every difference of two channels gives the very results
-// of dividing each time. A ring with enough pixels goes further and looks
-// each channel up in a table of its 256 results for that ring; a grey,
-// black or white target shares one table among the three channels.
+// One channel k moved towards the channel f: the fraction pos / steps of the
+// way from f back to k, in real numbers, held to 0..255 and rounded.
+int towardsChannel(int f, int k, int steps, int pos) {
+  const double step = f != k ? static_cast<double>(f - k) / steps : 0.0;
+  return roundChannel(std::clamp(f - pos * step, 0.0, 255.0));
+}
+
+// The blend of one dab, ring by ring. A ring with enough pixels looks each
+// channel up in a table of its 256 results for that ring; a grey, black or
+// white target shares one table among the three channels.
 class RingBlend {
  public:
-  RingBlend(Colour towards, int steps) {
-    for (int d = -255; d <= 255; ++d) quotient_[d + 255] = static_cast<double>(d) / steps;
+  RingBlend(Colour towards, int steps) : steps_(steps) {
     target_ = {redOf(towards), greenOf(towards), blueOf(towards)};
     for (int c = 0; c < 3; ++c) {
       table_[c] = c;
@@ -71,15 +74,11 @@ class RingBlend {
   }
 
  private:
-  int channel(int c, int k) const {
-    const int f = target_[c];
-    const double value = f - pos_ * quotient_[f - k + 255];
-    return roundChannel(std::clamp(value, 0.0, 255.0));
-  }
+  int channel(int c, int k) const { return towardsChannel(target_[c], k, steps_, pos_); }
 
+  int steps_;
   std::array<int, 3> target_{};
   std::array<int, 3> table_{};  // which channel's table each channel shares
-  std::array<double, 511> quotient_{};
   int pos_ = 0;
   bool lookUp_ = false;
   std::array<std::array<uchar, 256>, 3> results_{};
@@ -124,14 +123,12 @@ QRect blendRings(QImage& target, int cx, int cy, int size, int rings, Colour tow
   return changed;
 }
 
-// A colour's channels as the blends compute them: real numbers from the
-// signed split, held to 0..255 and rounded.
+// A colour moved towards f, channel by channel, from the signed split: the
+// invalid colour -1 is red -1, green 0, blue 0.
 Colour blendChannels(Colour k, Colour f, int steps, int pos) {
-  const auto one = [&](int fc, int kc) {
-    const double step = fc != kc ? static_cast<double>(fc - kc) / steps : 0.0;
-    return roundToInt(std::clamp(fc - pos * step, 0.0, 255.0));
-  };
-  return RGB(one(redOf(f), redOf(k)), one(greenOf(f), greenOf(k)), one(blueOf(f), blueOf(k)));
+  return RGB(towardsChannel(redOf(f), redOf(k), steps, pos),
+             towardsChannel(greenOf(f), greenOf(k), steps, pos),
+             towardsChannel(blueOf(f), blueOf(k), steps, pos));
 }
 
 }  // namespace
