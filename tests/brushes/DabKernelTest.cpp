@@ -98,6 +98,21 @@ TEST(BrightenBrush, RingsOfTheSize10DabOnGrey128) {
   for (const RingValues& c : cases) expectRings(c);
 }
 
+// The two colour functions, at their ends and on the invalid colour -1,
+// which splits as red -1, green 0, blue 0 (255 - 256 / 2 = 127 for red,
+// 255 - 255 / 2 = 127.5, to even 128, for the others).
+TEST(BrushColours, BlendWithForegroundAndShadeColor) {
+  const Colour k = RGB(10, 200, 90), f = RGB(250, 0, 90);
+  EXPECT_EQ(BlendWithForeground(k, 0, 0, f), k);
+  EXPECT_EQ(BlendWithForeground(k, 6, 0, f), f);
+  EXPECT_EQ(BlendWithForeground(k, 6, 6, f), k);
+  EXPECT_EQ(BlendWithForeground(k, 6, 3, f), RGB(130, 100, 90));
+  EXPECT_EQ(BlendWithForeground(-1, 2, 1, kWhite), RGB(127, 128, 128));
+  EXPECT_EQ(ShadeColor(k, -3, 1, true), k);
+  EXPECT_EQ(ShadeColor(k, 4, 1, false), RGB(194, 241, 214));
+  EXPECT_EQ(ShadeColor(k, 4, 1, true), RGB(2, 50, 22));  // 2.5 and 22.5 to even
+}
+
 // Size 1 has no rings; size 2 has one, the outermost, which keeps every
 // pixel as it is. The blur needs no more than one ring.
 TEST(RoundBrushDabs, SizesThatChangeNothing) {
