@@ -68,6 +68,8 @@ void frmPaint::PaintArea_MouseDown(Qt::MouseButton button, double x, double y) {
   BufferSelected.CurrentY = static_cast<float>(p.v - origin.y());
   StartX = roundToInt(p.u);
   StartY = roundToInt(p.v);
+  dragU_ = p.u;
+  dragV_ = p.v;
   DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
 }
 
@@ -76,7 +78,13 @@ void frmPaint::PaintArea_MouseMove(Qt::MouseButtons, double x, double y) {
   // At 100 % the labels show canvas positions, which are image pixels there.
   const bool actualSize = ZoomPercent == 100;
   if (Drawing) {
-    DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+    // Holding still must not lay dab upon dab, whatever moves the window
+    // system reports; the slightest real move is a step.
+    if (p.u != dragU_ || p.v != dragV_) {
+      dragU_ = p.u;
+      dragV_ = p.v;
+      DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+    }
     const double a = actualSize ? std::abs(StartX - x) : std::abs(StartX - p.u);
     const double b = actualSize ? std::abs(StartY - y) : std::abs(StartY - p.v);
     main_.lblArea->setText(QString::number(toInt16(a)) + QStringLiteral(" x ") +

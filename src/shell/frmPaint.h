@@ -135,6 +135,10 @@ class frmPaint : public QWidget {
   bool inLayout_ = false;
   // The drag under way was ended by a tool change.
   bool dragEnded_ = false;
+  // The exact image position the drag last reached the tool at: a move event
+  // that brings the pointer nowhere new is no step of the drag.
+  float dragU_ = 0;
+  float dragV_ = 0;
   // Control + wheel turns not yet worth a whole zoom step (fine-stepped wheels).
   int zoomWheelAngle_ = 0;
 };

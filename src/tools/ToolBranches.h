@@ -51,6 +51,13 @@ void floodFillBranch(const ToolEvent& event);
 void eyedropperBranch(const ToolEvent& event);
 void eyedropperHover(frmPaint& document, float u, float v);
 
+// The round brushes: a dab at the pointer on the press and every move of a
+// drag (src/tools/RoundBrush.h). The airbrush tints towards the foreground
+// colour, brighten moves towards white or black, blur averages.
+void airbrushBranch(const ToolEvent& event);
+void brightenBranch(const ToolEvent& event);
+void blurBranch(const ToolEvent& event);
+
 // Text: opens the text box at the pointer, or moves it there with its text.
 void textBranch(const ToolEvent& event);
 

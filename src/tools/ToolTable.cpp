@@ -24,8 +24,8 @@ const std::array<ToolDefinition, kToolCount> kTools = {{
      nullptr, gradientDragEnd, false},
     {"Select Area Tool (S)", 'S', 32, 4, selectAreaIcon, selectAreaCursor, selectAreaBranch,
      nullptr, nullptr, selectAreaDragEnd, true},
-    {"Airbrush Tool (A)", 'A', 0, 72, airbrushIcon, airbrushCursor, nullptr, nullptr, nullptr,
-     nullptr, false},
+    {"Airbrush Tool (A)", 'A', 0, 72, airbrushIcon, airbrushCursor, airbrushBranch, nullptr,
+     nullptr, nullptr, false},
     {"Crop Tool (R)", 'R', 0, 36, cropIcon, cropCursor, cropBranch, nullptr, nullptr, cropDragEnd,
      true},
     {"Eyedropper Tool (Y)", 'Y', 32, 204, eyedropperIcon, eyedropperCursor, eyedropperBranch,
@@ -34,11 +34,12 @@ const std::array<ToolDefinition, kToolCount> kTools = {{
      nullptr, rectangleDragEnd, false},
     {"Circle Tool (E)", 'E', 0, 136, circleIcon, circleCursor, circleBranch, nullptr, nullptr,
      circleDragEnd, false},
-    {"Brighten Tool (L)", 'L', 0, 204, brightenIcon, brightenCursor, nullptr, nullptr, nullptr,
-     nullptr, false},
+    {"Brighten Tool (L)", 'L', 0, 204, brightenIcon, brightenCursor, brightenBranch, nullptr,
+     nullptr, nullptr, false},
     {"Text Tool (T)", 'T', 32, 168, textIcon, textCursor, textBranch, nullptr, nullptr, nullptr,
      true},
-    {"Blur Tool (W)", 'W', 0, 168, blurIcon, blurCursor, nullptr, nullptr, nullptr, nullptr, false},
+    {"Blur Tool (W)", 'W', 0, 168, blurIcon, blurCursor, blurBranch, nullptr, nullptr, nullptr,
+     false},
 }};
 
 }  // namespace

@@ -2,39 +2,16 @@
 // window really shows, so a part of the canvas left out of a repaint shows up
 // as stale pixels.
 
-#include <QApplication>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "options/StyleSetters.h"
 #include "shell/CanvasView.h"
 #include "support/CanvasFixture.h"
+#include "support/ShownCanvas.h"
 #include "tools/ToolTable.h"
 
 namespace pm::test {
 namespace {
-
-// The visible inner part of the canvas, in inner canvas pixels.
-QRect visibleCanvas(frmPaint& doc) {
-  CanvasView& canvas = *doc.PaintArea;
-  const QRect inner(1, 1, canvas.innerWidth(), canvas.innerHeight());
-  return (canvas.visibleRegion().boundingRect() & inner).translated(-1, -1);
-}
-
-// What the window's painted pixels show of that part of the canvas.
-QImage shownCanvas(frmPaint& doc) {
-  QApplication::processEvents();
-  QWidget* window = doc.window();
-  const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-  const QRect part = visibleCanvas(doc);
-  const QPoint at = doc.PaintArea->mapTo(window, part.topLeft() + QPoint(1, 1));
-  return shown.copy(QRect(at, part.size())).convertToFormat(QImage::Format_RGB32);
-}
-
-// The same part rendered afresh from the image, overlays included.
-QImage expectedCanvas(frmPaint& doc) {
-  return doc.PaintArea->render(visibleCanvas(doc)).convertToFormat(QImage::Format_RGB32);
-}
 
 struct Stroke {
   int zoom;

@@ -1,0 +1,33 @@
+#include "tools/RoundBrush.h"
+
+#include <QPoint>
+
+#include "platform/Rounding.h"
+#include "selection/FloatingSelection.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+BrushSize brushSize(double value) {
+  const int size = roundToInt(value);
+  return {size, roundToInt(size / 2.0)};
+}
+
+void roundBrushBranch(const ToolEvent& e, RoundBrushDab dab) {
+  frmPaint& document = e.document;
+  QRect changed;
+  if (e.pressed) {
+    if (document.SelectArea.Visible) {
+      // The dab's centre is one whole pixel of the selection, so a
+      // selection at a half-pixel position takes the dab without stripes.
+      const QPoint origin = selectionOrigin(document);
+      changed = dab(document, document.BufferSelected.image(), e.X - origin.x(), e.Y - origin.y())
+                    .translated(origin);
+    } else {
+      changed = dab(document, e.surface.image(), e.X, e.Y);
+    }
+  }
+  RefreshView(document, e.surface, e.X, e.Y, e.zoom, changed);
+}
+
+}  // namespace pm
