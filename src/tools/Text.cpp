@@ -2,8 +2,6 @@
 // size and colours, at the document's zoom; nothing touches the image until
 // the text is applied.
 
-#include <QLabel>
-
 #include "color/DocumentColours.h"
 #include "options/frmControls.h"
 #include "selection/FloatingSelection.h"
@@ -21,13 +19,11 @@ namespace {
 constexpr int kTextSizeSelector = 7;
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// The font label reads a space and the name. Until a name has been put
-// there it holds its placeholder, and the document keeps the font it has.
+// The font the bar names; the document keeps its own while the bar names
+// none (no controls, or an empty label).
 QString chosenFontName(frmMain& main, const frmPaint& document) {
-  const QLabel* label = main.controls() ? main.controls()->LblFont : nullptr;
-  const QString caption = label ? label->text() : QString();
-  if (caption.size() > 1 && caption.front() == QLatin1Char(' ')) return caption.mid(1);
-  return document.Buffer.font.name;
+  const QString name = main.controls() ? main.controls()->chosenFontName() : QString();
+  return name.isEmpty() ? document.Buffer.font.name : name;
 }
 
 }  // namespace
