@@ -7,10 +7,17 @@
 
 namespace pm {
 
+// A family installed by several foundries is reported once per foundry, as
+// "Name [Foundry]". The user picks a typeface, not a foundry, and the bare
+// name finds the family, so the list shows each name once, bare.
 QStringList screenFontFamilies() {
   QStringList names;
-  for (const QString& family : QFontDatabase::families())
-    if (!QFontDatabase::isPrivateFamily(family)) names.append(family);
+  for (const QString& family : QFontDatabase::families()) {
+    if (QFontDatabase::isPrivateFamily(family)) continue;
+    const qsizetype foundry =
+        family.endsWith(QLatin1Char(']')) ? family.lastIndexOf(QStringLiteral(" [")) : -1;
+    names.append(foundry > 0 ? family.left(foundry) : family);
+  }
   return names;
 }
 

@@ -9,7 +9,8 @@ namespace pm {
 // order the system reports them. Tests and benchmarks give their own.
 using FontSource = std::function<QStringList()>;
 
-// The families of the font database, without private ones.
+// The families of the font database, without private ones and without the
+// foundry a family installed twice is reported with.
 QStringList screenFontFamilies();
 
 // The names as the font list shows them: without duplicates, sorted without

@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "options/FontRows.h"
 #include "options/HandDrawnButton.h"
@@ -100,7 +101,15 @@ TEST_F(FontPickers, TheScreenFontsAreListedWithoutPrivateOnes) {
   const QStringList families = QFontDatabase::families();
   ASSERT_FALSE(names.isEmpty());
   for (int i = 0; i < names.size(); ++i) {
-    EXPECT_TRUE(families.contains(names[i])) << names[i].toStdString();
+    // Each name once, without the foundry of a family installed twice.
+    const bool listed = std::any_of(families.begin(), families.end(), [&](const QString& f) {
+      return f == names[i] || f.startsWith(names[i] + QStringLiteral(" ["));
+    });
+    EXPECT_TRUE(listed) << names[i].toStdString();
+    EXPECT_FALSE(names[i].endsWith(QLatin1Char(']'))) << names[i].toStdString();
+    if (i > 0) {
+      EXPECT_NE(names[i - 1], names[i]);
+    }
     EXPECT_FALSE(QFontDatabase::isPrivateFamily(names[i])) << names[i].toStdString();
     if (i > 0) {
       EXPECT_LT(names[i - 1].compare(names[i], Qt::CaseInsensitive), 1);
