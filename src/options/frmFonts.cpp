@@ -83,7 +83,7 @@ void frmFonts::ChooseFont(int i) {
   controls.LblFont->setText(QLatin1Char(' ') + names_[i]);
   controls.ShowHideFonts();
   if (frmPaint* document = main_.activeDocument())
-    setTextFontName(*document, controls.LblFont->text().mid(1));
+    setTextFontName(*document, controls.chosenFontName());
 }
 
 }  // namespace pm

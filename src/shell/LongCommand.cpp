@@ -13,7 +13,7 @@ constexpr qint64 kRedrawIntervalMs = 1000 / 60;
 
 LongCommand::LongCommand(frmMain& main) : main_(main) {
   main_.showProgress();
-  main_.setEnabled(false);
+  main_.beginModal();
 }
 
 LongCommand::~LongCommand() {
