@@ -10,7 +10,7 @@
 namespace pm {
 
 void colourTextSurfaces(frmPaint& document, Colour pen, std::optional<Colour> textBackground) {
-  document.Buffer.ForeColor = pen;
+  document.model().Buffer.ForeColor = pen;
 
   QWidget* box = textBox(document);
   if (!box) return;

@@ -7,7 +7,7 @@
 #include "image/Invert.h"
 #include "image/Tones.h"
 #include "shell/LongCommand.h"
-#include "shell/Undo.h"
+#include "document/UndoCopy.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -22,7 +22,7 @@ namespace {
 constexpr int kColumnsPerBlock = 1024;
 
 Surface& toneTarget(frmPaint& document) {
-  return document.SelectArea.Visible ? document.BufferSelected : document.Buffer;
+  return document.model().SelectArea.Visible ? document.model().BufferSelected : document.model().Buffer;
 }
 
 }  // namespace
@@ -31,9 +31,9 @@ void InvertImage_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   Surface& target = toneTarget(*document);
-  TakeUndoSnapshot(*document, target);
+  document->model().TakeUndoSnapshot(target);
   invertColours(target.image());
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 void Greyscale_Click(frmMain& main, int menuIndex) {
@@ -44,9 +44,9 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
   Surface& target = toneTarget(*document);
   // An undo store of the target's size takes its copy column block by column
   // block in the toning pass itself; any other is made and filled first.
-  Surface& undo = document->Undo;
+  Surface& undo = document->model().Undo;
   const bool copyInPass = undo.image().size() == target.image().size();
-  if (!copyInPass) TakeUndoSnapshot(*document, target);
+  if (!copyInPass) document->model().TakeUndoSnapshot(target);
   const int width = target.ScaleWidth();
   for (int x = 0; x < width;) {
     const int end = std::min(width, x + kColumnsPerBlock);
@@ -59,7 +59,7 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
     if (!document) return;
   }
   if (width > 0) progress.finish(static_cast<double>(width - 1) / width);
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 void connectImageCommands(frmMain& main) {

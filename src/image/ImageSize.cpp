@@ -20,7 +20,7 @@ bool resizeImage(frmPaint& document, QSize size) {
   Surface stretched(FrameKind::Flat);
   stretched.setPicture(allocatePixels(size.width(), size.height()));
   if (stretched.image().isNull()) return false;
-  Surface& buffer = document.Buffer;
+  Surface& buffer = document.model().Buffer;
   // An image with no pixels has nothing to stretch: the new one starts blank.
   if (buffer.image().isNull()) stretched.image().fill(toQRgb(buffer.BackColor()));
   StretchBlt(stretched, 0, 0, size.width(), size.height(), buffer, 0, 0, buffer.ScaleWidth(),
@@ -31,7 +31,7 @@ bool resizeImage(frmPaint& document, QSize size) {
   const double k = document.GetZoomFactor() / 100;
   document.PaintArea->setOuterSize(k * size.width() + 2, k * size.height() + 2);
   document.layoutPass();
-  RefreshView(document, buffer, 0, 0, document.GetZoomFactor());
+  RefreshView(document.model(), buffer, 0, 0, document.GetZoomFactor());
   return true;
 }
 

@@ -91,8 +91,8 @@ frmSize::frmSize(frmMain& main)
 
 void frmSize::open(frmPaint& document) {
   document_ = &document;
-  txtWidth->setText(QString::number(document.Buffer.ScaleWidth()));
-  txtHeight->setText(QString::number(document.Buffer.ScaleHeight()));
+  txtWidth->setText(QString::number(document.model().Buffer.ScaleWidth()));
+  txtHeight->setText(QString::number(document.model().Buffer.ScaleHeight()));
   show();
   raise();
   activateWindow();
@@ -111,13 +111,13 @@ void frmSize::scalePartner(const QLineEdit& typed, QLineEdit& partner, int from,
 
 void frmSize::txtWidth_KeyUp() {
   if (!document_ || !Check1->isChecked()) return;
-  const Surface& image = document_->Buffer;
+  const Surface& image = document_->model().Buffer;
   scalePartner(*txtWidth, *txtHeight, image.ScaleWidth(), image.ScaleHeight());
 }
 
 void frmSize::txtHeight_KeyUp() {
   if (!document_ || !Check1->isChecked()) return;
-  const Surface& image = document_->Buffer;
+  const Surface& image = document_->model().Buffer;
   scalePartner(*txtHeight, *txtWidth, image.ScaleHeight(), image.ScaleWidth());
 }
 

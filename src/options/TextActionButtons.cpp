@@ -3,7 +3,7 @@
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
 #include "shell/frmMain.h"
-#include "tools/TextTool.h"
+#include "shell/TextSurfaces.h"
 
 namespace pm {
 

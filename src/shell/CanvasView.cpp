@@ -114,11 +114,11 @@ void CanvasView::setOuterSize(double width, double height) {
 }
 
 int CanvasView::magnification() const {
-  return std::max(1, roundToInt(document_.ZoomPercent / 100));
+  return std::max(1, roundToInt(document_.model().ZoomPercent / 100));
 }
 
 void CanvasView::updateImageArea(const QRect& imagePixels) {
-  const QImage& image = document_.Buffer.image();
+  const QImage& image = document_.model().Buffer.image();
   const QRect area = imagePixels & image.rect();
   if (area.isEmpty()) return;
   const int z = magnification();
@@ -133,15 +133,15 @@ QImage CanvasView::render(const QRect& innerRect) const {
 }
 
 void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
-  renderCanvas(document_.Buffer.image(), magnification(), innerRect, img,
-               toQRgb(document_.Buffer.BackColor()));
+  renderCanvas(document_.model().Buffer.image(), magnification(), innerRect, img,
+               toQRgb(document_.model().Buffer.BackColor()));
   invertOverlays(img, innerRect);
 }
 
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
   std::vector<QPoint> points;
-  for (const ShapeOverlay* o : {&document_.SelectArea, &document_.CropArea, &document_.DrawBox,
-                                &document_.DrawCircle}) {
+  for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea, &document_.overlays().DrawBox,
+                                &document_.overlays().DrawCircle}) {
     if (!o->Visible) continue;
     if (o->kind == ShapeOverlay::Kind::Rectangle)
       rectangleOutline(*o, innerRect, points);
@@ -150,8 +150,8 @@ void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
     invertPoints(img, innerRect, points);
     points.clear();
   }
-  if (document_.FollowLine.Visible) {
-    lineOutline(document_.FollowLine, points);
+  if (document_.overlays().FollowLine.Visible) {
+    lineOutline(document_.overlays().FollowLine, points);
     invertPoints(img, innerRect, points);
   }
 }

@@ -52,9 +52,9 @@ frmPaint* openPictureDocument(frmMain& main, const QString& path) {
   const int width = read.picture.width();
   const int height = read.picture.height();
   frmPaint* document = main.createDocument();
-  document->Buffer.setPicture(read.picture);
+  document->model().Buffer.setPicture(read.picture);
   read.picture = QImage();  // Buffer now holds the only reference to the pixels
-  if (document->Buffer.image().isNull() || !document->setImageSize(width, height)) {
+  if (document->model().Buffer.image().isNull() || !document->setImageSize(width, height)) {
     discardUnshown(document);
     reportUnreadable(main, path,
                      QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
@@ -62,9 +62,9 @@ frmPaint* openPictureDocument(frmMain& main, const QString& path) {
                          .arg(height));
     return nullptr;
   }
-  document->Tag = path;
+  document->model().Tag = path;
   document->updateCaption();
-  document->Buffer.Tag = path;
+  document->model().Buffer.Tag = path;
   main.showDocument(document);
   return document;
 }
@@ -73,7 +73,7 @@ bool writeDocument(frmPaint& document, const QString& path) {
   QString failure;
   {
     WaitCursor wait;
-    failure = writeBitmap(document.Buffer.image(), path);
+    failure = writeBitmap(document.model().Buffer.image(), path);
   }
   if (failure.isEmpty()) return true;
   frmMain& main = document.main();
@@ -88,8 +88,8 @@ bool writeDocument(frmPaint& document, const QString& path) {
 
 bool saveDocumentAs(frmPaint& document, const QString& path) {
   if (!writeDocument(document, path)) return false;
-  document.Buffer.Tag = path;
-  document.Tag = path;
+  document.model().Buffer.Tag = path;
+  document.model().Tag = path;
   document.updateCaption();
   return true;
 }

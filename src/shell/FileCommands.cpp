@@ -20,8 +20,8 @@ void Open_Click(frmMain& main) {
 void Save_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  if (!document->Buffer.Tag.isEmpty()) {
-    if (!writeDocument(*document, document->Buffer.Tag)) return;
+  if (!document->model().Buffer.Tag.isEmpty()) {
+    if (!writeDocument(*document, document->model().Buffer.Tag)) return;
   } else {
     const QString path =
         ShowSaveDialog(main.dialogs(), &main, QStringLiteral("..."), PictureFilter());

@@ -67,7 +67,7 @@ QString filterExchangePath(const frmMain& main) {
 void RunFilter(frmMain& main, const QString& /*name*/) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  Surface& source = document->SelectArea.Visible ? document->BufferSelected : document->Buffer;
+  Surface& source = document->model().SelectArea.Visible ? document->model().BufferSelected : document->model().Buffer;
   if (source.image().isNull()) return;
   const QString path = filterExchangePath(main);
   if (!QDir().mkpath(QFileInfo(path).path())) return;
@@ -82,7 +82,7 @@ void RunFilter(frmMain& main, const QString& /*name*/) {
     takeBackFilterResult(source, path);
     QFile::remove(path);
   }
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 std::int32_t WaitForProcess(std::int32_t processId) {

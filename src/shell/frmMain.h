@@ -9,7 +9,7 @@
 
 #include "options/FontNames.h"
 #include "platform/Colour.h"
-#include "shell/AppState.h"
+#include "tools/AppState.h"
 
 class QAction;
 class QLabel;

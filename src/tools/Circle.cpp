@@ -5,8 +5,10 @@
 
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
-#include "selection/RubberBand.h"
-#include "shell/frmPaint.h"
+#include "overlay/RubberBand.h"
+#include "document/Document.h"
+#include "overlay/CanvasOverlays.h"
+#include "tools/ToolContext.h"
 #include "tools/ShapeTool.h"
 #include "tools/ToolBranches.h"
 
@@ -19,14 +21,15 @@ constexpr int kBorderSelector = 6;
 }  // namespace
 
 void circleBranch(const ToolEvent& e) {
-  frmPaint& document = e.document;
-  ShapeOverlay& band = document.DrawCircle;
+  Document& document = e.document;
+  CanvasOverlays& overlays = e.context.overlays();
+  ShapeOverlay& band = overlays.DrawCircle;
   if (e.pressed) {
     followShapeBand(e, band);
     return;
   }
-  hideOverlay(document, band);
-  applyShapeSettings(document, e.surface, kBorderSelector);
+  hideOverlay(e.context.canvas(), band);
+  applyShapeSettings(e.context, e.surface, kBorderSelector);
   const ShapeTarget target = shapeTarget(document, e.surface);
   // The band as the last move left it, back in image pixels; the release
   // position does not change it. The box is rounded on the image and then
@@ -45,6 +48,8 @@ void circleBranch(const ToolEvent& e) {
 }
 
 // An ellipse left half-made draws nothing; only its band goes.
-void circleDragEnd(frmPaint& document) { hideOverlay(document, document.DrawCircle); }
+void circleDragEnd(ToolContext& context) {
+  hideOverlay(context.canvas(), context.overlays().DrawCircle);
+}
 
 }  // namespace pm
