@@ -5,10 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#include "document/Document.h"
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
-#include "document/Document.h"
 
 namespace pm {
 
@@ -76,7 +76,8 @@ bool liftSelection(Document& document, const QRectF& outline, Colour background)
   back.Move(selection.Left, selection.Top, selection.Width(), selection.Height());
 
   const double k = document.ZoomPercent / 100;
-  document.showOutline(QRectF(lifted.x() * k, lifted.y() * k, lifted.width() * k, lifted.height() * k));
+  document.showOutline(
+      QRectF(lifted.x() * k, lifted.y() * k, lifted.width() * k, lifted.height() * k));
   document.SelectionX = roundToInt(document.SelectArea.Left);
   document.SelectionY = roundToInt(document.SelectArea.Top);
   return true;

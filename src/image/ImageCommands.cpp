@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "document/UndoCopy.h"
 #include "image/Invert.h"
 #include "image/Tones.h"
 #include "shell/LongCommand.h"
-#include "document/UndoCopy.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -22,7 +22,8 @@ namespace {
 constexpr int kColumnsPerBlock = 1024;
 
 Surface& toneTarget(frmPaint& document) {
-  return document.model().SelectArea.Visible ? document.model().BufferSelected : document.model().Buffer;
+  return document.model().SelectArea.Visible ? document.model().BufferSelected
+                                             : document.model().Buffer;
 }
 
 }  // namespace

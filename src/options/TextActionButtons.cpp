@@ -2,8 +2,8 @@
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
-#include "shell/frmMain.h"
 #include "shell/TextSurfaces.h"
+#include "shell/frmMain.h"
 
 namespace pm {
 

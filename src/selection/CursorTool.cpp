@@ -3,13 +3,13 @@
 // image pixels, so a click leaves it where it is, and the outline moves by
 // the zoom step for each image pixel.
 
-#include "platform/Rounding.h"
-#include "document/FloatingSelection.h"
-#include "overlay/RubberBand.h"
 #include "document/Document.h"
+#include "document/FloatingSelection.h"
 #include "overlay/CanvasOverlays.h"
-#include "tools/ToolContext.h"
+#include "overlay/RubberBand.h"
+#include "platform/Rounding.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QMenu>
 
+#include "document/FloatingSelection.h"
+#include "document/UndoCopy.h"
 #include "platform/Dialogs.h"
 #include "selection/ClipboardBitmap.h"
-#include "document/FloatingSelection.h"
 #include "shell/CanvasView.h"
-#include "document/UndoCopy.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -20,7 +20,8 @@ namespace {
 // closing it now asks before the change is lost.
 void fillAndDropSelection(frmPaint& document) {
   document.model().BufferSelected.setBackColor(document.main().backgroundColour());
-  RefreshView(document.model(), document.model().Buffer, 0, 0, document.model().ZoomPercent, selectionRect(document.model()));
+  RefreshView(document.model(), document.model().Buffer, 0, 0, document.model().ZoomPercent,
+              selectionRect(document.model()));
   dropSelection(document.model());
   document.model().Dirty = true;
 }
@@ -68,7 +69,9 @@ void SelectAll_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   const CanvasView& canvas = *document->PaintArea;
-  if (liftSelection(document->model(), QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()), document->backgroundColour())) return;
+  if (liftSelection(document->model(), QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()),
+                    document->backgroundColour()))
+    return;
   const QImage& image = document->model().Buffer.image();
   main.dialogs().messageBox(
       &main,

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "document/FloatingSelection.h"
 #include "options/frmControls.h"
 #include "platform/Dialogs.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "selection/ClipboardBitmap.h"
 #include "selection/EditCommands.h"
-#include "document/FloatingSelection.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
 #include "shell/frmMain.h"
@@ -60,7 +60,8 @@ void Paste_Click(frmMain& main) {
   // A selection that floats is left on the image where it is, and so lies
   // under the pasted one wherever they meet.
   if (document->model().SelectArea.Visible)
-    RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent, selectionRect(document->model()));
+    RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent,
+                selectionRect(document->model()));
 
   const QImage* bitmap = loadClipBoardTemp(main, title);
   if (!bitmap) return;
@@ -90,7 +91,8 @@ void Paste_Click(frmMain& main) {
   document->model().SelectArea.Visible = true;
   document->model().SelectionX = left;
   document->model().SelectionY = top;
-  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent, selectionRect(document->model()));
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent,
+              selectionRect(document->model()));
   document->PaintArea->update();
   // The pasted pixels are part of the image now (a save writes them), so
   // closing asks before they are lost.

@@ -2,12 +2,12 @@
 // press point to the pointer; the release lifts the pixels inside it into a
 // floating selection, or, for a click, leaves no selection at all.
 
-#include "document/FloatingSelection.h"
-#include "overlay/RubberBand.h"
 #include "document/Document.h"
+#include "document/FloatingSelection.h"
 #include "overlay/CanvasOverlays.h"
-#include "tools/ToolContext.h"
+#include "overlay/RubberBand.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/Rounding.h"
 #include "document/FloatingSelection.h"
-#include "shell/CanvasView.h"
 #include "document/UndoCopy.h"
+#include "platform/Rounding.h"
+#include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/DispatchTool.h"
@@ -116,8 +116,7 @@ void frmPaint::endDrag() {
   if (!Drawing) return;
   Drawing = false;
   dragEnded_ = true;
-  if (const ToolDefinition* tool = currentTool(main_); tool && tool->endDrag)
-    tool->endDrag(*this);
+  if (const ToolDefinition* tool = currentTool(main_); tool && tool->endDrag) tool->endDrag(*this);
 }
 
 }  // namespace pm

@@ -92,15 +92,20 @@ void lineOutline(const LineOverlay& l, std::vector<QPoint>& out) {
     out.emplace_back(x0, y0);
     if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
 }  // namespace
 
-CanvasView::CanvasView(frmPaint& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+CanvasView::CanvasView(frmPaint& document, QWidget* parent) : QWidget(parent), document_(document) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);  // moves without a button still update the labels and cursor
@@ -140,8 +145,8 @@ void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
 
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
   std::vector<QPoint> points;
-  for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea, &document_.overlays().DrawBox,
-                                &document_.overlays().DrawCircle}) {
+  for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea,
+                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle}) {
     if (!o->Visible) continue;
     if (o->kind == ShapeOverlay::Kind::Rectangle)
       rectangleOutline(*o, innerRect, points);

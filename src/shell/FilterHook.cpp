@@ -67,7 +67,8 @@ QString filterExchangePath(const frmMain& main) {
 void RunFilter(frmMain& main, const QString& /*name*/) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  Surface& source = document->model().SelectArea.Visible ? document->model().BufferSelected : document->model().Buffer;
+  Surface& source = document->model().SelectArea.Visible ? document->model().BufferSelected
+                                                         : document->model().Buffer;
   if (source.image().isNull()) return;
   const QString path = filterExchangePath(main);
   if (!QDir().mkpath(QFileInfo(path).path())) return;

@@ -72,13 +72,12 @@ frmPaint::~frmPaint() = default;
 
 QSize frmPaint::sizeHint() const { return {kInitialWidth, kInitialHeight}; }
 
-QWidget* frmPaint::frameWindow() {
-  return qobject_cast<QMdiSubWindow*>(parentWidget());
-}
+QWidget* frmPaint::frameWindow() { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
 bool frmPaint::setImageSize(int width, int height) {
   if (!model_.resizeImage(width, height)) return false;
-  PaintArea->setOuterSize(model_.ZoomPercent / 100 * width + 2, model_.ZoomPercent / 100 * height + 2);
+  PaintArea->setOuterSize(model_.ZoomPercent / 100 * width + 2,
+                          model_.ZoomPercent / 100 * height + 2);
   layoutPass();
   return true;
 }
@@ -132,8 +131,8 @@ void frmPaint::RealignZoom(double fx, double fy) {
 
   const double z = model_.ZoomPercent / 100;
   const auto followSelection = [&](ShapeOverlay& overlay) {
-    overlay.Move(z * model_.BufferSelected.Left, z * model_.BufferSelected.Top, z * model_.BufferSelected.Width(),
-                 z * model_.BufferSelected.Height());
+    overlay.Move(z * model_.BufferSelected.Left, z * model_.BufferSelected.Top,
+                 z * model_.BufferSelected.Width(), z * model_.BufferSelected.Height());
   };
   if (overlays_.CropArea.Visible) followSelection(overlays_.CropArea);
   if (model_.SelectArea.Visible) {

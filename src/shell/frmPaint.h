@@ -44,7 +44,6 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   QScrollBar* HScroll1 = nullptr;
   QScrollBar* VScroll1 = nullptr;
 
-
   // The text tool's box on the canvas, hidden at rest, and the hidden label
   // that measures the text to size it (src/shell/TextSurfaces.h).
   TextBox* TextInput = nullptr;
@@ -117,8 +116,8 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   MsgAnswer ask(const QString& text, MsgButtons buttons, MsgIcon icon,
                 const QString& title) override;
   QString chosenFontName() const override;
-  void openTextBox(QPoint canvasPosition, const QString& fontName, double size,
-                   Colour foreground, Colour background) override;
+  void openTextBox(QPoint canvasPosition, const QString& fontName, double size, Colour foreground,
+                   Colour background) override;
 
   // What the document tells its view.
   void pixelsChanged(const QRect& imagePixels) override;

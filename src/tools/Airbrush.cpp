@@ -3,10 +3,10 @@
 // and not at all at the rim; dabs on the same place build the colour up.
 
 #include "tools/AppState.h"
-#include "tools/ToolContext.h"
 #include "tools/BrushDabs.h"
 #include "tools/RoundBrush.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

@@ -2,10 +2,10 @@
 // pointer by averaging small blocks of pixels across it.
 
 #include "tools/AppState.h"
-#include "tools/ToolContext.h"
 #include "tools/BrushDabs.h"
 #include "tools/RoundBrush.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

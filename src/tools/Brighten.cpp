@@ -3,10 +3,10 @@
 // the "Darken" style, most at the centre and not at all at the rim.
 
 #include "tools/AppState.h"
-#include "tools/ToolContext.h"
 #include "tools/BrushDabs.h"
 #include "tools/RoundBrush.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/RubberBand.h"
 #include "platform/Dialogs.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
-#include "document/FloatingSelection.h"
-#include "document/Document.h"
-#include "overlay/CanvasOverlays.h"
-#include "overlay/RubberBand.h"
-#include "tools/ToolContext.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -36,11 +36,10 @@ bool cropImage(ToolContext& context, const QRect& pixels) {
   QImage cropped = copyOfArea(document.Buffer.image(), pixels);
   const QImage kept = cropped.isNull() ? QImage() : copyOfArea(cropped, cropped.rect());
   if (kept.isNull()) {
-    context.ask(
-        QStringLiteral("There is not enough memory to crop the image to %1 x %2 pixels.")
-            .arg(pixels.width())
-            .arg(pixels.height()),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Crop"));
+    context.ask(QStringLiteral("There is not enough memory to crop the image to %1 x %2 pixels.")
+                    .arg(pixels.width())
+                    .arg(pixels.height()),
+                MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Crop"));
     return false;
   }
   scratch.setPicture(kept);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Rounding.h"
 #include "document/Document.h"
+#include "platform/Rounding.h"
 #include "tools/AppState.h"
 #include "tools/ToolContext.h"
 #include "tools/ToolTable.h"

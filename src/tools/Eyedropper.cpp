@@ -2,8 +2,8 @@
 // bars edit, at the press, at every step of a drag and at the release.
 
 #include "platform/Raster.h"
-#include "tools/ToolContext.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

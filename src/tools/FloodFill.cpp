@@ -5,11 +5,11 @@
 #include <QPoint>
 #include <QRect>
 
-#include "platform/Raster.h"
-#include "document/FloatingSelection.h"
 #include "document/Document.h"
-#include "tools/ToolContext.h"
+#include "document/FloatingSelection.h"
+#include "platform/Raster.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

@@ -11,16 +11,16 @@
 #include <climits>
 #include <cmath>
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/FollowLine.h"
 #include "platform/Rounding.h"
 #include "platform/Surface.h"
-#include "document/FloatingSelection.h"
-#include "document/Document.h"
-#include "overlay/CanvasOverlays.h"
-#include "tools/ToolContext.h"
 #include "tools/DispatchTool.h"
-#include "overlay/FollowLine.h"
 #include "tools/GradientRamp.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -55,10 +55,10 @@ void followDrag(const ToolEvent& e) {
   const double k = e.zoom / 100;
   // Nothing is drawn during the drag, so the current point is still the
   // exact press position.
-  showFollowLine(e.context.canvas(), band, e.surface.CurrentX * k, e.surface.CurrentY * k,
-                 e.X * k, e.Y * k);
+  showFollowLine(e.context.canvas(), band, e.surface.CurrentX * k, e.surface.CurrentY * k, e.X * k,
+                 e.Y * k);
   const long angle = std::lround(roundHalfEven(bandAngle(band)));
-  e.context.showAngle( QString::number(angle) + QStringLiteral(" \u00b0 "), Qt::AlignRight);
+  e.context.showAngle(QString::number(angle) + QStringLiteral(" \u00b0 "), Qt::AlignRight);
 }
 
 // The smallest rectangle holding every line drawn, grown by the pen's reach.

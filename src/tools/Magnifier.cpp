@@ -3,8 +3,8 @@
 // still takes its undo copy and the release still marks the image changed,
 // like every canvas click.
 
-#include "tools/ToolContext.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/FollowLine.h"
 #include "platform/Rounding.h"
 #include "platform/Spans.h"
-#include "document/FloatingSelection.h"
-#include "document/Document.h"
 #include "tools/AppState.h"
-#include "tools/ToolContext.h"
-#include "overlay/CanvasOverlays.h"
 #include "tools/DispatchTool.h"
-#include "overlay/FollowLine.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -103,7 +103,8 @@ void straightLine(const ToolEvent& e) {
     // Nothing is drawn during the drag, so the current point is still the
     // press position.
     const double k = e.zoom / 100;
-    showFollowLine(e.context.canvas(), e.context.overlays().FollowLine, cx * k, cy * k, e.X * k, e.Y * k);
+    showFollowLine(e.context.canvas(), e.context.overlays().FollowLine, cx * k, cy * k, e.X * k,
+                   e.Y * k);
     return;
   }
   hideFollowLine(e.context.canvas(), e.context.overlays().FollowLine);
@@ -121,9 +122,14 @@ void penDragEnd(ToolContext& context) {
 
 void penBranch(const ToolEvent& e) {
   switch (e.context.settings().PenStyle) {
-    case kFreehand: freehand(e); break;
-    case kStraightLine: straightLine(e); break;
-    default: break;  // no other style draws
+    case kFreehand:
+      freehand(e);
+      break;
+    case kStraightLine:
+      straightLine(e);
+      break;
+    default:
+      break;  // no other style draws
   }
 }
 

@@ -3,14 +3,14 @@
 // the pointer, with the border size and style of the tool's option bar, on
 // the image or on the floating selection.
 
-#include "platform/Spans.h"
-#include "platform/Surface.h"
-#include "overlay/RubberBand.h"
 #include "document/Document.h"
 #include "overlay/CanvasOverlays.h"
-#include "tools/ToolContext.h"
+#include "overlay/RubberBand.h"
+#include "platform/Spans.h"
+#include "platform/Surface.h"
 #include "tools/ShapeTool.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 

@@ -2,9 +2,9 @@
 
 #include <QPoint>
 
-#include "platform/Rounding.h"
-#include "document/FloatingSelection.h"
 #include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "platform/Rounding.h"
 
 namespace pm {
 

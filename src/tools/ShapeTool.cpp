@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/Overlay.h"
-#include "platform/Surface.h"
+#include "document/Document.h"
 #include "document/FloatingSelection.h"
 #include "overlay/RubberBand.h"
-#include "document/Document.h"
+#include "platform/Overlay.h"
+#include "platform/Surface.h"
 #include "tools/AppState.h"
-#include "tools/ToolContext.h"
 #include "tools/DispatchTool.h"
+#include "tools/ToolContext.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -53,7 +53,8 @@ void applyStyle(Surface& s, int style, int borderWidth, Colour foreground, Colou
 void followShapeBand(const ToolEvent& e, ShapeOverlay& band) {
   // Nothing is drawn during the drag, so Buffer's current point is still the
   // exact press position.
-  showOverlay(e.context.canvas(), band, dragBand(e.surface.CurrentX, e.surface.CurrentY, e.X, e.Y, e.zoom));
+  showOverlay(e.context.canvas(), band,
+              dragBand(e.surface.CurrentX, e.surface.CurrentY, e.X, e.Y, e.zoom));
 }
 
 void applyShapeSettings(ToolContext& context, Surface& buffer, int borderSelector) {

@@ -65,10 +65,10 @@ using ToolDragEnd = void (*)(ToolContext& context);
 // that slot empty.
 struct ToolDefinition {
   const char* tooltip;
-  char shortcut;     // upper-case letter typed in a document window
-  int buttonLeft;    // the tool button's place on the tool column
+  char shortcut;   // upper-case letter typed in a document window
+  int buttonLeft;  // the tool button's place on the tool column
   int buttonTop;
-  QImage (*icon)();  // 28 x 28, transparent around the picture
+  QImage (*icon)();     // 28 x 28, transparent around the picture
   QCursor (*cursor)();  // null: the system's default arrow
   ToolBranch branch;
   ToolReleaseAction release;

@@ -117,7 +117,7 @@ TEST_F(FilesTest, YesWithoutASavedFileAsksCloseAnyway) {
     EXPECT_EQ(windowCount(), kept ? 1 : 0);
     if (kept) {
       EXPECT_EQ(main->activeDocument(), doc);
-      EXPECT_TRUE(doc->Dirty);
+      EXPECT_TRUE(doc->model().Dirty);
       EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 100%"));
       dialogs.answers = {MsgAnswer::No};  // discard, so the next case starts alone
       main->workspace()->closeAllSubWindows();
@@ -156,7 +156,7 @@ TEST_F(FilesTest, AnImageKeptOpenKeepsTheProgramRunning) {
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(windowCount(), 1);
   EXPECT_EQ(main->activeDocument(), changed);
-  EXPECT_TRUE(changed->Dirty);
+  EXPECT_TRUE(changed->model().Dirty);
 }
 
 TEST_F(FilesTest, ShutdownStopsAtTheFirstImageKeptOpen) {
