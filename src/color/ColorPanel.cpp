@@ -5,11 +5,11 @@
 
 #include "color/ColorArtwork.h"
 #include "color/ColorRamps.h"
-#include "color/DocumentColours.h"
 #include "color/frmColor.h"
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
+#include "shell/DocumentColours.h"
 #include "shell/frmMain.h"
 
 namespace pm {

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "color/ColorRamps.h"
-#include "color/DocumentColours.h"
 #include "platform/DialogKeys.h"
 #include "platform/PictureBox.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
+#include "shell/DocumentColours.h"
 #include "shell/frmMain.h"
 
 namespace pm {

@@ -1,9 +1,8 @@
 #include "image/ImageSize.h"
 
+#include "document/Document.h"
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
-#include "shell/CanvasView.h"
-#include "shell/frmPaint.h"
 
 namespace pm {
 
@@ -13,14 +12,14 @@ QString noMemoryToResize(QSize size) {
       .arg(size.height());
 }
 
-bool resizeImage(frmPaint& document, QSize size) {
+bool stretchImage(Document& document, QSize size) {
   // The stretch writes every pixel of the new store, so it is not filled
   // first; it only has to be the one reference to its pixels, or the first
   // write would copy them.
   Surface stretched(FrameKind::Flat);
   stretched.setPicture(allocatePixels(size.width(), size.height()));
   if (stretched.image().isNull()) return false;
-  Surface& buffer = document.model().Buffer;
+  Surface& buffer = document.Buffer;
   // An image with no pixels has nothing to stretch: the new one starts blank.
   if (buffer.image().isNull()) stretched.image().fill(toQRgb(buffer.BackColor()));
   StretchBlt(stretched, 0, 0, size.width(), size.height(), buffer, 0, 0, buffer.ScaleWidth(),
@@ -28,10 +27,6 @@ bool resizeImage(frmPaint& document, QSize size) {
   buffer.setPicture(stretched.image());
   stretched.setPicture(QImage());
 
-  const double k = document.GetZoomFactor() / 100;
-  document.PaintArea->setOuterSize(k * size.width() + 2, k * size.height() + 2);
-  document.layoutPass();
-  RefreshView(document.model(), buffer, 0, 0, document.GetZoomFactor());
   return true;
 }
 

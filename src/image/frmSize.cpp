@@ -12,10 +12,10 @@
 
 #include "image/ImageSize.h"
 #include "image/LinkIcon.h"
+#include "image/TypedImageSize.h"
 #include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/Rounding.h"
-#include "shell/TypedImageSize.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -135,7 +135,7 @@ void frmSize::Command1_Click(int index) {
       main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning, kTitle);
       return;
     }
-    if (!resizeImage(*document_, *size)) {
+    if (!document_->resizeImage(*size)) {
       main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
                                  kTitle);
       return;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "document/Document.h"
 #include "options/HandDrawnButton.h"
 #include "options/OptionArt.h"
 #include "options/OptionValues.h"
@@ -14,7 +15,6 @@
 #include "platform/PictureBox.h"
 #include "platform/SystemColours.h"
 #include "shell/frmMain.h"
-#include "shell/frmPaint.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -245,7 +245,7 @@ void frmControls::buildBars() {
           break;
         case Item::ZoomLabel:
           main_.lblZoom =
-              valueLabel(bar, item, Qt::AlignHCenter, frmMain::zoomCaption(frmPaint::kMaxZoom));
+              valueLabel(bar, item, Qt::AlignHCenter, frmMain::zoomCaption(Document::kMaxZoom));
           break;
         case Item::AngleLabel:
           lblAngle = valueLabel(bar, item, Qt::AlignHCenter, kWidestAngle);

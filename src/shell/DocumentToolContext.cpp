@@ -4,11 +4,11 @@
 
 #include <QLabel>
 
-#include "color/DocumentColours.h"
 #include "options/frmControls.h"
 #include "overlay/RubberBand.h"
 #include "platform/PictureBox.h"
 #include "shell/CanvasView.h"
+#include "shell/DocumentColours.h"
 #include "shell/TextBox.h"
 #include "shell/TextSurfaces.h"
 #include "shell/frmMain.h"

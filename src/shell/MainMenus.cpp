@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "image/ImageCommands.h"
-#include "selection/EditCommands.h"
 #include "shell/DocumentFiles.h"
+#include "shell/EditCommands.h"
+#include "shell/ImageCommands.h"
 #include "shell/WindowArrangement.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -63,8 +63,8 @@ void frmMain::buildMenus() {
       QStringLiteral("Verde && Negro"),  {}, QStringLiteral("Azul && Blanco"),
       QStringLiteral("Azul && Negro")};
   for (int i = 0; i < 10; ++i)
-    Greyscale[i] = tones[i].isEmpty() ? GreyScalemenu->addSeparator()
-                                      : GreyScalemenu->addAction(tones[i]);
+    Greyscale[i] =
+        tones[i].isEmpty() ? GreyScalemenu->addSeparator() : GreyScalemenu->addAction(tones[i]);
   connectImageCommands(*this);
   Image->addSeparator();
   ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
@@ -111,8 +111,7 @@ void frmMain::listWindows() {
         Window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
     action->setCheckable(true);
     action->setChecked(sub == mdiArea_->currentSubWindow());
-    connect(action, &QAction::triggered, this,
-            [this, sub] { mdiArea_->setActiveSubWindow(sub); });
+    connect(action, &QAction::triggered, this, [this, sub] { mdiArea_->setActiveSubWindow(sub); });
     windowListActions_.append(action);
   }
 }

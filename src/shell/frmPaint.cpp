@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "image/ImageSize.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/CanvasView.h"
@@ -79,6 +80,14 @@ bool frmPaint::setImageSize(int width, int height) {
   PaintArea->setOuterSize(model_.ZoomPercent / 100 * width + 2,
                           model_.ZoomPercent / 100 * height + 2);
   layoutPass();
+  return true;
+}
+
+bool frmPaint::resizeImage(QSize size) {
+  if (!stretchImage(model_, size)) return false;
+  resizeCanvas();
+  layoutPass();
+  model_.RefreshView(model_.Buffer);
   return true;
 }
 

@@ -65,6 +65,9 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   // Sizes a new image: Buffer and canvas become (width + 2) x (height + 2)
   // outer. Returns false when the pixels could not be allocated.
   bool setImageSize(int width, int height);
+  // Stretches the image to a new size (src/image/ImageSize.h) and has the
+  // canvas follow it at the zoom; false when the pixels could not be had.
+  bool resizeImage(QSize size);
   // Title, " - ", zoom, "%".
   void updateCaption();
   // One zoom step about the canvas point (x, y); nothing beyond 100..1000.

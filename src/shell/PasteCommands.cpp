@@ -10,9 +10,9 @@
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "selection/ClipboardBitmap.h"
-#include "selection/EditCommands.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
+#include "shell/EditCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 

@@ -1,4 +1,4 @@
-#include "selection/EditCommands.h"
+#include "shell/EditCommands.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "image/ImageCommands.h"
+#include "shell/ImageCommands.h"
 
 #include <QAction>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "color/DocumentColours.h"
+#include "shell/DocumentColours.h"
 
 #include <QPalette>
 #include <QWidget>
