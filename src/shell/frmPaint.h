@@ -7,6 +7,7 @@
 #include "platform/Overlay.h"
 #include "platform/Surface.h"
 
+class QKeyEvent;
 class QLabel;
 class QScrollBar;
 class QWheelEvent;
@@ -113,6 +114,10 @@ class frmPaint : public QWidget {
   // the tools' shortcut letters (src/shell/DocumentKeys.cpp).
   void Form_KeyDown(int keyCode);
   void Form_KeyUp(int keyCode);
+  // The key events behind them, wherever the window meets them (its canvas,
+  // its text box, the tool column).
+  void keyPressed(const QKeyEvent& key);
+  void keyReleased(const QKeyEvent& key);
 
   // The window frame around this widget inside the workspace (null in tests
   // that build a document on its own).
