@@ -106,7 +106,7 @@ class frmPaint : public QWidget {
   void PaintArea_MouseMove(Qt::MouseButtons buttons, double x, double y);
   void PaintArea_MouseUp(Qt::MouseButton button, double x, double y);
   // Ends a drag under way because the tool is about to change: the current
-  // tool finishes or withdraws it, and its release dispatches nothing.
+  // tool finishes or withdraws it, and its release does nothing at all.
   void endDrag();
   // The eyedropper's preview of the colour at an exact image position.
   void PreviewPixelColor(float u, float v);
