@@ -163,6 +163,7 @@ class frmMain : public QMainWindow {
   QAction* Save = nullptr;
   QAction* SaveAs = nullptr;
   QAction* Close = nullptr;
+  QAction* Quit = nullptr;  // closes the main window, asking about each changed image
   QMenu* Edit = nullptr;
   QAction* Undo = nullptr;
   QAction* Cut = nullptr;
