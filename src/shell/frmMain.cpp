@@ -20,7 +20,10 @@
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/Artwork.h"
+#include "shell/CanvasView.h"
+#include "shell/DialogFocus.h"
 #include "shell/DocumentFiles.h"
+#include "shell/TextBox.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNew.h"
 #include "shell/frmPaint.h"
@@ -47,7 +50,8 @@ QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
 }  // namespace
 
 frmMain::frmMain(Dialogs& dialogs)
-    : dialogs_(dialogs), applicationFolder_(QCoreApplication::applicationDirPath()) {
+    : dialogs_(std::make_unique<FocusReturningDialogs>(dialogs, *this)),
+      applicationFolder_(QCoreApplication::applicationDirPath()) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();
@@ -214,8 +218,20 @@ void frmMain::beginModal() { setEnabled(false); }
 
 void frmMain::endModal() {
   setEnabled(true);
+  takeFocusBack();
+}
+
+void frmMain::takeFocusBack() {
   activateWindow();
-  setFocus();
+  // Disabling the window took the focus from its widgets; without a widget
+  // to go to, the keys would reach no document and the letters no tool.
+  if (frmPaint* document = activeDocument()) {
+    QWidget* typing = document->TextInput;
+    QWidget* canvas = document->PaintArea;
+    (typing->isVisible() ? typing : canvas)->setFocus();
+  } else {
+    LeftBar->setFocus();
+  }
 }
 
 frmAbout* frmMain::aboutBox() const { return frmAbout_; }

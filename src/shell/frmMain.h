@@ -54,7 +54,9 @@ class frmMain : public QMainWindow {
   // the interface, in their fixed order. Closes the splash when given one.
   void Load(frmSplash* splash = nullptr);
 
-  Dialogs& dialogs() { return dialogs_; }
+  // Every message box and file dialog goes through here; each hands the
+  // keyboard back when it is answered.
+  Dialogs& dialogs() { return *dialogs_; }
   // The folder the program runs from, which holds its temp folder; tests
   // give a folder of their own.
   QString applicationFolder() const { return applicationFolder_; }
@@ -82,8 +84,13 @@ class frmMain : public QMainWindow {
   void hideProgress();
 
   // Modality: a blocking dialog disables the main window while it is open.
+  // When it ends, the main window takes the keyboard focus back.
   void beginModal();
   void endModal();
+  // After a dialog or message box: the main window is the active window
+  // again, and the keys go to the active document (its text box while one is
+  // open, else its canvas), or to the tool column when no image is open.
+  void takeFocusBack();
 
   // Menu drop-down handlers: items are enabled to suit only when shown.
   void FileDropDown();
@@ -156,6 +163,7 @@ class frmMain : public QMainWindow {
   QAction* Save = nullptr;
   QAction* SaveAs = nullptr;
   QAction* Close = nullptr;
+  QAction* Quit = nullptr;  // closes the main window, asking about each changed image
   QMenu* Edit = nullptr;
   QAction* Undo = nullptr;
   QAction* Cut = nullptr;
@@ -195,7 +203,7 @@ class frmMain : public QMainWindow {
   int optionBarRight() const;
   void unloadAuxiliaryForms();
 
-  Dialogs& dialogs_;
+  std::unique_ptr<Dialogs> dialogs_;
   QString applicationFolder_;
   AppState state_;
   QMdiArea* mdiArea_ = nullptr;

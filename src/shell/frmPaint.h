@@ -8,6 +8,7 @@
 #include "overlay/CanvasOverlays.h"
 #include "tools/ToolContext.h"
 
+class QKeyEvent;
 class QLabel;
 class QScrollBar;
 class QWheelEvent;
@@ -91,12 +92,16 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   void PaintArea_MouseMove(Qt::MouseButtons buttons, double x, double y);
   void PaintArea_MouseUp(Qt::MouseButton button, double x, double y);
   // Ends a drag under way because the tool is about to change: the current
-  // tool finishes or withdraws it, and its release dispatches nothing.
+  // tool finishes or withdraws it, and its release does nothing at all.
   void endDrag();
   // Keys seen by the window before its controls: the Control key state and
   // the tools' shortcut letters (src/shell/DocumentKeys.cpp).
   void Form_KeyDown(int keyCode);
   void Form_KeyUp(int keyCode);
+  // The key events behind them, wherever the window meets them (its canvas,
+  // its text box, the tool column).
+  void keyPressed(const QKeyEvent& key);
+  void keyReleased(const QKeyEvent& key);
 
   // The window frame around this widget inside the workspace (null in tests
   // that build a document on its own).
