@@ -6,6 +6,7 @@
 #include "image/ImageCommands.h"
 #include "selection/EditCommands.h"
 #include "shell/DocumentFiles.h"
+#include "shell/RecentPictures.h"
 #include "shell/WindowArrangement.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -28,6 +29,7 @@ void frmMain::buildMenus() {
   File = bar->addMenu(QStringLiteral("&Archivo"));
   NewImageItem = item(File, QStringLiteral("&Nuevo..."), QKeySequence(QStringLiteral("Ctrl+N")));
   Open = item(File, QStringLiteral("&Abrir ..."), QKeySequence(QStringLiteral("Ctrl+O")));
+  addRecentPicturesMenu(*this, *File);
   File->addSeparator();
   Save = item(File, QStringLiteral("&Guardar ..."), QKeySequence(QStringLiteral("Ctrl+S")));
   SaveAs = item(File, QStringLiteral("Guardar como ..."), QKeySequence(QStringLiteral("Ctrl+D")));
@@ -63,8 +65,8 @@ void frmMain::buildMenus() {
       QStringLiteral("Verde && Negro"),  {}, QStringLiteral("Azul && Blanco"),
       QStringLiteral("Azul && Negro")};
   for (int i = 0; i < 10; ++i)
-    Greyscale[i] = tones[i].isEmpty() ? GreyScalemenu->addSeparator()
-                                      : GreyScalemenu->addAction(tones[i]);
+    Greyscale[i] =
+        tones[i].isEmpty() ? GreyScalemenu->addSeparator() : GreyScalemenu->addAction(tones[i]);
   connectImageCommands(*this);
   Image->addSeparator();
   ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
@@ -111,8 +113,7 @@ void frmMain::listWindows() {
         Window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
     action->setCheckable(true);
     action->setChecked(sub == mdiArea_->currentSubWindow());
-    connect(action, &QAction::triggered, this,
-            [this, sub] { mdiArea_->setActiveSubWindow(sub); });
+    connect(action, &QAction::triggered, this, [this, sub] { mdiArea_->setActiveSubWindow(sub); });
     windowListActions_.append(action);
   }
 }

@@ -21,6 +21,7 @@
 #include "platform/SystemColours.h"
 #include "shell/Artwork.h"
 #include "shell/DocumentFiles.h"
+#include "shell/PictureDrops.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNew.h"
 #include "shell/frmPaint.h"
@@ -46,13 +47,13 @@ QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
 
 }  // namespace
 
-frmMain::frmMain(Dialogs& dialogs)
-    : dialogs_(dialogs), applicationFolder_(QCoreApplication::applicationDirPath()) {
+frmMain::frmMain(Dialogs& dialogs) : dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();
   buildToolColumn();
   buildMenus();
+  acceptPictureDrops(*this);
   // The inner size is the area below the menu bar.
   resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height());
 }

@@ -55,10 +55,6 @@ class frmMain : public QMainWindow {
   void Load(frmSplash* splash = nullptr);
 
   Dialogs& dialogs() { return dialogs_; }
-  // The folder the program runs from, which holds its temp folder; tests
-  // give a folder of their own.
-  QString applicationFolder() const { return applicationFolder_; }
-  void setApplicationFolder(const QString& folder) { applicationFolder_ = folder; }
   AppState& state() { return state_; }
 
   // The document the menu commands act on, or null.
@@ -196,7 +192,6 @@ class frmMain : public QMainWindow {
   void unloadAuxiliaryForms();
 
   Dialogs& dialogs_;
-  QString applicationFolder_;
   AppState state_;
   QMdiArea* mdiArea_ = nullptr;
   QWidget* central_ = nullptr;
