@@ -4,7 +4,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -126,8 +125,10 @@ class DropWatcher : public QObject {
 }  // namespace
 
 bool acceptsPictureDrop(const QMimeData& data) {
-  return !localFiles(data).isEmpty() || data.hasImage() ||
-         data.formats().indexOf(QRegularExpression(QStringLiteral("^image/"))) >= 0;
+  if (!localFiles(data).isEmpty() || data.hasImage()) return true;
+  for (const QString& format : data.formats())
+    if (format.startsWith(QStringLiteral("image/"))) return true;
+  return false;
 }
 
 void dropPictures(frmMain& main, const QMimeData& data) {

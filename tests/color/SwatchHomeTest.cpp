@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "color/SwatchHome.h"
 #include "support/OrdinaryUserFileAccess.h"
@@ -13,16 +14,18 @@ namespace {
 // ("share/paint-morvane"), and a config folder of the test's own.
 class SwatchHome : public ::testing::Test {
  protected:
-  static constexpr QFile::Permissions kOpen = QFile::ReadOwner | QFile::WriteOwner |
-                                              QFile::ExeOwner | QFile::ReadOther |
-                                              QFile::WriteOther | QFile::ExeOther;
+  // The ordinary user of the checks keeps root's group, so the group is
+  // opened too.
+  static constexpr QFile::Permissions kOpen =
+      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
     savedConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
     // Open to all, so an ordinary user may make the config folder in it;
-    // the program folder is the owner's alone.
+    // only the owner may write the program folder.
     QFile::setPermissions(root.path(), kOpen);
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
   }
@@ -70,7 +73,7 @@ TEST_F(SwatchHome, ABuildFolderRunKeepsTheWritableFileBesideTheProgram) {
 TEST_F(SwatchHome, AnInstalledProgramUsesTheUsersCopyOfTheInstalledDefault) {
   installed("1 Installed\r\n");
   QFile::setPermissions(root.filePath(QStringLiteral("share/paint-morvane/Default.swt")),
-                        QFile::ReadOwner | QFile::ReadOther);
+                        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   {
     OrdinaryUserFileAccess asUser;
     EXPECT_EQ(swatchHome(programFolder()), userFolder());
@@ -91,7 +94,8 @@ TEST_F(SwatchHome, AnInstalledProgramUsesTheUsersCopyOfTheInstalledDefault) {
 TEST_F(SwatchHome, AReadOnlyFileBesideTheProgramIsCopiedToTheUsersFolder) {
   besideTheProgram("3 Beside\r\n");
   QFile::setPermissions(programFolder() + QStringLiteral("/swatches"),
-                        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+                        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                            QFile::ReadOther | QFile::ExeOther);
   {
     OrdinaryUserFileAccess asUser;
     EXPECT_EQ(swatchHome(programFolder()), userFolder());

@@ -9,7 +9,8 @@
 namespace pm::test {
 namespace {
 
-const char* const kQtSaveFilter = "Mapa de bits de 24 bits (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg)";
+const char* const kQtSaveFilter =
+    "Mapa de bits de 24 bits (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg)";
 
 std::uint32_t field32(const QByteArray& b, int at) {
   return qFromLittleEndian<std::uint32_t>(b.constData() + at);

@@ -18,7 +18,10 @@ QByteArray formatOf(const QString& path) {
   return reader.format();
 }
 
-// A smooth 16 x 16 picture: JPEG's loss on it stays small.
+// A smooth 16 x 16 picture: JPEG's loss on it stays small (its colour is
+// kept at half resolution, so a channel may be off by a little more than
+// the quality alone suggests; a channel in the wrong place is off by far
+// more).
 void paintBlend(frmPaint* doc) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) SetPixelV(doc->Buffer, x, y, RGB(16 * x, 16 * y, 128));
@@ -51,8 +54,8 @@ TEST_F(FilesTest, PngAndJpegRoundTripAndSaveKeepsTheType) {
   const Case cases[] = {
       {kPngType, "plain", "plain.png", "png", 0},
       {kPngType, "named.PNG", "named.PNG", "png", 0},
-      {kJpegType, "photo", "photo.jpg", "jpeg", 12},
-      {kJpegType, "photo.jpeg", "photo.jpeg", "jpeg", 12},
+      {kJpegType, "photo", "photo.jpg", "jpeg", 24},
+      {kJpegType, "photo.jpeg", "photo.jpeg", "jpeg", 24},
       {kBitmapType, "bare", "bare", "bmp", 0},
   };
   for (const Case& c : cases) {

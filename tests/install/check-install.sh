@@ -45,7 +45,9 @@ grep -qx 'Exec=paint-morvane %F' "$prefix/share/applications/$app_id.desktop" ||
 
 "$prefix/bin/paint-morvane" --help | grep -q 'Usage: paint-morvane' || fail "--help"
 "$prefix/bin/paint-morvane" --version | grep -qx 'Paint Morvane [0-9.]*' || fail "--version"
-if "$prefix/bin/paint-morvane" --bogus 2>/dev/null; then fail "an unknown option starts"; fi
+status=0
+QT_QPA_PLATFORM=offscreen "$prefix/bin/paint-morvane" --bogus 2>/dev/null || status=$?
+[[ $status == 2 ]] || fail "an unknown option gives $status, not 2"
 
 # The installed tree is read-only, as a system-wide install is for a user.
 chmod -R a-w "$prefix"

@@ -178,20 +178,27 @@ TEST(ProgramOptions, HelpVersionPicturesAndMistakes) {
   };
   const Case cases[] = {
       {{QStringLiteral("a.bmp"), QStringLiteral("b.png")},
-       false, 0, "", {QStringLiteral("a.bmp"), QStringLiteral("b.png")}},
+       false,
+       0,
+       "",
+       {QStringLiteral("a.bmp"), QStringLiteral("b.png")}},
       {{QStringLiteral("a.bmp"), QStringLiteral("--help")}, true, 0, "Usage: paint-morvane", {}},
       {{QStringLiteral("-h")}, true, 0, "Usage: paint-morvane", {}},
       {{QStringLiteral("--bogus"), QStringLiteral("--version")}, true, 0, "Paint Morvane ", {}},
       {{QStringLiteral("--bogus")}, true, 2, "paint-morvane: unknown option \"--bogus\"", {}},
       {{QStringLiteral("--"), QStringLiteral("--help"), QStringLiteral("-")},
-       false, 0, "", {QStringLiteral("--help"), QStringLiteral("-")}},
+       false,
+       0,
+       "",
+       {QStringLiteral("--help"), QStringLiteral("-")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
     const ProgramOptions options = parseProgramOptions(c.arguments);
     EXPECT_EQ(options.exits, c.exits);
     EXPECT_EQ(options.exitCode, c.exitCode);
-    EXPECT_TRUE(options.text.startsWith(QString::fromLatin1(c.textStart)));
+    const QString start = QString::fromLatin1(c.textStart);
+    EXPECT_EQ(options.text.left(start.size()), start);
     EXPECT_EQ(options.pictures, c.pictures);
     EXPECT_EQ(asksForHelpOrVersion(c.arguments), c.exits && c.exitCode == 0);
   }
