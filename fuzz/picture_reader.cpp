@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/PictureFiles.h"
+#include "shell/TypedImageSize.h"
 
 // The image plugins are found through the application object. The codecs'
 // complaints about broken input are expected by the thousand and would only
@@ -15,8 +16,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Small limits keep each run quick; the size checks are what is fuzzed.
-  constexpr pm::PictureLimits kLimits{2048, 1'000'000};
+  // The program's own limits, so every size check between a small picture and
+  // the largest one it opens is reached; libFuzzer's -rss_limit_mb keeps the
+  // memory of one run in bounds.
+  constexpr pm::PictureLimits kLimits{pm::kMaxImageSide, pm::kMaxImagePixels};
   QByteArray bytes =
       QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   QBuffer buffer(&bytes);

@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer in build-fuzz/, then runs each for a while.
 #   bash scripts/fuzz.sh                  # every target, 60 s each
 #   FUZZ_SECONDS=600 bash scripts/fuzz.sh picture_reader
+#   FUZZ_RUNS=2000 bash scripts/fuzz.sh   # the seeds, then 2000 new inputs each
 # New inputs go to build-fuzz/corpus/<target>; the checked-in seeds in
 # fuzz/corpus/<target> are only read. A fault stops the run and leaves the
 # input as crash-* (or leak-*, timeout-*) in the current folder.
@@ -20,6 +21,8 @@ cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}
 
 for t in "${targets[@]}"; do
   mkdir -p "$build_dir/corpus/$t"
+  bounds=(-max_total_time="${FUZZ_SECONDS:-60}")
+  [[ -n ${FUZZ_RUNS:-} ]] && bounds+=(-runs="$FUZZ_RUNS")
   QT_QPA_PLATFORM=offscreen "$build_dir/fuzz/fuzz_$t" "$build_dir/corpus/$t" "fuzz/corpus/$t" \
-    -max_total_time="${FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=1
+    "${bounds[@]}" -rss_limit_mb=2048 -print_final_stats=1
 done

@@ -87,8 +87,10 @@ void connectEditCommands(frmMain& main) {
       {main.PasteSpecial, PasteSpecial_Click},
       {main.SelectAll, SelectAll_Click},
       {main.ClearSelection, ClearSelection_Click}};
-  for (const auto& [action, command] : commands)
-    QObject::connect(action, &QAction::triggered, &main, [&main, command] { command(main); });
+  for (const auto& entry : commands) {
+    const auto command = entry.second;
+    QObject::connect(entry.first, &QAction::triggered, &main, [&main, command] { command(main); });
+  }
 }
 
 }  // namespace pm
