@@ -33,12 +33,12 @@ class ToolColumnKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool press = event->type() == QEvent::KeyPress;
     if (press || event->type() == QEvent::KeyRelease) {
-      const auto* key = static_cast<QKeyEvent*>(event);
+      const auto& key = *static_cast<QKeyEvent*>(event);
       if (frmPaint* document = main_.activeDocument()) {
         if (press)
-          document->Form_KeyDown(key->key());
-        else if (!key->isAutoRepeat())
-          document->Form_KeyUp(key->key());
+          document->keyPressed(key);
+        else
+          document->keyReleased(key);
       }
     }
     return QObject::eventFilter(watched, event);

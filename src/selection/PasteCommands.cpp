@@ -2,6 +2,7 @@
 // selection over the active image, or a document of its own.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "options/frmControls.h"
@@ -52,10 +53,18 @@ void Paste_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   const QString title = QStringLiteral("Pegar");
-  // The corner is the canvas column and row at the viewport's top-left edge
-  // when the view is scrolled.
-  const int left = std::max(0, -document->PaintArea->x());
-  const int top = std::max(0, -document->PaintArea->y());
+  // The corner is the image pixel the viewport shows at its top-left, whole
+  // or in part. The canvas's frame lies before its first inner pixel, so the
+  // canvas column at the viewport's edge is one less than the scroll.
+  const double scale = document->ZoomPercent / 100;
+  const auto firstShown = [scale](int canvasOffset) {
+    return std::max(0, static_cast<int>(std::floor((-canvasOffset - 1) / scale)));
+  };
+  const int imageLeft = firstShown(document->PaintArea->x());
+  const int imageTop = firstShown(document->PaintArea->y());
+  // The outline and the Cursor tool's reference lie on that pixel's edges.
+  const int left = roundToInt(imageLeft * scale);
+  const int top = roundToInt(imageTop * scale);
 
   // A selection that floats is left on the image where it is, and so lies
   // under the pasted one wherever they meet.
@@ -64,9 +73,7 @@ void Paste_Click(frmMain& main) {
 
   const QImage* bitmap = loadClipBoardTemp(main, title);
   if (!bitmap) return;
-  const double scale = document->ZoomPercent / 100;
-  const double imageLeft = left / scale, imageTop = top / scale;
-  const QRect placed(QPoint(roundToInt(imageLeft), roundToInt(imageTop)), bitmap->size());
+  const QRect placed(QPoint(imageLeft, imageTop), bitmap->size());
   // Both stores are made before anything changes, so a failure keeps the
   // document as it was, a floating selection included.
   QImage pixels = copyOfArea(*bitmap, bitmap->rect());

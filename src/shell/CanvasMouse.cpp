@@ -100,10 +100,12 @@ void frmPaint::PaintArea_MouseMove(Qt::MouseButtons, double x, double y) {
 }
 
 void frmPaint::PaintArea_MouseUp(Qt::MouseButton button, double x, double y) {
+  // A drag that a tool change has ended had its finish then; its release
+  // belongs to no tool, least of all the one chosen meanwhile.
+  if (button == Qt::LeftButton && std::exchange(dragEnded_, false)) return;
   Dirty = true;  // every release counts as a change, whatever the tool
   Drawing = false;
-  // A drag that a tool change has ended has had its finish already.
-  if (button == Qt::LeftButton && !std::exchange(dragEnded_, false)) {
+  if (button == Qt::LeftButton) {
     const ImagePosition p = imagePosition(x, y, ZoomPercent);
     DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
   }
@@ -116,6 +118,8 @@ void frmPaint::endDrag() {
   if (!Drawing) return;
   Drawing = false;
   dragEnded_ = true;
+  // The drag counts as a change here, as its release would have made it.
+  Dirty = true;
   if (const ToolDefinition* tool = currentTool(main_); tool && tool->endDrag)
     tool->endDrag(*this);
 }

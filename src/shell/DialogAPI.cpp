@@ -18,12 +18,6 @@ constexpr char16_t kPictureFilterTexts[] =
     u"Gif files\0*.gif\0"
     u"All files\0*.*\0";
 
-// The owner takes the focus back at once; without a window manager to hand
-// it back, the menu keys would stay dead until the next click.
-void giveFocusBack(QWidget* owner) {
-  if (owner) owner->activateWindow();
-}
-
 FileDialogRequest request(const QString& title, const QString& filter, const QString& start) {
   FileDialogRequest r;
   r.title = title;
@@ -56,7 +50,6 @@ QString qtFileFilter(const QString& filter) {
 QString ShowSaveDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
                        const QString& filter, int* chosenType) {
   const auto choice = dialogs.saveFile(owner, request(title, filter, QDir::currentPath()));
-  giveFocusBack(owner);
   if (!choice) return {};
   if (chosenType) *chosenType = choice->filter;
   return choice->path;
@@ -67,7 +60,6 @@ QString ShowOpenDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
   const QString start =
       initialName.isEmpty() ? QDir::currentPath() : QDir::current().filePath(initialName);
   const auto path = dialogs.openFile(owner, request(title, filter, start));
-  giveFocusBack(owner);
   if (path && !path->isEmpty()) return *path;
   return initialName + QString(kOpenDialogBlanks, QLatin1Char(' '));
 }

@@ -9,7 +9,8 @@ namespace pm {
 class Dialogs;
 
 // Both dialogs are owned by the main window (`owner`): they open over it and,
-// when they close, the owner takes the keyboard focus back.
+// when they close, the main window's dialogs (frmMain::dialogs) give the
+// keyboard focus back.
 
 // The file-type list of the open dialog: five pairs of description
 // and pattern, each text followed by a NUL character. The first pair is the

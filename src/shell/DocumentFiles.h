@@ -39,7 +39,7 @@ void Save_Click(frmMain& main);
 void SaveAs_Click(frmMain& main);
 void Close_Click(frmMain& main);
 
-// Hooks the four commands to their menu items; called once by the main window.
+// Hooks the four commands, and Salir, to their menu items; called once by the main window.
 void connectFileCommands(frmMain& main);
 
 // A document frame's own Close item also answers Ctrl+W on this platform; two
@@ -48,7 +48,8 @@ void connectFileCommands(frmMain& main);
 void leaveCtrlWToCloseCommand(QMdiSubWindow& frame);
 
 // The question asked when a changed document window is about to close; it may
-// save the image first. Returns whether the window may close.
+// save the image first, or the user may call the close off. Returns whether
+// the window may close.
 bool UnsavedChangesPrompt(frmPaint& document);
 
 }  // namespace pm

@@ -22,14 +22,25 @@ void frmPaint::Form_KeyUp(int keyCode) {
   if (keyCode == Qt::Key_Control) CtrlDown = false;
 }
 
+void frmPaint::keyPressed(const QKeyEvent& key) {
+  // The Control key may come up where this window never sees it: in the
+  // dialog a Control shortcut opened, or in another window. Every other key
+  // brings the keyboard's own Control state along, so the state a letter
+  // meets is never stale.
+  if (key.key() != Qt::Key_Control) CtrlDown = key.modifiers().testFlag(Qt::ControlModifier);
+  Form_KeyDown(key.key());
+}
+
+void frmPaint::keyReleased(const QKeyEvent& key) {
+  // A held key repeats as release-press pairs; only the real release counts.
+  if (!key.isAutoRepeat()) Form_KeyUp(key.key());
+}
+
 bool frmPaint::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
-  } else if (event->type() == QEvent::KeyRelease) {
-    // A held key repeats as release-press pairs; only the real release counts.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) Form_KeyUp(key->key());
-  }
+  if (event->type() == QEvent::KeyPress)
+    keyPressed(*static_cast<QKeyEvent*>(event));
+  else if (event->type() == QEvent::KeyRelease)
+    keyReleased(*static_cast<QKeyEvent*>(event));
   return QWidget::eventFilter(watched, event);
 }
 

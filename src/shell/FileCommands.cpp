@@ -53,6 +53,7 @@ void connectFileCommands(frmMain& main) {
   QObject::connect(main.Save, &QAction::triggered, &main, [&main] { Save_Click(main); });
   QObject::connect(main.SaveAs, &QAction::triggered, &main, [&main] { SaveAs_Click(main); });
   QObject::connect(main.Close, &QAction::triggered, &main, [&main] { Close_Click(main); });
+  QObject::connect(main.Quit, &QAction::triggered, &main, [&main] { main.close(); });
 }
 
 void leaveCtrlWToCloseCommand(QMdiSubWindow& frame) {

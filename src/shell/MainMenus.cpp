@@ -35,6 +35,8 @@ void frmMain::buildMenus() {
   SaveAs = item(File, QStringLiteral("Guardar como ..."), QKeySequence(QStringLiteral("Ctrl+D")));
   File->addSeparator();
   Close = item(File, QStringLiteral("&Cerrar Foto"), QKeySequence(QStringLiteral("Ctrl+W")));
+  File->addSeparator();
+  Quit = item(File, QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+Q")));
   connect(File, &QMenu::aboutToShow, this, &frmMain::FileDropDown);
   connect(NewImageItem, &QAction::triggered, this, &frmMain::NewImage);
   connectFileCommands(*this);

@@ -12,7 +12,9 @@ bool UnsavedChangesPrompt(frmPaint& document) {
   Dialogs& dialogs = main.dialogs();
   const MsgAnswer answer = dialogs.messageBox(
       &main, QStringLiteral("The image has been changed.\r\n\r\nDo you wish to save the changes?"),
-      MsgButtons::YesNo, MsgIcon::Warning, QStringLiteral("The image has been changed"));
+      MsgButtons::YesNoCancel, MsgIcon::Warning, QStringLiteral("The image has been changed"));
+  // Cancel (or Escape) calls the close off: the image stays open and changed.
+  if (answer == MsgAnswer::Cancel) return false;
   if (answer != MsgAnswer::Yes) return true;
 
   bool saved = false;

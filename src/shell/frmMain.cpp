@@ -20,8 +20,11 @@
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/Artwork.h"
+#include "shell/CanvasView.h"
+#include "shell/DialogFocus.h"
 #include "shell/DocumentFiles.h"
 #include "shell/PictureDrops.h"
+#include "shell/TextBox.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNew.h"
 #include "shell/frmPaint.h"
@@ -47,7 +50,8 @@ QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
 
 }  // namespace
 
-frmMain::frmMain(Dialogs& dialogs) : dialogs_(dialogs) {
+frmMain::frmMain(Dialogs& dialogs)
+    : dialogs_(std::make_unique<FocusReturningDialogs>(dialogs, *this)) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();
@@ -215,8 +219,20 @@ void frmMain::beginModal() { setEnabled(false); }
 
 void frmMain::endModal() {
   setEnabled(true);
+  takeFocusBack();
+}
+
+void frmMain::takeFocusBack() {
   activateWindow();
-  setFocus();
+  // Disabling the window took the focus from its widgets; without a widget
+  // to go to, the keys would reach no document and the letters no tool.
+  if (frmPaint* document = activeDocument()) {
+    QWidget* typing = document->TextInput;
+    QWidget* canvas = document->PaintArea;
+    (typing->isVisible() ? typing : canvas)->setFocus();
+  } else {
+    LeftBar->setFocus();
+  }
 }
 
 frmAbout* frmMain::aboutBox() const { return frmAbout_; }

@@ -54,7 +54,9 @@ class frmMain : public QMainWindow {
   // the interface, in their fixed order. Closes the splash when given one.
   void Load(frmSplash* splash = nullptr);
 
-  Dialogs& dialogs() { return dialogs_; }
+  // Every message box and file dialog goes through here; each hands the
+  // keyboard back when it is answered.
+  Dialogs& dialogs() { return *dialogs_; }
   AppState& state() { return state_; }
 
   // The document the menu commands act on, or null.
@@ -78,8 +80,13 @@ class frmMain : public QMainWindow {
   void hideProgress();
 
   // Modality: a blocking dialog disables the main window while it is open.
+  // When it ends, the main window takes the keyboard focus back.
   void beginModal();
   void endModal();
+  // After a dialog or message box: the main window is the active window
+  // again, and the keys go to the active document (its text box while one is
+  // open, else its canvas), or to the tool column when no image is open.
+  void takeFocusBack();
 
   // Menu drop-down handlers: items are enabled to suit only when shown.
   void FileDropDown();
@@ -152,6 +159,7 @@ class frmMain : public QMainWindow {
   QAction* Save = nullptr;
   QAction* SaveAs = nullptr;
   QAction* Close = nullptr;
+  QAction* Quit = nullptr;  // closes the main window, asking about each changed image
   QMenu* Edit = nullptr;
   QAction* Undo = nullptr;
   QAction* Cut = nullptr;
@@ -191,7 +199,7 @@ class frmMain : public QMainWindow {
   int optionBarRight() const;
   void unloadAuxiliaryForms();
 
-  Dialogs& dialogs_;
+  std::unique_ptr<Dialogs> dialogs_;
   AppState state_;
   QMdiArea* mdiArea_ = nullptr;
   QWidget* central_ = nullptr;

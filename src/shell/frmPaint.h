@@ -8,6 +8,7 @@
 #include "platform/PictureTypes.h"
 #include "platform/Surface.h"
 
+class QKeyEvent;
 class QLabel;
 class QScrollBar;
 class QWheelEvent;
@@ -109,7 +110,7 @@ class frmPaint : public QWidget {
   void PaintArea_MouseMove(Qt::MouseButtons buttons, double x, double y);
   void PaintArea_MouseUp(Qt::MouseButton button, double x, double y);
   // Ends a drag under way because the tool is about to change: the current
-  // tool finishes or withdraws it, and its release dispatches nothing.
+  // tool finishes or withdraws it, and its release does nothing at all.
   void endDrag();
   // The eyedropper's preview of the colour at an exact image position.
   void PreviewPixelColor(float u, float v);
@@ -117,6 +118,10 @@ class frmPaint : public QWidget {
   // the tools' shortcut letters (src/shell/DocumentKeys.cpp).
   void Form_KeyDown(int keyCode);
   void Form_KeyUp(int keyCode);
+  // The key events behind them, wherever the window meets them (its canvas,
+  // its text box, the tool column).
+  void keyPressed(const QKeyEvent& key);
+  void keyReleased(const QKeyEvent& key);
 
   // The window frame around this widget inside the workspace (null in tests
   // that build a document on its own).

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QMdiArea>
+#include <QTest>
+#include <functional>
 
 #include "FileFixtures.h"
 
@@ -14,7 +16,7 @@ void expectChangedQuestion(const ScriptedDialogs::Message& m) {
   EXPECT_EQ(m.text, kChangedText);
   EXPECT_EQ(m.title, QStringLiteral("The image has been changed"));
   EXPECT_EQ(m.icon, MsgIcon::Warning);
-  EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+  EXPECT_EQ(m.buttons, MsgButtons::YesNoCancel);
 }
 
 void expectCloseAnywayQuestion(const ScriptedDialogs::Message& m) {
@@ -166,6 +168,58 @@ TEST_F(FilesTest, ShutdownStopsAtTheFirstImageKeptOpen) {
   EXPECT_FALSE(main->close());
   EXPECT_EQ(windowCount(), 2);
   EXPECT_EQ(dialogs.messages.size(), 2u) << "the second image must not be asked about";
+}
+
+// Cancel calls the close off, however it was asked for: the image stays open
+// and changed, nothing is written, and the program keeps running.
+TEST_F(FilesTest, CancelKeepsTheImageOpenAndChanged) {
+  struct Case {
+    const char* name;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"Cerrar Foto", [&] { main->Close->trigger(); }},
+      {"the frame's close", [&] { main->activeDocument()->frameWindow()->close(); }},
+      {"Salir", [&] { main->Quit->trigger(); }},
+      {"the main window's close", [&] { main->close(); }},
+  };
+  frmPaint* doc = newImage(5, 4);
+  paint(doc, 1, 1, kBlack);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.messages.clear();
+    dialogs.answers = {MsgAnswer::Cancel};
+    c.close();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectChangedQuestion(dialogs.messages[0]);
+    EXPECT_EQ(windowCount(), 1);
+    EXPECT_EQ(main->activeDocument(), doc);
+    EXPECT_TRUE(doc->Dirty);
+    EXPECT_EQ(GetPixel(doc->Buffer, 1, 1), kBlack);
+    EXPECT_TRUE(main->isVisible());
+  }
+  EXPECT_TRUE(dialogs.fileRequests.empty());
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// Salir asks about each changed image in turn; a Cancel stops the exit there,
+// and the images already answered with No are gone.
+TEST_F(FilesTest, SalirAsksAboutEachChangedImageUntilACancel) {
+  paint(newImage(5, 4), 0, 0, kBlack);
+  newImage(6, 4);  // unchanged: not asked about
+  paint(newImage(7, 4), 0, 0, kBlack);
+  paint(newImage(8, 4), 0, 0, kBlack);
+  dialogs.answers = {MsgAnswer::No, MsgAnswer::Cancel};
+  QTest::keyClick(main.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(windowCount(), 2) << "the image cancelled and the one after it stay";
+
+  dialogs.answers = {MsgAnswer::No, MsgAnswer::No};
+  QTest::keyClick(main.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.messages.size(), 4u);
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_EQ(windowCount(), 0);
 }
 
 }  // namespace

@@ -32,14 +32,25 @@ TEST_F(Paste, CutThenPasteFloatsTheCutPixelsAtTheTopLeft) {
   EXPECT_EQ(document->SelectionY, 0);
 }
 
-TEST_F(Paste, LandsAtTheVisibleTopLeftOfAScrolledView) {
+// The viewport's top-left shows the canvas frame when the view is not
+// scrolled, and past it the canvas column one less than the scroll: the paste
+// lands on the image pixel shown there, whole or in part.
+TEST_F(Paste, LandsOnTheFirstVisibleImagePixelOfAScrolledView) {
   struct Case {
     int zoom;
     int scrollX, scrollY;
+    int imageX, imageY;
   };
-  for (const Case c : {Case{100, 0, 0}, Case{100, 130, 40}, Case{300, 301, 299}}) {
+  const Case cases[] = {
+      {100, 0, 0, 0, 0},         {100, 1, 2, 0, 1},
+      {100, 300, 300, 299, 299}, {100, 130, 40, 129, 39},
+      {200, 2, 3, 0, 1},         {200, 301, 300, 150, 149},
+      {300, 301, 299, 100, 99},  {300, 4, 1, 1, 0},
+      {1000, 10, 11, 0, 1},      {1000, 7001, 4990, 700, 498},
+  };
+  for (const Case c : cases) {
     SCOPED_TRACE(testing::Message() << c.zoom << "% at " << c.scrollX << "," << c.scrollY);
-    frmPaint* document = patternDocument(800, 600);
+    frmPaint* document = patternDocument(1000, 800);
     zoomTo(*document, c.zoom);
     document->HScroll1->setValue(c.scrollX);
     document->VScroll1->setValue(c.scrollY);
@@ -48,15 +59,17 @@ TEST_F(Paste, LandsAtTheVisibleTopLeftOfAScrolledView) {
     clipboard()->setImage(patternImage(3, 2, 5));
 
     Paste_Click(*main);
+    const int m = c.zoom / 100;
     const ShapeOverlay& outline = document->SelectArea;
     EXPECT_EQ(QRectF(outline.Left, outline.Top, outline.Width, outline.Height),
-              QRectF(c.scrollX, c.scrollY, 3 * c.zoom / 100, 2 * c.zoom / 100));
-    EXPECT_EQ(document->SelectionX, c.scrollX);
-    EXPECT_EQ(document->SelectionY, c.scrollY);
-    const QPoint corner(roundToInt(c.scrollX * 100.0 / c.zoom),
-                        roundToInt(c.scrollY * 100.0 / c.zoom));
-    EXPECT_EQ(selectionRect(*document), QRect(corner, QSize(3, 2)));
-    EXPECT_EQ(GetPixel(document->Buffer, corner.x() + 2, corner.y() + 1), patternColour(2, 1, 5));
+              QRectF(c.imageX * m, c.imageY * m, 3 * m, 2 * m));
+    EXPECT_EQ(document->SelectionX, c.imageX * m);
+    EXPECT_EQ(document->SelectionY, c.imageY * m);
+    EXPECT_EQ(selectionRect(*document), QRect(c.imageX, c.imageY, 3, 2));
+    EXPECT_EQ(GetPixel(document->Buffer, c.imageX, c.imageY), patternColour(0, 0, 5));
+    EXPECT_EQ(GetPixel(document->Buffer, c.imageX + 2, c.imageY + 1), patternColour(2, 1, 5));
+    document->SetDirtyFalse();
+    main->Close->trigger();
   }
 }
 

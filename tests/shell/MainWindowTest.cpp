@@ -66,6 +66,7 @@ TEST_F(MainWindow, MenuCaptionsAndShortcuts) {
       {main->Save, "&Guardar ...", "Ctrl+S"},
       {main->SaveAs, "Guardar como ...", "Ctrl+D"},
       {main->Close, "&Cerrar Foto", "Ctrl+W"},
+      {main->Quit, "&Salir", "Ctrl+Q"},
       {main->Undo, "&Deshacer", "Ctrl+Z"},
       {main->Cut, "&Cortar", "Ctrl+X"},
       {main->Copy, "C&opiar", "Ctrl+C"},
@@ -81,6 +82,7 @@ TEST_F(MainWindow, MenuCaptionsAndShortcuts) {
     EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
     EXPECT_EQ(c.action->shortcut().toString(), QString::fromUtf8(c.shortcut)) << c.caption;
   }
+  EXPECT_EQ(main->File->actions().last(), main->Quit) << "Salir stands at the foot";
   EXPECT_EQ(main->Greyscale[3]->text(), QStringLiteral("Rojo && Negro"));
   EXPECT_TRUE(main->Greyscale[4]->isSeparator());
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,10 +32,16 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<int> saveTypes;  // filter entry chosen, popped per save; the preselected when empty
   std::vector<Message> messages;
   std::vector<FileRequest> fileRequests;
+  // When set, each dialog is a window while it is answered, as a real one
+  // is: it takes the activation and the keyboard focus from the window it
+  // opens over, receives whatever keys this types into it, and leaves the
+  // focus where the platform puts it when it goes.
+  std::function<void(QWidget& dialog)> whileShown;
 
   MsgAnswer messageBox(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
                        const QString& title) override {
     messages.push_back({text, buttons, icon, title});
+    showWindow();
     if (answers.empty()) return MsgAnswer::Ok;
     const MsgAnswer a = answers.front();
     answers.pop_front();
@@ -53,8 +62,21 @@ class ScriptedDialogs final : public Dialogs {
   }
 
  private:
+  void showWindow() {
+    if (!whileShown) return;
+    QDialog window;
+    window.setModal(true);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    whileShown(window);
+    window.hide();
+    QApplication::processEvents();
+  }
+
   std::optional<QString> nextFile(bool save, const FileDialogRequest& request) {
     fileRequests.push_back({save, request});
+    showWindow();
     if (files.empty() || !files.front()) {
       if (!files.empty()) files.pop_front();
       return std::nullopt;

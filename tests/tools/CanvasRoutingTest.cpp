@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTest>
 #include <optional>
 
 #include "platform/PictureBox.h"
@@ -133,6 +134,34 @@ TEST_F(CanvasRouting, AnotherButtonDuringADragStopsTheMovesButNotTheLeftRelease)
   EXPECT_EQ(pixels(doc->Buffer, 0, 1, 12, 3), rows({"............",
                                                      "..#######...",
                                                      "............"}));
+}
+
+// A tool letter typed with the button held ends the drag there and then, and
+// the drag counts as a change as its release would have made it; the release
+// that follows belongs to no tool, least of all the magnifier chosen by the
+// letter.
+TEST_F(CanvasRouting, TheReleaseOfADragEndedByATypedToolLetterDoesNothing) {
+  for (const int tool : {kPenTool, kRectangleTool, kSelectAreaTool, kGradientTool}) {
+    SCOPED_TRACE(toolTable()[tool].tooltip);
+    open(20, 12);
+    main->SelectTool(tool);
+    press(3.5, 3.5);
+    move(12.5, 8.5);
+    QTest::keyClick(doc->PaintArea, Qt::Key_Z);
+    ASSERT_EQ(main->state().CurrentTool, kMagnifierTool);
+    EXPECT_TRUE(doc->Dirty);
+    const std::string drawn = pixels(doc->Buffer);
+    doc->SetDirtyFalse();
+
+    release(12.5, 8.5);
+    EXPECT_EQ(doc->ZoomPercent, 100);
+    EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 100%"));
+    EXPECT_EQ(pixels(doc->Buffer), drawn);
+    EXPECT_FALSE(doc->Dirty);
+    // The next drag is the magnifier's own.
+    click(5, 5);
+    EXPECT_EQ(doc->ZoomPercent, 200);
+  }
 }
 
 TEST_F(CanvasRouting, PenColourIsTheForegroundChipAtEveryPress) {
