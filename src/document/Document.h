@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/Overlay.h"
+#include "platform/PictureTypes.h"
 #include "platform/Surface.h"
 
 namespace pm {
@@ -56,6 +57,9 @@ class Document {
   // The title (the name of a new image or the path of an opened one).
   QString Tag;
   double ZoomPercent = 100;
+  // The type Save writes: the one last chosen in the save dialog, a bitmap
+  // until then (whatever type the picture was opened from).
+  PictureType SaveType = PictureType::Bitmap;
 
   bool floating() const { return SelectArea.Visible; }
   // The surface a change of pixels lands on: the selection while one floats.
