@@ -1,9 +1,12 @@
+#include "shell/Main.h"
+
 #include <QApplication>
 
 #include "platform/InterfaceFont.h"
-#include "shell/Main.h"
+#include "platform/PictureFiles.h"
 
 int main(int argc, char** argv) {
+  pm::ignoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Paint Morvane"));
   pm::applyInterfaceFont();
