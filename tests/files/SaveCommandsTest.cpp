@@ -14,8 +14,9 @@ namespace pm::test {
 namespace {
 
 const char* const kQtPictureFilter =
-    "All picture files (*.bmp *.gif *.jpeg *.jpg);;Bitmap files (*.bmp);;"
-    "Jpeg files (*.jpg *.jpeg);;Gif files (*.gif);;All files (*)";
+    "All picture files (*.bmp *.BMP *.gif *.GIF *.jpeg *.JPEG *.jpg *.JPG *.png *.PNG);;"
+    "Bitmap files (*.bmp *.BMP);;Jpeg files (*.jpg *.JPG *.jpeg *.JPEG);;Gif files (*.gif *.GIF);;"
+    "All files (*)";
 
 std::uint32_t field32(const QByteArray& b, int at) {
   return qFromLittleEndian<std::uint32_t>(b.constData() + at);
@@ -200,7 +201,6 @@ TEST_F(FailedWriteTest, SaveAsOntoADevice) {
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
-TEST_F(FailedWriteTest, SaveAsIntoAMissingFolderOrOntoAFolder) {
 // The user's file-size limit, lowered for one test; the process keeps it
 // otherwise.
 class FileSizeLimit {
@@ -255,6 +255,7 @@ TEST_F(FailedWriteTest, SaveBeyondTheFileSizeLimit) {
   }
 }
 
+TEST_F(FailedWriteTest, SaveAsIntoAMissingFolderOrOntoAFolder) {
   const QString missing = path(QStringLiteral("missing/new.bmp"));
   const QString folder = path(QStringLiteral("folder"));
   dialogs.files = {missing, folder};
