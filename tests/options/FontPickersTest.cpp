@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QScrollBar>
+#include <QFontInfo>
 #include <algorithm>
 
 #include "options/FontRows.h"
@@ -120,6 +121,18 @@ TEST_F(FontPickers, TheScreenFontsAreListedWithoutPrivateOnes) {
 // One font gives a list one entry high; when all entries fit, the scroll
 // bar goes and the frame closes under the last entry without cutting it.
 TEST_F(FontPickers, TheListShrinksToItsEntriesWhenTheyAllFit) {
+// Every name listed is an installed family: text set in it is drawn in that
+// very family. The generic names the font configuration maps to another
+// family ("Monospace" drawn in some installed monospaced family) are no font
+// of their own.
+TEST_F(FontPickers, TheScreenFontsAreInstalledFamiliesOnly) {
+  for (const QString& name : fonts().names()) {
+    const QString drawnIn = QFontInfo(QFont(name)).family();
+    EXPECT_TRUE(drawnIn == name || drawnIn.startsWith(name + QStringLiteral(" [")))
+        << name.toStdString() << " is drawn in " << drawnIn.toStdString();
+  }
+}
+
   for (int count : {1, 3}) {
     restartWith(numberedNames(count));
     openFonts();
