@@ -2,6 +2,7 @@
 
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
+#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
 #include "shell/frmPaint.h"
 
@@ -27,6 +28,9 @@ bool resizeImage(frmPaint& document, QSize size) {
              buffer.ScaleHeight());
   buffer.setPicture(stretched.image());
   stretched.setPicture(QImage());
+  // What the selection uncovers when it moves is the image at its new size;
+  // the record of the old size would put stale pixels back.
+  if (document.SelectArea.Visible) saveUnderSelection(document);
 
   const double k = document.GetZoomFactor() / 100;
   document.PaintArea->setOuterSize(k * size.width() + 2, k * size.height() + 2);

@@ -10,9 +10,10 @@ class frmPaint;
 // Stretches the document's image to `size` by nearest neighbour (pixels are
 // repeated or dropped, never blended), the canvas following at the
 // document's zoom; a floating selection is written into the new image at its
-// place. The undo copy and the changed flag stay as they are. The new image
-// is made before the old one goes: when it cannot be had, the image is kept
-// and false is returned.
+// place, and what lies under it becomes the stretched image there. The undo
+// copy and the changed flag stay as they are. The new image is made before
+// the old one goes: when it cannot be had, the image is kept and false is
+// returned.
 bool resizeImage(frmPaint& document, QSize size);
 
 // What the user is told when resizeImage finds no memory for the new image.
