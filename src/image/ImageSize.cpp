@@ -1,6 +1,7 @@
 #include "image/ImageSize.h"
 
 #include "document/Document.h"
+#include "document/FloatingSelection.h"
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
 
@@ -26,6 +27,9 @@ bool stretchImage(Document& document, QSize size) {
              buffer.ScaleHeight());
   buffer.setPicture(stretched.image());
   stretched.setPicture(QImage());
+  // What the selection uncovers when it moves is the image at its new size;
+  // the record of the old size would put stale pixels back.
+  if (document.SelectArea.Visible) saveUnderSelection(document);
 
   return true;
 }
