@@ -1,8 +1,12 @@
 #include "image/ImageSize.h"
 
+#include "image/Resample.h"
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
+#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
+#include "shell/Undo.h"
+#include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
 namespace pm {
@@ -13,7 +17,27 @@ QString noMemoryToResize(QSize size) {
       .arg(size.height());
 }
 
-bool resizeImage(frmPaint& document, QSize size) {
+namespace {
+
+// The canvas follows the image at the document's zoom, and the view repaints.
+void showNewSize(frmPaint& document) {
+  const QSize size = document.Buffer.image().size();
+  const double k = document.GetZoomFactor() / 100;
+  document.PaintArea->setOuterSize(k * size.width() + 2, k * size.height() + 2);
+  document.layoutPass();
+  RefreshView(document, document.Buffer, 0, 0, document.GetZoomFactor());
+}
+
+}  // namespace
+
+bool resizeImage(frmPaint& document, QSize size, bool smooth) {
+  if (smooth && !document.Buffer.image().isNull()) {
+    const QImage smoothed = smoothResized(document.Buffer.image(), size);
+    if (smoothed.isNull()) return false;
+    document.Buffer.setPicture(smoothed);
+    showNewSize(document);
+    return true;
+  }
   // The stretch writes every pixel of the new store, so it is not filled
   // first; it only has to be the one reference to its pixels, or the first
   // write would copy them.
@@ -27,11 +51,20 @@ bool resizeImage(frmPaint& document, QSize size) {
              buffer.ScaleHeight());
   buffer.setPicture(stretched.image());
   stretched.setPicture(QImage());
+  showNewSize(document);
+  return true;
+}
 
-  const double k = document.GetZoomFactor() / 100;
-  document.PaintArea->setOuterSize(k * size.width() + 2, k * size.height() + 2);
-  document.layoutPass();
-  RefreshView(document, buffer, 0, 0, document.GetZoomFactor());
+bool resizeCanvas(frmPaint& document, QSize size, Anchor anchor) {
+  dropSelection(document);
+  Surface& buffer = document.Buffer;
+  const QImage result =
+      resizedCanvas(buffer.image(), size, anchor, toQRgb(document.main().backgroundColour()));
+  if (result.isNull()) return false;
+  TakeUndoSnapshot(document, buffer);
+  buffer.setPicture(result);
+  document.Dirty = true;
+  showNewSize(document);
   return true;
 }
 

@@ -65,12 +65,14 @@ void frmMain::buildMenus() {
       QStringLiteral("Verde && Negro"),  {}, QStringLiteral("Azul && Blanco"),
       QStringLiteral("Azul && Negro")};
   for (int i = 0; i < 10; ++i)
-    Greyscale[i] = tones[i].isEmpty() ? GreyScalemenu->addSeparator()
-                                      : GreyScalemenu->addAction(tones[i]);
+    Greyscale[i] =
+        tones[i].isEmpty() ? GreyScalemenu->addSeparator() : GreyScalemenu->addAction(tones[i]);
   connectImageCommands(*this);
   Image->addSeparator();
   ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
   connect(ImageSize, &QAction::triggered, this, &frmMain::ImageSize_Click);
+  CanvasSize = item(Image, QStringLiteral("Tamaño del &lienzo..."));
+  connect(CanvasSize, &QAction::triggered, this, &frmMain::CanvasSize_Click);
   connect(Image, &QMenu::aboutToShow, this, &frmMain::ImageDropDown);
 
   Window = bar->addMenu(QStringLiteral("&Ventana"));
@@ -92,7 +94,7 @@ void frmMain::FileDropDown() {
 
 void frmMain::ImageDropDown() {
   const bool open = activeDocument() != nullptr;
-  for (QAction* action : {InvertImage, GreyScalemenu->menuAction(), ImageSize})
+  for (QAction* action : {InvertImage, GreyScalemenu->menuAction(), ImageSize, CanvasSize})
     action->setEnabled(open);
 }
 
@@ -113,8 +115,7 @@ void frmMain::listWindows() {
         Window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
     action->setCheckable(true);
     action->setChecked(sub == mdiArea_->currentSubWindow());
-    connect(action, &QAction::triggered, this,
-            [this, sub] { mdiArea_->setActiveSubWindow(sub); });
+    connect(action, &QAction::triggered, this, [this, sub] { mdiArea_->setActiveSubWindow(sub); });
     windowListActions_.append(action);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "color/ColorPanel.h"
 #include "color/SwatchPanel.h"
+#include "image/frmCanvasSize.h"
 #include "image/frmSize.h"
 #include "options/StyleSetters.h"
 #include "options/frmFontStyle.h"
@@ -287,6 +288,7 @@ void frmMain::unloadAuxiliaryForms() {
   fontStyles_ = nullptr;
   frmNew_.reset();
   frmSize_.reset();
+  frmCanvasSize_.reset();
   if (frmAbout_) frmAbout_->deleteLater();
 }
 

@@ -32,6 +32,7 @@ class ColorPanel;
 class SwatchPanel;
 class frmNew;
 class frmSize;
+class frmCanvasSize;
 class frmPaint;
 class frmSplash;
 
@@ -100,6 +101,9 @@ class frmMain : public QMainWindow {
   void AboutMorvane();
   // Opens the image size dialog on the active document (src/image/frmSize.cpp).
   void ImageSize_Click();
+  // Opens the canvas size dialog on the active document
+  // (src/image/frmCanvasSize.cpp).
+  void CanvasSize_Click();
 
   // Colours and swatches (src/color): the colour panel with the RGB bars, and
   // the swatch panel. The colours themselves are the chips SelColor[0..1].
@@ -177,6 +181,7 @@ class frmMain : public QMainWindow {
   QMenu* GreyScalemenu = nullptr;
   std::array<QAction*, 10> Greyscale{};
   QAction* ImageSize = nullptr;
+  QAction* CanvasSize = nullptr;
   QMenu* Window = nullptr;
   QAction* ArrHorizontal = nullptr;
   QAction* ArrVertival = nullptr;
@@ -186,6 +191,7 @@ class frmMain : public QMainWindow {
 
   frmNew* newImageDialog() const { return frmNew_.get(); }
   frmSize* imageSizeDialog() const { return frmSize_.get(); }
+  frmCanvasSize* canvasSizeDialog() const { return frmCanvasSize_.get(); }
   frmAbout* aboutBox() const;
 
  protected:
@@ -210,6 +216,7 @@ class frmMain : public QMainWindow {
   QWidget* central_ = nullptr;
   std::unique_ptr<frmNew> frmNew_;
   std::unique_ptr<frmSize> frmSize_;
+  std::unique_ptr<frmCanvasSize> frmCanvasSize_;
   QPointer<frmAbout> frmAbout_;
   ColorPanel* colors_ = nullptr;
   SwatchPanel* swatches_ = nullptr;
