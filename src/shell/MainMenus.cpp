@@ -67,6 +67,14 @@ void frmMain::buildMenus() {
   for (int i = 0; i < 10; ++i)
     Greyscale[i] =
         tones[i].isEmpty() ? GreyScalemenu->addSeparator() : GreyScalemenu->addAction(tones[i]);
+  Image->addSeparator();
+  TurnMenu = Image->addMenu(QStringLiteral("&Girar"));
+  TurnRight = TurnMenu->addAction(QStringLiteral("90° a la derecha"));
+  TurnLeft = TurnMenu->addAction(QStringLiteral("90° a la izquierda"));
+  TurnHalf = TurnMenu->addAction(QStringLiteral("180°"));
+  FlipMenu = Image->addMenu(QStringLiteral("&Voltear"));
+  FlipHorizontal = FlipMenu->addAction(QStringLiteral("Horizontal"));
+  FlipVertical = FlipMenu->addAction(QStringLiteral("Vertical"));
   connectImageCommands(*this);
   Image->addSeparator();
   ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
@@ -94,7 +102,8 @@ void frmMain::FileDropDown() {
 
 void frmMain::ImageDropDown() {
   const bool open = activeDocument() != nullptr;
-  for (QAction* action : {InvertImage, GreyScalemenu->menuAction(), ImageSize, CanvasSize})
+  for (QAction* action : {InvertImage, GreyScalemenu->menuAction(), TurnMenu->menuAction(),
+                          FlipMenu->menuAction(), ImageSize, CanvasSize})
     action->setEnabled(open);
 }
 

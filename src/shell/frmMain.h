@@ -180,6 +180,13 @@ class frmMain : public QMainWindow {
   QAction* InvertImage = nullptr;
   QMenu* GreyScalemenu = nullptr;
   std::array<QAction*, 10> Greyscale{};
+  QMenu* TurnMenu = nullptr;  // "&Girar"
+  QAction* TurnRight = nullptr;
+  QAction* TurnLeft = nullptr;
+  QAction* TurnHalf = nullptr;
+  QMenu* FlipMenu = nullptr;  // "&Voltear"
+  QAction* FlipHorizontal = nullptr;
+  QAction* FlipVertical = nullptr;
   QAction* ImageSize = nullptr;
   QAction* CanvasSize = nullptr;
   QMenu* Window = nullptr;
