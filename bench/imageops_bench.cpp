@@ -69,15 +69,11 @@ BENCHMARK(BM_Greyscale_6000x4000)
     ->UseRealTime();
 
 // "Cascade": the windows cascade and the image makes the round trip through
-// the exchange file in the program's folder.
+// the exchange file in a private temporary folder.
 void BM_FilterRoundTrip_6000x4000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!bench::hasImage(window, state)) return;
-  QTemporaryDir folder;
-  const QString programFolder = window.main->applicationFolder();
-  window.main->setApplicationFolder(folder.path());
   timeMenuItem(state, window.main->Cascade);
-  window.main->setApplicationFolder(programFolder);
   // The cases that come after expect the document's window maximised.
   window.document->frameWindow()->showMaximized();
   QApplication::processEvents();

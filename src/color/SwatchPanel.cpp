@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "color/SwatchHome.h"
 #include "color/SwatchStrip.h"
 #include "color/frmNewSwatch.h"
 #include "platform/Dialogs.h"
@@ -34,7 +35,7 @@ bool onlySpaces(const QString& text) {
 }  // namespace
 
 SwatchPanel::SwatchPanel(frmMain& main)
-    : QObject(&main), main_(main), folder_(QCoreApplication::applicationDirPath()) {
+    : QObject(&main), main_(main), folder_(swatchHome(QCoreApplication::applicationDirPath())) {
   SwatchesPanel = new QWidget(main.RightBar);
   SwatchesPanel->setGeometry(4, 4, 141, 113);
   auto* caption = new QLabel(QStringLiteral("Muestras:"), SwatchesPanel);

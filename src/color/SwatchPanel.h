@@ -27,8 +27,8 @@ class SwatchPanel : public QObject {
   explicit SwatchPanel(frmMain& main);
   ~SwatchPanel() override;
 
-  // The folder that holds "swatches/<file>"; the program's own folder unless
-  // set otherwise (tests keep their files apart this way).
+  // The folder that holds "swatches/<file>": swatchHome() unless set
+  // otherwise (tests keep their files apart this way).
   QString swatchFolder() const { return folder_; }
   void setSwatchFolder(const QString& folder) { folder_ = folder; }
   QString swatchPath(const QString& fileName) const;

@@ -9,21 +9,30 @@ namespace {
 
 QMessageBox::StandardButtons standardButtons(MsgButtons buttons) {
   switch (buttons) {
-    case MsgButtons::Ok: return QMessageBox::Ok;
-    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+      return QMessageBox::Ok;
+    case MsgButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
 
 QMessageBox::Icon messageIcon(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None:
+      return QMessageBox::NoIcon;
+    case MsgIcon::Information:
+      return QMessageBox::Information;
+    case MsgIcon::Warning:
+      return QMessageBox::Warning;
+    case MsgIcon::Critical:
+      return QMessageBox::Critical;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
@@ -42,10 +51,14 @@ MsgAnswer QtDialogs::messageBox(QWidget* parent, const QString& text, MsgButtons
                                 MsgIcon icon, const QString& title) {
   QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons), parent);
   switch (box.exec()) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default: return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+      return MsgAnswer::Yes;
+    case QMessageBox::No:
+      return MsgAnswer::No;
+    case QMessageBox::Cancel:
+      return MsgAnswer::Cancel;
+    default:
+      return MsgAnswer::Ok;
   }
 }
 
@@ -57,12 +70,13 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
   return path;
 }
 
-std::optional<QString> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& request) {
+std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& request) {
   QString selected = selectedFilterText(request);
   const QString path = QFileDialog::getSaveFileName(parent, request.title, request.directory,
                                                     request.filter, &selected);
   if (path.isEmpty()) return std::nullopt;
-  return path;
+  const qsizetype chosen = request.filter.split(QStringLiteral(";;")).indexOf(selected);
+  return FileChoice{path, chosen >= 0 ? static_cast<int>(chosen) : request.selectedFilter};
 }
 
 }  // namespace pm

@@ -14,9 +14,16 @@ enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {
   QString title;
-  QString filter;         // Qt filter string, entries separated by ";;"
-  int selectedFilter = 0; // index into the filter entries
-  QString directory;      // where the dialog starts
+  QString filter;          // Qt filter string, entries separated by ";;"
+  int selectedFilter = 0;  // index into the filter entries
+  QString directory;       // where the dialog starts
+};
+
+// What the user chose in a save dialog: the path and the index of the file
+// type in the request's filter entries.
+struct FileChoice {
+  QString path;
+  int filter = 0;
 };
 
 // Every message box and file dialog the program shows goes through this seam,
@@ -28,9 +35,9 @@ class Dialogs {
                                MsgIcon icon, const QString& title) = 0;
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
-  // The chosen path (the dialog has already asked before overwriting), or
-  // nothing when the user cancelled.
-  virtual std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+  // The chosen path (the dialog has already asked before overwriting) and
+  // file type, or nothing when the user cancelled.
+  virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
 // The real dialogs, shown with Qt.
@@ -39,7 +46,7 @@ class QtDialogs final : public Dialogs {
   MsgAnswer messageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                        const QString& title) override;
   std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) override;
-  std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) override;
 };
 
 }  // namespace pm

@@ -48,9 +48,11 @@ QString qtFileFilter(const QString& filter) {
 }
 
 QString ShowSaveDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
-                       const QString& filter) {
-  const auto path = dialogs.saveFile(owner, request(title, filter, QDir::currentPath()));
-  return path.value_or(QString());
+                       const QString& filter, int* chosenType) {
+  const auto choice = dialogs.saveFile(owner, request(title, filter, QDir::currentPath()));
+  if (!choice) return {};
+  if (chosenType) *chosenType = choice->filter;
+  return choice->path;
 }
 
 QString ShowOpenDialog(Dialogs& dialogs, QWidget* owner, const QString& title,

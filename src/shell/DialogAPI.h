@@ -12,7 +12,7 @@ class Dialogs;
 // when they close, the main window's dialogs (frmMain::dialogs) give the
 // keyboard focus back.
 
-// The file-type list of the open and save dialogs: five pairs of description
+// The file-type list of the open dialog: five pairs of description
 // and pattern, each text followed by a NUL character. The first pair is the
 // one selected when a dialog opens.
 QString PictureFilter();
@@ -24,9 +24,10 @@ QString qtFileFilter(const QString& filter);
 
 // The save dialog, starting in the process's current directory with the first
 // file type selected; it asks before overwriting a file. Returns the chosen
-// path, or an empty string when the user cancels.
+// path, or an empty string when the user cancels; `chosenType`, when given,
+// receives the index of the chosen file type.
 QString ShowSaveDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
-                       const QString& filter);
+                       const QString& filter, int* chosenType = nullptr);
 
 // The open dialog, starting in the process's current directory (at the
 // initial name, if one is given). Returns the chosen path or, when the user

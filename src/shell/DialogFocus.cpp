@@ -24,12 +24,12 @@ std::optional<QString> FocusReturningDialogs::openFile(QWidget* parent,
   return path;
 }
 
-std::optional<QString> FocusReturningDialogs::saveFile(QWidget* parent,
+std::optional<FileChoice> FocusReturningDialogs::saveFile(QWidget* parent,
                                                        const FileDialogRequest& request) {
   QPointer<QWidget> owner = parent;
-  auto path = shown_.saveFile(parent, request);
+  auto choice = shown_.saveFile(parent, request);
   giveFocusBack(owner);
-  return path;
+  return choice;
 }
 
 void FocusReturningDialogs::giveFocusBack(QWidget* parent) {

@@ -19,7 +19,7 @@ class FocusReturningDialogs final : public Dialogs {
   MsgAnswer messageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                        const QString& title) override;
   std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) override;
-  std::optional<QString> saveFile(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) override;
 
  private:
   void giveFocusBack(QWidget* parent);

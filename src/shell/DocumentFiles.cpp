@@ -4,6 +4,7 @@
 #include <QCursor>
 
 #include "platform/Dialogs.h"
+#include "shell/RecentPictures.h"
 #include "shell/frmMain.h"
 #include "shell/frmNew.h"
 #include "shell/frmPaint.h"
@@ -66,16 +67,22 @@ frmPaint* openPictureDocument(frmMain& main, const QString& path) {
   document->updateCaption();
   document->Buffer.Tag = path;
   main.showDocument(document);
+  rememberRecentPicture(path);
   return document;
 }
 
-bool writeDocument(frmPaint& document, const QString& path) {
+namespace {
+
+bool writeDocumentAs(frmPaint& document, const QString& path, PictureType type) {
   QString failure;
   {
     WaitCursor wait;
-    failure = writeBitmap(document.Buffer.image(), path);
+    failure = writePicture(document.Buffer.image(), path, type);
   }
-  if (failure.isEmpty()) return true;
+  if (failure.isEmpty()) {
+    rememberRecentPicture(path);
+    return true;
+  }
   frmMain& main = document.main();
   main.dialogs().messageBox(&main,
                             QStringLiteral("The image cannot be saved as \"%1\".\n\n%2\n\n"
@@ -86,8 +93,15 @@ bool writeDocument(frmPaint& document, const QString& path) {
   return false;
 }
 
-bool saveDocumentAs(frmPaint& document, const QString& path) {
-  if (!writeDocument(document, path)) return false;
+}  // namespace
+
+bool writeDocument(frmPaint& document, const QString& path) {
+  return writeDocumentAs(document, path, document.SaveType);
+}
+
+bool saveDocumentAs(frmPaint& document, const QString& path, PictureType type) {
+  if (!writeDocumentAs(document, path, type)) return false;
+  document.SaveType = type;
   document.Buffer.Tag = path;
   document.Tag = path;
   document.updateCaption();

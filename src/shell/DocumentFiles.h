@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/PictureFiles.h"
+#include "platform/PictureTypes.h"
 
 class QMdiSubWindow;
 
@@ -19,14 +20,17 @@ PictureLimits imageLimits();
 // file and the reason) and leaves no window behind; then the result is null.
 frmPaint* openPictureDocument(frmMain& main, const QString& path);
 
-// Writes the document's image to `path` as a bitmap. A failure is reported
-// (naming the file and the reason) and changes nothing: the document keeps its
-// path, title and changed state, and an earlier file keeps its bytes.
+// Writes the document's image to `path` as its SaveType (a bitmap unless the
+// save dialog chose another). A failure is reported (naming the file and the
+// reason) and changes nothing: the document keeps its path, title and changed
+// state, and an earlier file keeps its bytes.
 bool writeDocument(frmPaint& document, const QString& path);
 
-// writeDocument, after which `path` is the document's file path and title and
-// the caption shows it with the zoom.
-bool saveDocumentAs(frmPaint& document, const QString& path);
+// Writes the image to `path` as `type`, after which `path` is the document's
+// file path and title, `type` its SaveType, and the caption shows it with
+// the zoom.
+bool saveDocumentAs(frmPaint& document, const QString& path,
+                    PictureType type = PictureType::Bitmap);
 
 // The File menu's commands on the active document. With no document open,
 // Save, Save As and Close do nothing.

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "shell/DialogAPI.h"
 #include "shell/DocumentFiles.h"
+#include "shell/SaveTypes.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -23,9 +24,8 @@ void Save_Click(frmMain& main) {
   if (!document->Buffer.Tag.isEmpty()) {
     if (!writeDocument(*document, document->Buffer.Tag)) return;
   } else {
-    const QString path =
-        ShowSaveDialog(main.dialogs(), &main, QStringLiteral("..."), PictureFilter());
-    if (path.isEmpty() || !saveDocumentAs(*document, path)) return;
+    const auto target = askSaveTarget(main.dialogs(), &main, QStringLiteral("..."));
+    if (!target || !saveDocumentAs(*document, target->path, target->type)) return;
   }
   document->SetDirtyFalse();
 }
@@ -33,9 +33,8 @@ void Save_Click(frmMain& main) {
 void SaveAs_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  const QString path =
-      ShowSaveDialog(main.dialogs(), &main, QStringLiteral("Guardar como..."), PictureFilter());
-  if (path.isEmpty() || !saveDocumentAs(*document, path)) return;
+  const auto target = askSaveTarget(main.dialogs(), &main, QStringLiteral("Guardar como..."));
+  if (!target || !saveDocumentAs(*document, target->path, target->type)) return;
   document->SetDirtyFalse();
 }
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 
@@ -60,27 +60,23 @@ void takeBackFilterResult(Surface& source, const QString& path) {
   source.setOuterSize(width, height);
 }
 
-QString filterExchangePath(const frmMain& main) {
-  return QDir(main.applicationFolder()).filePath(QStringLiteral("temp/filter.bmp"));
-}
-
 void RunFilter(frmMain& main, const QString& /*name*/) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   Surface& source = document->SelectArea.Visible ? document->BufferSelected : document->Buffer;
   if (source.image().isNull()) return;
-  const QString path = filterExchangePath(main);
-  if (!QDir().mkpath(QFileInfo(path).path())) return;
-  if (!writeExchangeFile(source.image(), path)) {
-    QFile::remove(path);
-    return;
-  }
+  // The exchange file lives in a folder of the user's own, readable by no
+  // one else, made for this round trip and removed with all in it at the
+  // end; the program's folder, read-only when installed, is never written.
+  QTemporaryDir exchange(QDir(QDir::tempPath()).filePath(QStringLiteral("paint-morvane-XXXXXX")));
+  if (!exchange.isValid()) return;
+  const QString path = exchange.filePath(QString::fromLatin1(kFilterExchangeName));
+  if (!writeExchangeFile(source.image(), path)) return;
   {
     MainWindowWaits waits(main);
     // No filter program is started, so there is no process to wait for.
     WaitForProcess(0);
     takeBackFilterResult(source, path);
-    QFile::remove(path);
   }
   RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
 }

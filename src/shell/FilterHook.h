@@ -8,9 +8,9 @@ namespace pm {
 class Surface;
 class frmMain;
 
-// The exchange file of the filter hook, "temp/filter.bmp" in the program's
-// folder. It exists only during a round trip.
-QString filterExchangePath(const frmMain& main);
+// The name of the filter hook's exchange file inside the private temporary
+// folder of a round trip.
+inline constexpr char kFilterExchangeName[] = "filter.bmp";
 
 // Takes the pixels of a filter's result file into the surface, which keeps
 // its size, when the file holds a picture of exactly that size; a missing,
@@ -24,12 +24,12 @@ void takeBackFilterResult(Surface& source, const QString& path);
 // filter program the hook stands for; no program is started, so the pixels
 // come back as they went.
 //
-// The round trip never ends the program and never loses pixels: the temp
-// folder is made when missing; if it or the file cannot be written (an
-// installed program's folder may be read-only) the round trip is skipped; a
-// file read back that is not a picture of the surface's size changes
-// nothing; the file is always deleted and the main window always enabled
-// again. With no document it does nothing.
+// The round trip never ends the program and never loses pixels: the
+// exchange file goes to a private temporary folder of the user's, made for
+// the round trip; if it or the file cannot be written the round trip is
+// skipped; a file read back that is not a picture of the surface's size
+// changes nothing; the folder is always deleted and the main window always
+// enabled again. With no document it does nothing.
 void RunFilter(frmMain& main, const QString& name);
 
 // Waits for a child process of the program to end, letting pending window

@@ -6,6 +6,7 @@
 #include "image/ImageCommands.h"
 #include "selection/EditCommands.h"
 #include "shell/DocumentFiles.h"
+#include "shell/RecentPictures.h"
 #include "shell/WindowArrangement.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -28,6 +29,7 @@ void frmMain::buildMenus() {
   File = bar->addMenu(QStringLiteral("&Archivo"));
   NewImageItem = item(File, QStringLiteral("&Nuevo..."), QKeySequence(QStringLiteral("Ctrl+N")));
   Open = item(File, QStringLiteral("&Abrir ..."), QKeySequence(QStringLiteral("Ctrl+O")));
+  addRecentPicturesMenu(*this, *File);
   File->addSeparator();
   Save = item(File, QStringLiteral("&Guardar ..."), QKeySequence(QStringLiteral("Ctrl+S")));
   SaveAs = item(File, QStringLiteral("Guardar como ..."), QKeySequence(QStringLiteral("Ctrl+D")));

@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
-#include "shell/DialogAPI.h"
 #include "shell/DocumentFiles.h"
+#include "shell/SaveTypes.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -21,9 +21,8 @@ bool UnsavedChangesPrompt(frmPaint& document) {
   if (!document.Buffer.Tag.isEmpty()) {
     saved = writeDocument(document, document.Buffer.Tag);
   } else {
-    const QString path =
-        ShowSaveDialog(dialogs, &main, QStringLiteral("Save As..."), PictureFilter());
-    saved = !path.isEmpty() && saveDocumentAs(document, path);
+    const auto target = askSaveTarget(dialogs, &main, QStringLiteral("Save As..."));
+    saved = target && saveDocumentAs(document, target->path, target->type);
   }
   // A failed write leaves the changes unsaved just like a cancelled dialog.
   if (!saved)

@@ -24,6 +24,7 @@
 #include "shell/CanvasView.h"
 #include "shell/DialogFocus.h"
 #include "shell/DocumentFiles.h"
+#include "shell/PictureDrops.h"
 #include "shell/TextBox.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNew.h"
@@ -51,13 +52,13 @@ QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
 }  // namespace
 
 frmMain::frmMain(Dialogs& dialogs)
-    : dialogs_(std::make_unique<FocusReturningDialogs>(dialogs, *this)),
-      applicationFolder_(QCoreApplication::applicationDirPath()) {
+    : dialogs_(std::make_unique<FocusReturningDialogs>(dialogs, *this)) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();
   buildToolColumn();
   buildMenus();
+  acceptPictureDrops(*this);
   // The inner size is the area below the menu bar.
   resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height());
 }

@@ -58,10 +58,6 @@ class frmMain : public QMainWindow {
   // Every message box and file dialog goes through here; each hands the
   // keyboard back when it is answered.
   Dialogs& dialogs() { return *dialogs_; }
-  // The folder the program runs from, which holds its temp folder; tests
-  // give a folder of their own.
-  QString applicationFolder() const { return applicationFolder_; }
-  void setApplicationFolder(const QString& folder) { applicationFolder_ = folder; }
   AppState& state() { return state_; }
 
   // The document the menu commands act on, or null.
@@ -217,7 +213,6 @@ class frmMain : public QMainWindow {
   void unloadAuxiliaryForms();
 
   std::unique_ptr<Dialogs> dialogs_;
-  QString applicationFolder_;
   AppState state_;
   QMdiArea* mdiArea_ = nullptr;
   QWidget* central_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/Overlay.h"
+#include "platform/PictureTypes.h"
 #include "platform/Surface.h"
 
 class QKeyEvent;
@@ -73,6 +74,9 @@ class frmPaint : public QWidget {
   // The title (the name of a new image or the path of an opened one); the
   // file path is Buffer.Tag.
   QString Tag;
+  // The type Save writes: the one last chosen in the save dialog, a bitmap
+  // until then (whatever type the picture was opened from).
+  PictureType SaveType = PictureType::Bitmap;
 
   double GetZoomFactor() const { return ZoomPercent; }
   void SetDirtyFalse() { Dirty = false; }

@@ -9,9 +9,8 @@
 namespace pm::test {
 namespace {
 
-const char* const kQtPictureFilter =
-    "All picture files (*.bmp *.gif *.jpeg *.jpg);;Bitmap files (*.bmp);;"
-    "Jpeg files (*.jpg *.jpeg);;Gif files (*.gif);;All files (*)";
+const char* const kQtSaveFilter =
+    "Mapa de bits de 24 bits (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg)";
 
 std::uint32_t field32(const QByteArray& b, int at) {
   return qFromLittleEndian<std::uint32_t>(b.constData() + at);
@@ -31,7 +30,7 @@ TEST_F(FilesTest, SaveOfANewImageAsksOnceThenWritesToTheSamePath) {
   const auto& asked = dialogs.fileRequests[0];
   EXPECT_TRUE(asked.save);
   EXPECT_EQ(asked.request.title, QStringLiteral("..."));
-  EXPECT_EQ(asked.request.filter, QString::fromLatin1(kQtPictureFilter));
+  EXPECT_EQ(asked.request.filter, QString::fromLatin1(kQtSaveFilter));
   EXPECT_EQ(asked.request.selectedFilter, 0);
   EXPECT_EQ(asked.request.directory, QDir::currentPath());
   EXPECT_FALSE(doc->Dirty);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -20,10 +21,18 @@ namespace {
 
 class WindowMenu : public CanvasTest {
  protected:
+  // The round trip's folder is made in a temporary folder of the test's own.
   void SetUp() override {
     CanvasTest::SetUp();
-    ASSERT_TRUE(programFolder.isValid());
-    main->setApplicationFolder(programFolder.path());
+    ASSERT_TRUE(temporaryRoot.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporaryRoot.path()));
+  }
+  void TearDown() override {
+    if (savedTmpdir.isNull())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", savedTmpdir);
+    CanvasTest::TearDown();
   }
 
   void openPattern() {
@@ -37,10 +46,14 @@ class WindowMenu : public CanvasTest {
       for (int x = 0; x < s.ScaleWidth(); ++x) all.push_back(GetPixel(s, x, y));
     return all;
   }
-  QString tempFolder() const { return programFolder.filePath(QStringLiteral("temp")); }
+  bool temporaryRootIsEmpty() const {
+    return QDir(temporaryRoot.path())
+        .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
   QRect workspaceArea() const { return main->workspace()->viewport()->rect(); }
 
-  QTemporaryDir programFolder;
+  QByteArray savedTmpdir = qgetenv("TMPDIR");
+  QTemporaryDir temporaryRoot;
 };
 
 // The window starts half outside the workspace, so the workspace shows
@@ -82,13 +95,13 @@ TEST_F(WindowMenu, TilingSharesTheWorkspaceAmongThreeWindows) {
   EXPECT_EQ(windows[2]->geometry().bottom(), area.bottom());
 }
 
-// The filter round trip gives the pixels back as they went, makes the temp
-// folder it needs, and leaves no exchange file; a floating selection keeps
-// its pixels and shows them in the image at its place.
+// The filter round trip gives the pixels back as they went and leaves no
+// exchange file or folder, in the temporary folder or beside the program; a
+// floating selection keeps its pixels and shows them in the image at its
+// place.
 TEST_F(WindowMenu, CascadeLeavesThePixelsAndNoExchangeFile) {
   for (bool floating : {false, true}) {
     SCOPED_TRACE(floating ? "selection" : "image");
-    QDir(tempFolder()).removeRecursively();
     openPattern();
     if (floating) {
       ASSERT_TRUE(liftSelection(*doc, QRectF(1, 1, 3, 2)));
@@ -103,8 +116,8 @@ TEST_F(WindowMenu, CascadeLeavesThePixelsAndNoExchangeFile) {
         EXPECT_EQ(GetPixel(doc->Buffer, x, y),
                   floating && QRect(1, 1, 3, 2).contains(x, y) ? RGB(9, 8, 7) : image[y * 5 + x])
             << x << ", " << y;
-    EXPECT_TRUE(QDir(tempFolder()).exists());
-    EXPECT_TRUE(QDir(tempFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(temporaryRootIsEmpty());
+    EXPECT_FALSE(QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("temp")));
     EXPECT_TRUE(main->isEnabled());
     EXPECT_FALSE(doc->Dirty);
   }
@@ -114,41 +127,32 @@ TEST_F(WindowMenu, CascadeWithNoDocumentDoesNothing) {
   main->Cascade->trigger();
   main->ArrHorizontal->trigger();
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_FALSE(QDir(tempFolder()).exists());
+  EXPECT_TRUE(temporaryRootIsEmpty());
 }
 
-// An installed program's folder may be read-only: the round trip is skipped
-// and nothing is lost, whether the temp folder cannot be made or the file
-// cannot be written into it.
-TEST_F(WindowMenu, CascadeInAReadOnlyProgramFolderKeepsThePixels) {
+// With no temporary folder that may be written, the round trip is skipped
+// and nothing is lost.
+TEST_F(WindowMenu, CascadeWithoutAWritableTemporaryFolderKeepsThePixels) {
   const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                         QFile::ReadOther | QFile::ExeOther;
-  for (bool tempExists : {false, true}) {
-    SCOPED_TRACE(tempExists ? "read-only temp folder" : "read-only program folder");
-    const QString locked = tempExists ? tempFolder() : programFolder.path();
-    if (tempExists) {
-      ASSERT_TRUE(QDir().mkpath(tempFolder()));
-    }
-    openPattern();
-    const std::vector<Colour> image = colours(doc->Buffer);
-    QFile::setPermissions(locked, readOnly);
-    {
-      OrdinaryUserFileAccess asUser;
-      main->Cascade->trigger();
-    }
-    QFile::setPermissions(locked, readOnly | QFile::WriteOwner);
-    EXPECT_EQ(colours(doc->Buffer), image);
-    EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(QDir(tempFolder()).exists(), tempExists);
-    EXPECT_FALSE(QFile::exists(filterExchangePath(*main)));
+  openPattern();
+  const std::vector<Colour> image = colours(doc->Buffer);
+  QFile::setPermissions(temporaryRoot.path(), readOnly);
+  {
+    OrdinaryUserFileAccess asUser;
+    main->Cascade->trigger();
   }
+  QFile::setPermissions(temporaryRoot.path(), readOnly | QFile::WriteOwner);
+  EXPECT_EQ(colours(doc->Buffer), image);
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_TRUE(temporaryRootIsEmpty());
 }
 
 TEST_F(WindowMenu, OnlyAPictureOfTheSameSizeIsTakenBack) {
   openPattern();
   const std::vector<Colour> image = colours(doc->Buffer);
-  ASSERT_TRUE(QDir().mkpath(tempFolder()));
-  const QString path = filterExchangePath(*main);
+  const QString path =
+      QDir(temporaryRoot.path()).filePath(QString::fromLatin1(kFilterExchangeName));
   QImage other(5, 4, QImage::Format_RGB32);
   other.fill(qRgb(1, 2, 3));
   struct Case {

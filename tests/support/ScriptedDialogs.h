@@ -27,8 +27,9 @@ class ScriptedDialogs final : public Dialogs {
     FileDialogRequest request;
   };
 
-  std::deque<MsgAnswer> answers;                // popped per message box; Ok when empty
-  std::deque<std::optional<QString>> files;     // popped per file dialog; cancel when empty
+  std::deque<MsgAnswer> answers;             // popped per message box; Ok when empty
+  std::deque<std::optional<QString>> files;  // popped per file dialog; cancel when empty
+  std::deque<int> saveTypes;  // filter entry chosen, popped per save; the preselected when empty
   std::vector<Message> messages;
   std::vector<FileRequest> fileRequests;
   // When set, each dialog is a window while it is answered, as a real one
@@ -49,8 +50,15 @@ class ScriptedDialogs final : public Dialogs {
   std::optional<QString> openFile(QWidget*, const FileDialogRequest& request) override {
     return nextFile(false, request);
   }
-  std::optional<QString> saveFile(QWidget*, const FileDialogRequest& request) override {
-    return nextFile(true, request);
+  std::optional<FileChoice> saveFile(QWidget*, const FileDialogRequest& request) override {
+    const std::optional<QString> path = nextFile(true, request);
+    if (!path) return std::nullopt;
+    int filter = request.selectedFilter;
+    if (!saveTypes.empty()) {
+      filter = saveTypes.front();
+      saveTypes.pop_front();
+    }
+    return FileChoice{*path, filter};
   }
 
  private:

@@ -1,9 +1,16 @@
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTemporaryDir>
+
 // Every test program owns one QApplication, so widgets can be built headless
-// (ctest sets QT_QPA_PLATFORM=offscreen).
+// (ctest sets QT_QPA_PLATFORM=offscreen). The user's config folder is a
+// temporary one, so no test reads or writes the real home's settings,
+// recent files or swatches.
 int main(int argc, char** argv) {
+  QTemporaryDir config;
+  if (!config.isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

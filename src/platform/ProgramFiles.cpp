@@ -1,0 +1,30 @@
+#include "platform/ProgramFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef PM_DATA_FROM_BIN
+#define PM_DATA_FROM_BIN "../share/paint-morvane"
+#endif
+
+namespace pm {
+
+namespace {
+const QString kProgramFolderName = QStringLiteral("paint-morvane");
+}
+
+QString userConfigFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(kProgramFolderName);
+}
+
+QString installedDataFile(const QString& programFolder, const QString& name) {
+  const QString beside =
+      QDir(QDir(programFolder).filePath(QStringLiteral(PM_DATA_FROM_BIN))).filePath(name);
+  if (QFileInfo(beside).isFile()) return QDir::cleanPath(beside);
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                kProgramFolderName + QLatin1Char('/') + name);
+}
+
+}  // namespace pm

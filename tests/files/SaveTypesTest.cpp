@@ -1,0 +1,178 @@
+#include <QDir>
+#include <QImageReader>
+#include <cstdlib>
+
+#include "FileFixtures.h"
+#include "platform/PictureTypes.h"
+#include "shell/DocumentFiles.h"
+
+namespace pm::test {
+namespace {
+
+// Entries of the save dialog's type list, in order.
+constexpr int kBitmapType = 0, kPngType = 1, kJpegType = 2;
+
+QByteArray formatOf(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  return reader.format();
+}
+
+// A smooth 16 x 16 picture: JPEG's loss on it stays small (its colour is
+// kept at half resolution, so a channel may be off by a little more than
+// the quality alone suggests; a channel in the wrong place is off by far
+// more).
+void paintBlend(frmPaint* doc) {
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) SetPixelV(doc->Buffer, x, y, RGB(16 * x, 16 * y, 128));
+  doc->Dirty = true;
+}
+
+int largestChannelError(const QImage& read, const frmPaint* doc) {
+  int worst = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const QRgb a = read.pixel(x, y);
+      const QRgb b = toQRgb(GetPixel(doc->Buffer, x, y));
+      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                        std::abs(qBlue(a) - qBlue(b))});
+    }
+  return worst;
+}
+
+// Each type writes its format, a name without an extension gets the type's
+// one, and the pixels come back: exactly from PNG, within its loss from JPEG.
+// The document remembers the type, so a later Save writes it again.
+TEST_F(FilesTest, PngAndJpegRoundTripAndSaveKeepsTheType) {
+  struct Case {
+    int type;
+    const char* typed;
+    const char* written;
+    QByteArray format;
+    int tolerance;
+  };
+  const Case cases[] = {
+      {kPngType, "plain", "plain.png", "png", 0},
+      {kPngType, "named.PNG", "named.PNG", "png", 0},
+      {kJpegType, "photo", "photo.jpg", "jpeg", 24},
+      {kJpegType, "photo.jpeg", "photo.jpeg", "jpeg", 24},
+      {kBitmapType, "bare", "bare", "bmp", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmPaint* doc = newImage(16, 16);
+    paintBlend(doc);
+    const QString file = path(QString::fromLatin1(c.written));
+    dialogs.files.push_back(path(QString::fromLatin1(c.typed)));
+    dialogs.saveTypes.push_back(c.type);
+    main->SaveAs->trigger();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(doc->Dirty);
+    EXPECT_EQ(doc->Buffer.Tag, file);
+    EXPECT_EQ(formatOf(file), c.format);
+    EXPECT_LE(largestChannelError(QImage(file), doc), c.tolerance);
+
+    SetPixelV(doc->Buffer, 0, 0, RGB(255, 255, 255));
+    doc->Dirty = true;
+    const size_t asked = dialogs.fileRequests.size();
+    main->Save->trigger();
+    EXPECT_EQ(dialogs.fileRequests.size(), asked);
+    EXPECT_FALSE(doc->Dirty);
+    EXPECT_EQ(formatOf(file), c.format);
+    EXPECT_LE(largestChannelError(QImage(file), doc), c.tolerance);
+  }
+}
+
+// Opened from a PNG and saved with Save, a picture is written as a bitmap
+// under its own name, as it always was.
+TEST_F(FilesTest, OpenedPngSavedWithSaveBecomesABitmap) {
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 20, 30));
+  const QString file = path("opened.png");
+  ASSERT_TRUE(picture.save(file, "png"));
+  frmPaint* doc = openPictureDocument(*main, file);
+  ASSERT_NE(doc, nullptr);
+  doc->Dirty = true;
+  main->Save->trigger();
+  EXPECT_EQ(formatOf(file), QByteArray("bmp"));
+  EXPECT_EQ(QImage(file).pixel(2, 1), qRgb(10, 20, 30));
+}
+
+// The extension is added after the dialog asked about the typed name, so a
+// file of the longer name is only replaced when the user says so.
+TEST_F(FilesTest, AddedExtensionAsksBeforeReplacingAFile) {
+  const QString existing = path("kept.png");
+  writeBytes(existing, "not yet replaced");
+  for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    SCOPED_TRACE(answer == MsgAnswer::Yes ? "replace" : "keep");
+    frmPaint* doc = newImage(4, 4);
+    doc->Dirty = true;
+    dialogs.messages.clear();
+    dialogs.files.push_back(path("kept"));
+    dialogs.saveTypes.push_back(kPngType);
+    dialogs.answers.push_back(answer);
+    main->SaveAs->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(existing));
+    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::YesNo);
+    const bool replaced = answer == MsgAnswer::Yes;
+    EXPECT_EQ(formatOf(existing), replaced ? QByteArray("png") : QByteArray());
+    EXPECT_EQ(doc->Dirty, !replaced);
+    EXPECT_EQ(doc->Buffer.Tag, replaced ? existing : QString());
+  }
+  EXPECT_FALSE(QFile::exists(path("kept")));
+}
+
+// A failed PNG or JPEG write is reported and keeps the old file byte for
+// byte and the document changed.
+TEST_F(FilesTest, FailedPngOrJpegWriteKeepsTheOldFile) {
+  for (int type : {kPngType, kJpegType}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("locked")));
+    const QString file = path(QStringLiteral("locked/picture"));
+    frmPaint* doc = newImage(6, 6);
+    dialogs.files.push_back(file);
+    dialogs.saveTypes.push_back(type);
+    main->SaveAs->trigger();
+    const QString written = doc->Buffer.Tag;
+    const QByteArray before = readBytes(written);
+    ASSERT_FALSE(before.isEmpty());
+
+    SetPixelV(doc->Buffer, 1, 1, RGB(1, 200, 3));
+    doc->Dirty = true;
+    dialogs.messages.clear();
+    const QString folder = path(QStringLiteral("locked"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    {
+      OrdinaryUserFileAccess asUser;
+      main->Save->trigger();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Cannot save the image"));
+    EXPECT_TRUE(doc->Dirty);
+    EXPECT_EQ(readBytes(written), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QDir(folder).removeRecursively();
+  }
+}
+
+TEST(PictureTypes, ExtensionIsAddedOnlyToANameWithout) {
+  struct Case {
+    const char* name;
+    PictureType type;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"/a/b", PictureType::Png, "/a/b.png"},
+      {"/a.d/b", PictureType::Jpeg, "/a.d/b.jpg"},
+      {"/a/b.jpeg", PictureType::Png, "/a/b.jpeg"},
+      {"/a/b", PictureType::Bitmap, "/a/b"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(withTypeExtension(QString::fromLatin1(c.name), c.type), QString::fromLatin1(c.result))
+        << c.name;
+}
+
+}  // namespace
+}  // namespace pm::test
