@@ -8,7 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#include "image/Resample.h"
+#include "image/ZoomSteps.h"
 #include "platform/CanvasRender.h"
+#include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/frmPaint.h"
@@ -92,15 +95,20 @@ void lineOutline(const LineOverlay& l, std::vector<QPoint>& out) {
     out.emplace_back(x0, y0);
     if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
 }  // namespace
 
-CanvasView::CanvasView(frmPaint& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+CanvasView::CanvasView(frmPaint& document, QWidget* parent) : QWidget(parent), document_(document) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);  // moves without a button still update the labels and cursor
@@ -117,10 +125,35 @@ int CanvasView::magnification() const {
   return std::max(1, roundToInt(document_.ZoomPercent / 100));
 }
 
+const QImage& CanvasView::reducedImage(int num, int den) const {
+  const QImage& image = document_.Buffer.image();
+  if (num != reducedNum_ || den != reducedDen_ || image.size() != reducedFrom_ ||
+      reduced_.isNull()) {
+    const QSize size = reducedSize(image.size(), num, den);
+    reduced_ = size.isEmpty() ? QImage() : allocatePixels(size.width(), size.height());
+    reducedNum_ = num;
+    reducedDen_ = den;
+    reducedFrom_ = image.size();
+    if (!reduced_.isNull()) reduceArea(image, num, den, reduced_, reduced_.rect());
+  }
+  return reduced_;
+}
+
 void CanvasView::updateImageArea(const QRect& imagePixels) {
   const QImage& image = document_.Buffer.image();
   const QRect area = imagePixels & image.rect();
   if (area.isEmpty()) return;
+  int num = 0, den = 0;
+  if (zoomFraction(document_.ZoomPercent, num, den)) {
+    const QRect reducedPixels = reducedArea(area, num, den);
+    // A copy made for another level or size is made whole at the next paint.
+    if (num == reducedNum_ && den == reducedDen_ && image.size() == reducedFrom_ &&
+        !reduced_.isNull())
+      reduceArea(image, num, den, reduced_, reducedPixels);
+    update(reducedPixels.translated(1, 1));
+    return;
+  }
+  forgetReducedCopy();  // changed while not shown: it would be out of date
   const int z = magnification();
   // Inner canvas pixels start one pixel in, past the frame.
   update(area.x() * z + 1, area.y() * z + 1, area.width() * z, area.height() * z);
@@ -133,15 +166,17 @@ QImage CanvasView::render(const QRect& innerRect) const {
 }
 
 void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
-  renderCanvas(document_.Buffer.image(), magnification(), innerRect, img,
-               toQRgb(document_.Buffer.BackColor()));
+  int num = 0, den = 0;
+  const bool reduced = zoomFraction(document_.ZoomPercent, num, den);
+  renderCanvas(reduced ? reducedImage(num, den) : document_.Buffer.image(), magnification(),
+               innerRect, img, toQRgb(document_.Buffer.BackColor()));
   invertOverlays(img, innerRect);
 }
 
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
   std::vector<QPoint> points;
-  for (const ShapeOverlay* o : {&document_.SelectArea, &document_.CropArea, &document_.DrawBox,
-                                &document_.DrawCircle}) {
+  for (const ShapeOverlay* o :
+       {&document_.SelectArea, &document_.CropArea, &document_.DrawBox, &document_.DrawCircle}) {
     if (!o->Visible) continue;
     if (o->kind == ShapeOverlay::Kind::Rectangle)
       rectangleOutline(*o, innerRect, points);

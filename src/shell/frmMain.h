@@ -185,6 +185,14 @@ class frmMain : public QMainWindow {
   QAction* FlipVertical = nullptr;
   QAction* ImageSize = nullptr;
   QAction* CanvasSize = nullptr;
+  QMenu* View = nullptr;  // "&Ver"
+  QAction* ZoomInItem = nullptr;
+  QAction* ZoomOutItem = nullptr;
+  QAction* FitItem = nullptr;
+  QAction* ActualSizeItem = nullptr;
+  enum class ViewZoom { In, Out, Fit, ActualSize };
+  // The Ver menu's zoom commands on the active document.
+  void ViewZoom_Click(ViewZoom command);
   QMenu* Window = nullptr;
   QAction* ArrHorizontal = nullptr;
   QAction* ArrVertival = nullptr;

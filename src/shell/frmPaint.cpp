@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "image/ZoomSteps.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
@@ -74,9 +75,7 @@ frmPaint::~frmPaint() = default;
 
 QSize frmPaint::sizeHint() const { return {kInitialWidth, kInitialHeight}; }
 
-QWidget* frmPaint::frameWindow() {
-  return qobject_cast<QMdiSubWindow*>(parentWidget());
-}
+QWidget* frmPaint::frameWindow() { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
 bool frmPaint::setImageSize(int width, int height) {
   Buffer.setOuterSize(width + 2, height + 2);
@@ -87,8 +86,7 @@ bool frmPaint::setImageSize(int width, int height) {
 }
 
 void frmPaint::updateCaption() {
-  setWindowTitle(Tag + QStringLiteral(" - ") + QString::number(ZoomPercent) +
-                 QStringLiteral("%"));
+  setWindowTitle(Tag + QStringLiteral(" - ") + zoomText(ZoomPercent) + QStringLiteral("%"));
 }
 
 void frmPaint::layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal) {
@@ -148,10 +146,33 @@ void frmPaint::RealignZoom(double fx, double fy) {
 }
 
 void frmPaint::changeZoom(bool zoomIn, double x, double y) {
+  if (ZoomPercent < kMinZoom) {
+    if (zoomIn) setZoom(kMinZoom, x, y);
+    return;
+  }
+  if (zoomIn ? ZoomPercent >= kMaxZoom : ZoomPercent <= kMinZoom) return;
+  setZoom(ZoomPercent + (zoomIn ? 100 : -100), x, y);
+}
+
+void frmPaint::stepZoom(bool zoomIn, double x, double y) {
+  setZoom(nextZoomLevel(ZoomPercent, zoomIn), x, y);
+}
+
+QSize frmPaint::viewRoom() const {
+  // The scroll bars always keep their place beside the viewport.
+  return {std::max(0, width() - kScrollBarSize), std::max(0, height() - kScrollBarSize)};
+}
+
+void frmPaint::fitToWindow() {
+  setZoom(fitZoomLevel(Buffer.image().size(), viewRoom()), 0, 0);
+}
+
+void frmPaint::setZoom(double percent, double x, double y) {
   const int canvasWidth = PaintArea->innerWidth();
   const int canvasHeight = PaintArea->innerHeight();
-  if (zoomIn ? ZoomPercent >= kMaxZoom : ZoomPercent <= kMinZoom) return;
-  ZoomPercent += zoomIn ? 100 : -100;
+  if (percent == ZoomPercent) return;
+  ZoomPercent = percent;
+  PaintArea->forgetReducedCopy();
   PaintArea->setOuterSize(ZoomPercent / 100 * Buffer.ScaleWidth() + 2,
                           ZoomPercent / 100 * Buffer.ScaleHeight() + 2);
   updateCaption();

@@ -135,6 +135,7 @@ TEST_F(DocumentViewTest, CanvasShowsImagePixelsAtTheZoom) {
 
 TEST_F(DocumentViewTest, HugeZoomedCanvasRendersOnlyTheAskedPart) {
   frmPaint* doc = newImage(4000, 3000);
+  doc->setZoom(100, 0, 0);  // it opened fitted to the workspace
   SetPixelV(doc->Buffer, 3999, 2999, RGB(0, 255, 0));
   for (int i = 0; i < 9; ++i) doc->changeZoom(true, 4000, 3000);
   EXPECT_EQ(doc->PaintArea->width(), 40002);
@@ -186,6 +187,7 @@ TEST_F(DocumentViewTest, RealignZoomMovesTheSelectionOutlineWithTheZoom) {
 
 TEST_F(DocumentViewTest, SelectionPositionFollowsTheZoomBeyondSixteenBits) {
   frmPaint* doc = newImage(4000, 3);
+  doc->setZoom(100, 0, 0);  // it opened fitted to the workspace
   doc->BufferSelected.setInnerSize(10, 2);
   doc->BufferSelected.Left = 3500;
   doc->SelectArea.Visible = true;
