@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/InterfaceFont.h"
+#include "platform/PictureFiles.h"
 #include "shell/ProgramOptions.h"
 
 namespace {
@@ -16,12 +17,12 @@ int printAndExit(const pm::ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pm::ignoreFileSizeSignal();
   // Help and version need no display, so they are answered before Qt
   // looks for one.
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw.append(QString::fromLocal8Bit(argv[i]));
   if (pm::asksForHelpOrVersion(raw)) return printAndExit(pm::parseProgramOptions(raw));
-
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Paint Morvane"));
   QApplication::setApplicationVersion(QStringLiteral(PM_VERSION));

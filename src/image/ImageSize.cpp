@@ -35,6 +35,7 @@ bool resizeImage(frmPaint& document, QSize size, bool smooth) {
     const QImage smoothed = smoothResized(document.Buffer.image(), size);
     if (smoothed.isNull()) return false;
     document.Buffer.setPicture(smoothed);
+    if (document.SelectArea.Visible) saveUnderSelection(document);
     showNewSize(document);
     return true;
   }
@@ -51,6 +52,9 @@ bool resizeImage(frmPaint& document, QSize size, bool smooth) {
              buffer.ScaleHeight());
   buffer.setPicture(stretched.image());
   stretched.setPicture(QImage());
+  // What the selection uncovers when it moves is the image at its new size;
+  // the record of the old size would put stale pixels back.
+  if (document.SelectArea.Visible) saveUnderSelection(document);
   showNewSize(document);
   return true;
 }

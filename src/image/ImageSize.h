@@ -13,9 +13,10 @@ class frmPaint;
 // repeated or dropped, never blended) or, when `smooth`, averaging what
 // shrinks and interpolating what grows; the canvas follows at the
 // document's zoom; a floating selection is written into the new image at its
-// place. The undo copy and the changed flag stay as they are. The new image
-// is made before the old one goes: when it cannot be had, the image is kept
-// and false is returned.
+// place, and what lies under it becomes the resized image there. The undo
+// copy and the changed flag stay as they are. The new image is made before
+// the old one goes: when it cannot be had, the image is kept and false is
+// returned.
 bool resizeImage(frmPaint& document, QSize size, bool smooth = false);
 
 // Gives the document's image a canvas of `size` with the old picture placed

@@ -9,8 +9,9 @@ namespace pm {
 // order the system reports them. Tests and benchmarks give their own.
 using FontSource = std::function<QStringList()>;
 
-// The families of the font database, without private ones and without the
-// foundry a family installed twice is reported with.
+// The installed families of the font database: without private ones,
+// without the generic names the font configuration maps to other families,
+// and without the foundry a family installed twice is reported with.
 QStringList screenFontFamilies();
 
 // The names as the font list shows them: without duplicates, sorted without

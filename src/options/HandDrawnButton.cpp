@@ -47,6 +47,22 @@ void HandDrawnButton::setLook(ButtonLook look, ButtonEdges edges) {
   redraw();
 }
 
+void HandDrawnButton::giveHoverFeedback(const bool* pressed) {
+  pressed_ = pressed;
+  showHover();
+}
+
+void HandDrawnButton::showHover() { hover(underMouse()); }
+
+void HandDrawnButton::enterEvent(QEnterEvent*) { hover(true); }
+
+void HandDrawnButton::leaveEvent(QEvent*) { hover(false); }
+
+void HandDrawnButton::hover(bool pointerOver) {
+  if (!pressed_ || *pressed_) return;
+  setLook(pointerOver ? ButtonLook::Raised : ButtonLook::Flat);
+}
+
 // A look covers the whole button, so a new size needs it drawn again.
 void HandDrawnButton::resizeEvent(QResizeEvent*) {
   if (drawn_) redraw();
@@ -59,8 +75,8 @@ void HandDrawnButton::redraw() {
   s.setBackColor(buttonBackground(look_));
   if (!picture_.isNull() && !s.image().isNull()) {
     QPainter p(&s.image());
-    p.drawImage((s.ScaleWidth() - picture_.width()) / 2,
-                (s.ScaleHeight() - picture_.height()) / 2, picture_);
+    p.drawImage((s.ScaleWidth() - picture_.width()) / 2, (s.ScaleHeight() - picture_.height()) / 2,
+                picture_);
   }
   drawButtonEdges(s, look_, edges_);
   drawn_ = true;

@@ -27,18 +27,32 @@ class HandDrawnButton : public PictureBox {
  public:
   explicit HandDrawnButton(QWidget* parent, const QImage& picture = {});
 
-  // Redraws only when the look or the edges change, so a timer may apply a
-  // look on every tick without repainting anything.
+  // Redraws only when the look or the edges change.
   void setLook(ButtonLook look, ButtonEdges edges = ButtonEdges::Standard);
   ButtonLook look() const { return look_; }
 
+  // Hover feedback for a button that stands for a choice: while `*pressed`
+  // is false the button looks raised with the pointer over it and flat once
+  // the pointer leaves; while it is true the button keeps its look (sunken,
+  // for the current choice). The flag must outlive the button. The look
+  // follows the pointer's enter and leave events, so an idle program does
+  // no work for it.
+  void giveHoverFeedback(const bool* pressed);
+  // Takes the hover look at once, for a button whose pressed flag has just
+  // been cleared: the pointer may be resting on it.
+  void showHover();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   void redraw();
+  void hover(bool pointerOver);
 
   QImage picture_;
+  const bool* pressed_ = nullptr;
   ButtonLook look_ = ButtonLook::Flat;
   ButtonEdges edges_ = ButtonEdges::Standard;
   bool drawn_ = false;

@@ -198,7 +198,7 @@ PictureBox* toolIcon(QWidget* bar, int tool) {
 frmControls::frmControls(frmMain& main) : QWidget(&main, Qt::Window), main_(main) {
   setWindowTitle(QStringLiteral("Controls"));
   buildBars();
-  startHoverTimers();
+  giveStyleRowsHoverFeedback();
 }
 
 void frmControls::buildBars() {

@@ -16,23 +16,24 @@ namespace {
 
 using Row = std::span<HandDrawnButton* const>;
 
-void setLook(Row row, int index, ButtonLook look) {
-  if (index >= 0 && index < static_cast<int>(row.size()) && row[index]) row[index]->setLook(look);
+HandDrawnButton* buttonAt(Row row, int index) {
+  return index >= 0 && index < static_cast<int>(row.size()) ? row[index] : nullptr;
 }
 
-// The old value's button goes flat, the pressed flag moves to the new value
-// and its button (on every row that shows this setting) goes sunken.
-// `flattened` is the one row whose old button is flattened at once; any other
-// row's old button flattens at its hover timer's next tick, when the timer
-// sees its flag cleared.
-void choose(int& style, std::array<bool, 21>& pressed, int button, int rowSize, Row flattened,
-            std::initializer_list<Row> sunken) {
+// The pressed flag moves to the new value; its button, on every row that
+// shows this setting, goes sunken, and the old value's button takes its
+// hover look (flat, as the pointer is on the new one).
+void choose(int& style, std::array<bool, 21>& pressed, int button, int rowSize,
+            std::initializer_list<Row> rows) {
   if (button < 0 || button >= rowSize) return;
-  setLook(flattened, style, ButtonLook::Flat);
-  if (style >= 0 && style < static_cast<int>(pressed.size())) pressed[style] = false;
+  const int old = style;
+  if (old >= 0 && old < static_cast<int>(pressed.size())) pressed[old] = false;
   pressed[button] = true;
   style = button;
-  for (const auto& row : sunken) setLook(row, button, ButtonLook::Sunken);
+  for (const Row& row : rows) {
+    if (HandDrawnButton* now = buttonAt(row, button)) now->setLook(ButtonLook::Sunken);
+    if (HandDrawnButton* before = buttonAt(row, old); before && old != button) before->showHover();
+  }
 }
 
 }  // namespace
@@ -42,19 +43,19 @@ void SetShapeStyle(frmMain& main, int button) {
   AppState& s = main.state();
   frmControls* c = main.controls();
   const Row rectangles = c ? Row(c->Cmd) : Row(), circles = c ? Row(c->Cmd2) : Row();
-  choose(s.ShapeStyle, s.ShapeStylePressed, button, 3, rectangles, {rectangles, circles});
+  choose(s.ShapeStyle, s.ShapeStylePressed, button, 3, {rectangles, circles});
 }
 
 void SetPenStyle(frmMain& main, int button) {
   AppState& s = main.state();
   const Row row = main.controls() ? Row(main.controls()->Cmd3) : Row();
-  choose(s.PenStyle, s.PenStylePressed, button, 2, row, {row});
+  choose(s.PenStyle, s.PenStylePressed, button, 2, {row});
 }
 
 void SetBrightenStyle(frmMain& main, int button) {
   AppState& s = main.state();
   const Row row = main.controls() ? Row(main.controls()->Cmd4) : Row();
-  choose(s.BrightenStyle, s.BrightenStylePressed, button, 2, row, {row});
+  choose(s.BrightenStyle, s.BrightenStylePressed, button, 2, {row});
 }
 
 }  // namespace pm

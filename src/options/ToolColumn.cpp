@@ -1,9 +1,7 @@
 // The tool column on the left of the main window: one hand-drawn button per
-// tool in three groups split by etched separators, with the hover feedback of
-// its 50 ms timer.
+// tool in three groups split by etched separators, with hover feedback.
 
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "options/HandDrawnButton.h"
 #include "options/HoverButtons.h"
@@ -20,7 +18,6 @@ constexpr int kButtonSize = 28;
 constexpr int kSeparatorTops[] = {0, 68, 200};
 constexpr int kSeparatorWidth = 61;
 constexpr int kSeparatorHeight = 4;
-constexpr int kHoverInterval = 50;  // ms
 
 // After a new image the keyboard focus rests on the tool column; letters
 // typed there reach the active document as if typed in it, so a shortcut
@@ -68,15 +65,9 @@ void frmMain::buildToolColumn() {
     SplitH[i]->setBackColor(systemColour(SystemColour::ButtonFace));
   }
   LeftBar->installEventFilter(new ToolColumnKeys(*this));
-
-  CmdTimer = new QTimer(this);
-  CmdTimer->setInterval(kHoverInterval);
-  connect(CmdTimer, &QTimer::timeout, this, &frmMain::HoverToolButtons);
-  CmdTimer->start();
+  // A button under the pointer looks raised, the others flat; the current
+  // tool's button keeps its sunken look.
+  giveRowHoverFeedback(Cmd, state_.ToolPressed);
 }
-
-// A button under the pointer looks raised, the others flat; the current
-// tool's button keeps its sunken look.
-void frmMain::HoverToolButtons() { hoverButtonRow(Cmd, state_.ToolPressed); }
 
 }  // namespace pm

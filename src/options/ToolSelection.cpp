@@ -25,8 +25,10 @@ void frmMain::SelectTool(int tool) {
     controls_->DrawToolbar[tool]->show();
   }
 
-  Cmd[s.CurrentTool]->setLook(ButtonLook::Flat);
+  // The old tool's button goes flat, or raised where the pointer rests on
+  // it (a tool chosen by its letter).
   s.ToolPressed[s.CurrentTool] = false;
+  Cmd[s.CurrentTool]->showHover();
   s.ToolPressed[tool] = true;
   s.CurrentTool = tool;
   Cmd[tool]->setLook(ButtonLook::Sunken);

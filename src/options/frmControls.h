@@ -6,7 +6,6 @@
 #include "platform/Surface.h"
 
 class QLabel;
-class QTimer;
 
 namespace pm {
 
@@ -14,10 +13,10 @@ class HandDrawnButton;
 class PictureBox;
 class frmMain;
 
-// The form that carries the fourteen option bars, the drop-down state, the
-// style rows' hover timers and the value selector's entry points. The form
-// itself is never shown: InitInterface moves its bars into the main window's
-// top bar, where the current tool's bar is shown.
+// The form that carries the fourteen option bars, the drop-down state and
+// the value selector's entry points. The form itself is never shown:
+// InitInterface moves its bars into the main window's top bar, where the
+// current tool's bar is shown.
 class frmControls : public QWidget {
   Q_OBJECT
  public:
@@ -60,12 +59,6 @@ class frmControls : public QWidget {
   bool FontsOpen = false;
   bool FontStyleOpen = false;
 
-  // The hover timers of the style rows.
-  QTimer* CmdTimer = nullptr;
-  QTimer* CircleTimer = nullptr;
-  QTimer* BrushTimer = nullptr;
-  QTimer* LightTimer = nullptr;
-
   // Drop-down i sunken (down) or raised; raising also closes an open font
   // or font-style list.
   void DrawButton(int i, bool down);
@@ -87,12 +80,6 @@ class frmControls : public QWidget {
   // The text font: the font label's caption without its leading space.
   QString chosenFontName() const;
 
-  // The hover feedback of each style row, run by its timer.
-  void HoverRectangleStyles();
-  void HoverCircleStyles();
-  void HoverPenStyles();
-  void HoverBrightenStyles();
-
   // Scratch surface for the clipboard's image on its way into a document; it
   // takes the size of each image loaded into it, and its white back shows
   // through any transparency the image has.
@@ -102,7 +89,7 @@ class frmControls : public QWidget {
 
  private:
   void buildBars();
-  void startHoverTimers();
+  void giveStyleRowsHoverFeedback();
   void showListUnder(QWidget& list, const QWidget& button);
 
   frmMain& main_;

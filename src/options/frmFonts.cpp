@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "options/FontRows.h"
 #include "options/frmControls.h"
@@ -69,6 +70,15 @@ void frmFonts::buildEntries() {
     VScroll1->setPageStep(innerHeight);
     VScroll1->raise();
   }
+}
+
+// A wheel over the entries or the frame, which none of them takes, comes
+// here and goes to the scroll bar (a wheel over the scroll bar itself is
+// its own). It is taken even when the list cannot scroll, so it never
+// reaches whatever lies behind the open list.
+void frmFonts::wheelEvent(QWheelEvent* event) {
+  if (VScroll1->isVisible()) QCoreApplication::sendEvent(VScroll1, event);
+  event->accept();
 }
 
 void frmFonts::HighlightFont(int i) {

@@ -45,6 +45,11 @@ class frmFonts : public QWidget {
   void HighlightFont(int i);
   void ChooseFont(int i);
 
+ protected:
+  // The wheel scrolls the list wherever the pointer is over it, not only
+  // over its scroll bar.
+  void wheelEvent(QWheelEvent* event) override;
+
  private:
   frmMain& main_;
   QStringList names_;

@@ -9,7 +9,10 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -117,6 +120,68 @@ void putHeader(uchar* h, int width, int height) {
   put32(42, kPixelsPerMetre);
 }
 
+// The bitmap bytes of the image, handed to `write` in pieces; stops at the
+// first piece it refuses.
+template <typename Write>
+bool encodeBitmapTo(const QImage& source, Write write) {
+  if (source.isNull()) return false;
+  // The document's pixels are always 32-bit; anything else is converted once.
+  const bool direct =
+      source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+  const QImage converted = direct ? QImage() : source.convertToFormat(QImage::Format_RGB32);
+  const QImage& image = direct ? source : converted;
+  if (image.isNull()) return false;
+
+  const int width = image.width();
+  const int height = image.height();
+  uchar header[kHeaderBytes];
+  putHeader(header, width, height);
+  if (!write(reinterpret_cast<const char*>(header), kHeaderBytes)) return false;
+
+  const qint64 stride = rowStride(width);
+  const int rowsPerBlock = static_cast<int>(std::max<qint64>(1, kBlockBytes / stride));
+  // Zero-filled once: the padding bytes at the end of each row are never
+  // written over and stay zero.
+  std::vector<uchar> block(static_cast<size_t>(stride * std::min(rowsPerBlock, height)), 0);
+  for (int y = height - 1; y >= 0;) {
+    const int rows = std::min(rowsPerBlock, y + 1);
+    for (int i = 0; i < rows; ++i, --y) {
+      const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      uchar* out = block.data() + static_cast<size_t>(i * stride);
+      for (int x = 0; x < width; ++x, out += 3) {
+        const QRgb p = src[x];
+        out[0] = static_cast<uchar>(p);        // blue
+        out[1] = static_cast<uchar>(p >> 8);   // green
+        out[2] = static_cast<uchar>(p >> 16);  // red
+      }
+    }
+    const qint64 bytes = rows * stride;
+    if (!write(reinterpret_cast<const char*>(block.data()), bytes)) return false;
+  }
+  return true;
+}
+
+// A write that fails part way through (a full disk, the user's file-size
+// limit) leaves Qt's own error text empty, and a failure while Qt flushes its
+// buffer on commit is not reported at all; so the bytes go straight to the
+// descriptor, and the reason comes from the system's error number.
+int writeAll(int fd, const char* bytes, qint64 size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, bytes, static_cast<size_t>(size));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes += written;
+    size -= written;
+  }
+  return 0;
+}
+
+QString writeErrorReason(int error) {
+  return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
+}
+
 QString writeFailure(const QFileDevice& file) {
   const QString reason = file.errorString();
   if (reason.isEmpty() || reason == QStringLiteral("Unknown error"))
@@ -125,6 +190,8 @@ QString writeFailure(const QFileDevice& file) {
 }
 
 }  // namespace
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 qint64 bitmapFileSize(int width, int height) { return kHeaderBytes + rowStride(width) * height; }
 
@@ -157,43 +224,10 @@ PictureRead readPicture(const QString& path, PictureLimits limits) {
   return readPicture(file, limits);
 }
 
-bool encodeBitmap(const QImage& source, QIODevice& device) {
-  if (source.isNull()) return false;
-  // The document's pixels are always 32-bit; anything else is converted once.
-  const bool direct =
-      source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
-  const QImage converted = direct ? QImage() : source.convertToFormat(QImage::Format_RGB32);
-  const QImage& image = direct ? source : converted;
-  if (image.isNull()) return false;
-
-  const int width = image.width();
-  const int height = image.height();
-  uchar header[kHeaderBytes];
-  putHeader(header, width, height);
-  if (device.write(reinterpret_cast<const char*>(header), kHeaderBytes) != kHeaderBytes)
-    return false;
-
-  const qint64 stride = rowStride(width);
-  const int rowsPerBlock = static_cast<int>(std::max<qint64>(1, kBlockBytes / stride));
-  // Zero-filled once: the padding bytes at the end of each row are never
-  // written over and stay zero.
-  std::vector<uchar> block(static_cast<size_t>(stride * std::min(rowsPerBlock, height)), 0);
-  for (int y = height - 1; y >= 0;) {
-    const int rows = std::min(rowsPerBlock, y + 1);
-    for (int i = 0; i < rows; ++i, --y) {
-      const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      uchar* out = block.data() + static_cast<size_t>(i * stride);
-      for (int x = 0; x < width; ++x, out += 3) {
-        const QRgb p = src[x];
-        out[0] = static_cast<uchar>(p);        // blue
-        out[1] = static_cast<uchar>(p >> 8);   // green
-        out[2] = static_cast<uchar>(p >> 16);  // red
-      }
-    }
-    const qint64 bytes = rows * stride;
-    if (device.write(reinterpret_cast<const char*>(block.data()), bytes) != bytes) return false;
-  }
-  return true;
+bool encodeBitmap(const QImage& image, QIODevice& device) {
+  return encodeBitmapTo(image, [&device](const char* bytes, qint64 size) {
+    return device.write(bytes, size) == size;
+  });
 }
 
 QString writeBitmap(const QImage& image, const QString& path) {
@@ -210,10 +244,17 @@ QString writeBitmap(const QImage& image, const QString& path) {
   // complete, so a failed write leaves the old file as it was.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return writeFailure(file);
-  if (!encodeBitmap(image, file)) {
-    const QString reason = writeFailure(file);
+  const int fd = file.handle();
+  int error = 0;
+  const bool encoded = encodeBitmapTo(image, [fd, &error](const char* bytes, qint64 size) {
+    error = writeAll(fd, bytes, size);
+    return error == 0;
+  });
+  // Some file systems report a full disk only when the data reaches it.
+  if (encoded && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+  if (!encoded || error != 0) {
     file.cancelWriting();
-    return reason;
+    return error != 0 ? writeErrorReason(error) : QStringLiteral("The file could not be written.");
   }
   if (!file.commit()) return writeFailure(file);
   return {};

@@ -44,6 +44,12 @@ QString writeBitmap(const QImage& image, const QString& path);
 // copied whole. Returns false when the device refuses a write.
 bool encodeBitmap(const QImage& image, QIODevice& device);
 
+// Writing past the user's file-size limit raises a signal whose default
+// action ends the program at once, taking the open images with it. Called at
+// start-up: the write then fails with an error, which a save reports like
+// any other.
+void ignoreFileSizeSignal();
+
 // Size of the 24-bit bitmap file of a width x height image.
 qint64 bitmapFileSize(int width, int height);
 

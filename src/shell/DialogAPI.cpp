@@ -11,11 +11,14 @@ namespace pm {
 namespace {
 
 // Ten texts, each followed by a NUL; the array's own terminator is extra.
+// Names are matched case by case on this system, and cameras and other
+// systems write upper-case extensions, so each extension comes in both
+// cases. The program opens PNG pictures too, so they are pictures here.
 constexpr char16_t kPictureFilterTexts[] =
-    u"All picture files\0*.bmp;*.gif;*.jpeg;*.jpg\0"
-    u"Bitmap files\0*.bmp\0"
-    u"Jpeg files\0*.jpg;*.jpeg\0"
-    u"Gif files\0*.gif\0"
+    u"All picture files\0*.bmp;*.BMP;*.gif;*.GIF;*.jpeg;*.JPEG;*.jpg;*.JPG;*.png;*.PNG\0"
+    u"Bitmap files\0*.bmp;*.BMP\0"
+    u"Jpeg files\0*.jpg;*.JPG;*.jpeg;*.JPEG\0"
+    u"Gif files\0*.gif;*.GIF\0"
     u"All files\0*.*\0";
 
 FileDialogRequest request(const QString& title, const QString& filter, const QString& start) {

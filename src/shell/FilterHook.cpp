@@ -1,13 +1,19 @@
 #include "shell/FilterHook.h"
 
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <optional>
 
 #include "platform/PictureFiles.h"
 #include "shell/frmMain.h"
@@ -43,6 +49,42 @@ bool writeExchangeFile(const QImage& image, const QString& path) {
                        encodeBitmap(image, file) && file.flush();
   file.close();
   return written && file.error() == QFileDevice::NoError;
+}
+
+// waitpid, again after an interruption by a signal.
+pid_t reapChild(pid_t processId, int options, int& status) {
+  for (;;) {
+    const pid_t ended = waitpid(processId, &status, options);
+    if (ended >= 0 || errno != EINTR) return ended;
+  }
+}
+
+// Runs the window's events until the child process has ended (it is then
+// left to be reaped). The event loop sleeps until the process ends or an
+// event comes, so the wait costs no processor time and the windows still
+// repaint. Where the system gives no descriptor for the process, the loop
+// looks at it every few milliseconds instead.
+void waitForExit(pid_t processId) {
+  constexpr int kLookInterval = 10;  // ms
+  QEventLoop loop;
+  const int exitDescriptor = static_cast<int>(syscall(SYS_pidfd_open, processId, 0));
+  std::optional<QSocketNotifier> exited;
+  QTimer look;
+  if (exitDescriptor >= 0) {
+    exited.emplace(exitDescriptor, QSocketNotifier::Read);
+    QObject::connect(&*exited, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+  } else {
+    QObject::connect(&look, &QTimer::timeout, &loop, [&loop, processId] {
+      siginfo_t info{};
+      if (waitid(P_PID, static_cast<id_t>(processId), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+          info.si_pid != 0)
+        loop.quit();
+    });
+    look.start(kLookInterval);
+  }
+  loop.exec();
+  exited.reset();
+  if (exitDescriptor >= 0) ::close(exitDescriptor);
 }
 
 }  // namespace
@@ -84,20 +126,15 @@ void RunFilter(frmMain& main, const QString& /*name*/) {
 std::int32_t WaitForProcess(std::int32_t processId) {
   if (processId <= 0) return 0;
   int status = 0;
-  for (;;) {
-    const pid_t ended = waitpid(processId, &status, WNOHANG);
-    if (ended == 0) {
-      QCoreApplication::processEvents();
-      continue;
-    }
-    if (ended < 0) {
-      if (errno == EINTR) continue;
-      return 0;
-    }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return 0;
+  pid_t ended = reapChild(processId, WNOHANG, status);
+  if (ended == 0) {
+    waitForExit(processId);
+    ended = reapChild(processId, 0, status);
   }
+  if (ended <= 0) return 0;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return 0;
 }
 
 }  // namespace pm

@@ -16,7 +16,6 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QTimer;
 
 namespace pm {
 
@@ -132,11 +131,10 @@ class frmMain : public QMainWindow {
   std::array<QLabel*, 11> lblSelector{};
 
   // The tool column (src/options): one button per tool, the separators
-  // between its groups, the 50 ms hover timer and the tools' canvas cursors
-  // (tool 0 uses the default arrow).
+  // between its groups and the tools' canvas cursors (tool 0 uses the
+  // default arrow).
   std::array<HandDrawnButton*, 14> Cmd{};
   std::array<PictureBox*, 3> SplitH{};
-  QTimer* CmdTimer = nullptr;
   std::array<QCursor, 14> MyCursor;
   // Makes a tool current: button looks, canvas cursor, coordinates panel.
   void SelectTool(int tool);
@@ -214,7 +212,6 @@ class frmMain : public QMainWindow {
   void buildMenus();
   void buildRightBar();
   void buildToolColumn();
-  void HoverToolButtons();
   void listWindows();
   void placeCoordsInfo();
   int optionBarRight() const;

@@ -1,7 +1,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QtEndian>
+#include <algorithm>
 #include <functional>
 
 #include "FileFixtures.h"
@@ -59,11 +61,35 @@ TEST_F(FilesTest, CancelledOpenDialogMakesNoWindow) {
   EXPECT_FALSE(asked.save);
   EXPECT_EQ(asked.request.title, QStringLiteral("Open..."));
   EXPECT_EQ(asked.request.selectedFilter, 0);
-  EXPECT_TRUE(asked.request.filter.startsWith(
-      QStringLiteral("All picture files (*.bmp *.gif *.jpeg *.jpg);;")));
+  EXPECT_TRUE(asked.request.filter.startsWith(QStringLiteral("All picture files (")));
   EXPECT_EQ(asked.request.directory, QDir::currentPath());
   EXPECT_EQ(windowCount(), 0);
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The Open dialog's first file type, selected when it opens, shows every
+// picture the program opens, whatever case its extension is in (file
+// dialogs match names case by case here), and nothing else.
+TEST_F(FilesTest, TheOpenDialogShowsEveryPictureByDefault) {
+  main->Open->trigger();
+  ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+  const QString firstType =
+      dialogs.fileRequests[0].request.filter.section(QStringLiteral(";;"), 0, 0);
+  const qsizetype open = firstType.indexOf(QLatin1Char('('));
+  ASSERT_GT(open, 0);
+  const QStringList patterns = firstType.mid(open + 1).chopped(1).split(QLatin1Char(' '));
+  const auto shown = [&patterns](const char* name) {
+    return std::any_of(patterns.begin(), patterns.end(), [name](const QString& pattern) {
+      return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+          .match(QString::fromLatin1(name))
+          .hasMatch();
+    });
+  };
+  for (const char* picture :
+       {"a.bmp", "B.BMP", "c.gif", "D.GIF", "e.jpg", "F.JPG", "g.jpeg", "H.JPEG", "i.png", "J.PNG"})
+    EXPECT_TRUE(shown(picture)) << picture;
+  for (const char* other : {"notes.txt", "swatches.swt", "bmp"})
+    EXPECT_FALSE(shown(other)) << other;
 }
 
 // The format comes from the content: the last two files carry the wrong

@@ -1,10 +1,14 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 
 #include "FileFixtures.h"
+#include "image/ImageSize.h"
+#include "platform/PictureFiles.h"
 
 namespace pm::test {
 namespace {
@@ -193,6 +197,60 @@ TEST_F(FailedWriteTest, SaveAsOntoADevice) {
   expectReportedAndUnchanged(device, QStringLiteral("It is a character device, not a file."));
   ASSERT_EQ(stat("/dev/full", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+// The user's file-size limit, lowered for one test; the process keeps it
+// otherwise.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = std::min(bytes, saved_.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// A write past the file-size limit (or onto a full disk) stops part way:
+// within the first bytes of a small image, or in the middle of a large one's
+// rows. Either way, and from either command, the program lives on, names the
+// reason, and leaves the old file and no half-written new one.
+TEST_F(FailedWriteTest, SaveBeyondTheFileSizeLimit) {
+  ignoreFileSizeSignal();  // as the program does at start-up
+  struct Case {
+    QAction* frmMain::*command;
+    int width, height;
+  };
+  const Case cases[] = {{&frmMain::Save, 5, 4},
+                        {&frmMain::SaveAs, 5, 4},
+                        {&frmMain::Save, 300, 200},
+                        {&frmMain::SaveAs, 300, 200}};
+  const QString other = path(QStringLiteral("folder/other.bmp"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.command == &frmMain::Save ? "Save " : "Save As ")
+                                    << c.width << " x " << c.height);
+    ASSERT_TRUE(resizeImage(*doc, QSize(c.width, c.height)));
+    dialogs.messages.clear();
+    const bool saveAs = c.command == &frmMain::SaveAs;
+    if (saveAs) dialogs.files.push_back(other);
+    {
+      FileSizeLimit limit(100);
+      (main.get()->*c.command)->trigger();
+    }
+    expectReportedAndUnchanged(saveAs ? other : oldFile, QStringLiteral("File too large."));
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(QDir(path(QStringLiteral("folder")))
+                  .entryList(QDir::Files | QDir::Hidden)
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              "old.bmp");
+  }
 }
 
 TEST_F(FailedWriteTest, SaveAsIntoAMissingFolderOrOntoAFolder) {

@@ -211,6 +211,27 @@ TEST_F(ImageSize, FloatingSelectionIsWrittenAtItsOldPlace) {
   EXPECT_EQ(image(), rows({"aabbcc", "azzbcc", "dzzeff", "ddeeff", "gghhii", "gghhii"}));
 }
 
+// Moving the selection after a resize uncovers the resized image, never the
+// pixels that lay under it at the old size.
+TEST_F(ImageSize, ASelectionMovedAfterAResizeUncoversTheResizedImage) {
+  picture({"abcd", "efgh", "ijkl", "mnop"});
+  setBackground('x');
+  selectPixels(0, 0, 2, 2);  // "ab" over "ef"
+  main->SelectTool(kCursorTool);
+  drag({{at(0), at(0)}, {at(2), at(2)}});
+  ASSERT_EQ(image(), "xxcd\nxxgh\nijab\nmnef\n");
+
+  resizeTo(8, 8);
+  ASSERT_EQ(image(),
+            "xxxxccdd\nxxxxccdd\nxxabgghh\nxxefgghh\niijjaabb\niijjaabb\nmmnneeff\nmmnneeff\n");
+  EXPECT_EQ(text(doc->SelectedBack), "xx\nxx\n");
+
+  main->SelectTool(kCursorTool);
+  drag({{at(2), at(2)}, {at(0), at(0)}});
+  EXPECT_EQ(image(),
+            "abxxccdd\nefxxccdd\nxxxxgghh\nxxxxgghh\niijjaabb\niijjaabb\nmmnneeff\nmmnneeff\n");
+}
+
 TEST_F(ImageSize, UndoExchangesOnlyTheAreaOfTheNewSize) {
   struct Case {
     std::initializer_list<const char*> from;

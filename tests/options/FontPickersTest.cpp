@@ -1,7 +1,11 @@
+#include <qtestspontaneevent.h>
+
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "options/FontRows.h"
@@ -117,6 +121,18 @@ TEST_F(FontPickers, TheScreenFontsAreListedWithoutPrivateOnes) {
   }
 }
 
+// Every name listed is an installed family: text set in it is drawn in that
+// very family. The generic names the font configuration maps to another
+// family ("Monospace" drawn in some installed monospaced family) are no font
+// of their own.
+TEST_F(FontPickers, TheScreenFontsAreInstalledFamiliesOnly) {
+  for (const QString& name : fonts().names()) {
+    const QString drawnIn = QFontInfo(QFont(name)).family();
+    EXPECT_TRUE(drawnIn == name || drawnIn.startsWith(name + QStringLiteral(" [")))
+        << name.toStdString() << " is drawn in " << drawnIn.toStdString();
+  }
+}
+
 // One font gives a list one entry high; when all entries fit, the scroll
 // bar goes and the frame closes under the last entry without cutting it.
 TEST_F(FontPickers, TheListShrinksToItsEntriesWhenTheyAllFit) {
@@ -156,6 +172,49 @@ TEST_F(FontPickers, ALongListScrollsToItsLastEntry) {
   EXPECT_EQ(rows().y() + rows().separatorTop(count - 1), inner);
   clickAt(&rows(), onEntry(count - 1));
   EXPECT_EQ(controls().LblFont->text(), QStringLiteral(" Font 039"));
+}
+
+// The wheel scrolls a long list wherever the pointer is over it: on an
+// entry's name or sample, on the frame, or on the scroll bar; at either end
+// it stays there. A list that fits does not move.
+TEST_F(FontPickers, TheWheelScrollsTheListAnywhereOverIt) {
+  const auto wheel = [](QWidget* over, QPointF at, int delta) {
+    QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As the window system delivers it: a wheel no control takes goes on to
+    // the control's parents.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(over, &event);
+  };
+  restartWith(numberedNames(40));
+  openFonts();
+  QScrollBar& bar = *fonts().VScroll1;
+  const int notch = QApplication::wheelScrollLines() * bar.singleStep();
+  ASSERT_GT(bar.maximum(), 2 * notch);
+  struct Place {
+    QWidget* over;
+    QPointF at;
+  };
+  for (const Place& p :
+       {Place{&rows(), onEntry(0)}, Place{&rows(), QPointF(20, rows().nameTop(1) + 2)},
+        Place{fonts().FontBg, QPointF(1, 1)}, Place{&bar, QPointF(8, 40)}}) {
+    SCOPED_TRACE(p.over->metaObject()->className());
+    bar.setValue(0);
+    wheel(p.over, p.at, -120);
+    EXPECT_EQ(bar.value(), notch);
+    wheel(p.over, p.at, 120);
+    wheel(p.over, p.at, 120);
+    EXPECT_EQ(bar.value(), 0);
+    bar.setValue(bar.maximum());
+    wheel(p.over, p.at, -120);
+    EXPECT_EQ(bar.value(), bar.maximum());
+  }
+
+  restartWith(numberedNames(3));
+  openFonts();
+  const int top = rows().y();
+  wheel(&rows(), onEntry(0), -120);
+  EXPECT_EQ(rows().y(), top);
 }
 
 TEST_F(FontPickers, EachListOpensUnderItsButton) {

@@ -1,9 +1,7 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTimer>
 #include <functional>
 
 #include "options/HandDrawnButton.h"
@@ -212,8 +210,8 @@ TEST_F(OptionBars, ButtonsStartRaisedOrPressedWithTheirTooltips) {
     EXPECT_EQ(other->look(), ButtonLook::Flat);
 }
 
-// The circle row shares the rectangle row's setting: its new button sinks at
-// once and its old one rises at its own timer's next tick.
+// The circle row shares the rectangle row's setting: its new button sinks
+// and its old one goes flat, both at once.
 TEST_F(OptionBars, FillOnlyOnTheRectangleBarShowsPressedOnTheCircleBar) {
   main->SelectTool(kRectangleTool);
   clickOn(c().Cmd[2]);
@@ -221,9 +219,7 @@ TEST_F(OptionBars, FillOnlyOnTheRectangleBarShowsPressedOnTheCircleBar) {
   EXPECT_EQ(c().Cmd[0]->look(), ButtonLook::Flat);
   EXPECT_EQ(c().Cmd[2]->look(), ButtonLook::Sunken);
   EXPECT_EQ(c().Cmd2[2]->look(), ButtonLook::Sunken);
-  EXPECT_EQ(c().Cmd2[0]->look(), ButtonLook::Sunken);
-  c().HoverCircleStyles();
-  EXPECT_NE(c().Cmd2[0]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(c().Cmd2[0]->look(), ButtonLook::Flat);
 
   main->SelectTool(kCircleTool);
   EXPECT_EQ(c().Cmd2[2]->look(), ButtonLook::Sunken);
@@ -276,27 +272,30 @@ TEST_F(OptionBars, TheEyedropperAndMagnifierBarsShowWhatTheirToolsFind) {
   EXPECT_EQ(main->lblZoom->text(), QStringLiteral("200 %"));
 }
 
-// The style rows' timers raise the unpressed button under the pointer and
-// leave the pressed one alone.
+// The unpressed style button under the pointer rises, and flattens when the
+// pointer leaves, from the pointer's own enter and leave events; the pressed
+// one keeps its sunken look throughout. Choosing a style with the pointer
+// still on its button leaves the old one flat.
 TEST_F(OptionBars, StyleButtonsRiseUnderThePointer) {
-  for (QTimer* t : {c().CmdTimer, c().CircleTimer, c().BrushTimer, c().LightTimer}) {
-    EXPECT_TRUE(t->isActive());
-    EXPECT_EQ(t->interval(), 100);
-  }
   main->SelectTool(kPenTool);
+  HandDrawnButton* freehand = c().Cmd3[0];
   HandDrawnButton* line = c().Cmd3[1];
-  const QPoint corner = line->mapToGlobal(QPoint(line->width(), line->height()));
-  QCursor::setPos(corner);
-  if (QCursor::pos() != corner) GTEST_SKIP() << "this platform cannot place the pointer";
-  QElapsedTimer clock;
-  clock.start();
-  while (line->look() != ButtonLook::Raised && clock.elapsed() < 2000)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  pointerTo(line, QPoint(line->width() - 1, line->height() - 1));
   EXPECT_EQ(line->look(), ButtonLook::Raised);
-  QCursor::setPos(c().Cmd3[0]->mapToGlobal(QPoint(2, 2)));
-  c().HoverPenStyles();
-  EXPECT_EQ(c().Cmd3[0]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(freehand->look(), ButtonLook::Sunken);
+  pointerTo(freehand, QPoint(2, 2));
+  EXPECT_EQ(freehand->look(), ButtonLook::Sunken);
   EXPECT_EQ(line->look(), ButtonLook::Flat);
+  pointerTo(main->LeftBar, QPoint(2, 2));
+  EXPECT_EQ(freehand->look(), ButtonLook::Sunken);
+
+  pointerTo(line, QPoint(4, 4));
+  clickOn(line);
+  EXPECT_EQ(line->look(), ButtonLook::Sunken);
+  EXPECT_EQ(freehand->look(), ButtonLook::Flat);
+  pointerTo(freehand, QPoint(4, 4));
+  EXPECT_EQ(freehand->look(), ButtonLook::Raised);
+  EXPECT_EQ(line->look(), ButtonLook::Sunken);
 }
 
 }  // namespace

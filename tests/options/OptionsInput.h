@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace pm::test {
 
@@ -12,6 +14,14 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButto
                       Qt::MouseButtons held) {
   QMouseEvent event(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
   QApplication::sendEvent(w, &event);
+}
+
+// Moves the pointer over a control through the window system, as the user
+// moves the mouse: the controls it leaves and enters get their leave and
+// enter events.
+inline void pointerTo(QWidget* w, QPoint pos) {
+  QWidget* window = w->window();
+  QTest::mouseMove(window->windowHandle(), w->mapTo(window, pos));
 }
 
 inline void clickOn(QWidget* w) {

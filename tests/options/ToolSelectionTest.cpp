@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "options/HandDrawnButton.h"
+#include "options/OptionsInput.h"
 #include "options/StyleSetters.h"
 #include "shell/CanvasView.h"
 #include "support/MainWindowFixture.h"
@@ -85,8 +84,7 @@ TEST_F(ToolSelection, ShortcutLettersSelectTheirToolsWithOrWithoutShift) {
   const char* letters = "CPZFGSARYBELTW";
   for (int tool = 0; tool < kToolCount; ++tool) {
     main->SelectTool(kCursorTool);
-    typeKey(doc->PaintArea, letters[tool], Qt::NoModifier,
-            QString(QChar(letters[tool]).toLower()));
+    typeKey(doc->PaintArea, letters[tool], Qt::NoModifier, QString(QChar(letters[tool]).toLower()));
     EXPECT_EQ(main->state().CurrentTool, tool) << letters[tool];
   }
   main->SelectTool(kCursorTool);
@@ -122,25 +120,26 @@ TEST_F(ToolSelection, LettersTypedOnTheToolColumnReachTheActiveDocument) {
   EXPECT_EQ(main->state().CurrentTool, kPenTool);
 }
 
-// The hover timer raises the button under the pointer and flattens it again
-// when the pointer leaves; the current tool's button stays sunken.
+// The button under the pointer rises and flattens again when the pointer
+// leaves, from the pointer's own enter and leave events; the current tool's
+// button stays sunken. A tool chosen by its letter while the pointer rests on
+// the old tool's button leaves that button raised: the pointer is over it.
 TEST_F(ToolSelection, ToolButtonsRiseUnderThePointer) {
-  const auto waitFor = [](const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-  };
+  newImage(10, 10);
   HandDrawnButton* fill = main->Cmd[kFloodFillTool];
   HandDrawnButton* cursor = main->Cmd[kCursorTool];
-  // The bottom-right corner counts as inside.
-  QCursor::setPos(fill->mapToGlobal(QPoint(fill->width(), fill->height())));
-  if (QCursor::pos() != fill->mapToGlobal(QPoint(fill->width(), fill->height())))
-    GTEST_SKIP() << "this platform cannot place the pointer";
-  EXPECT_TRUE(waitFor([&] { return fill->look() == ButtonLook::Raised; }));
-  QCursor::setPos(cursor->mapToGlobal(QPoint(3, 3)));
-  EXPECT_TRUE(waitFor([&] { return fill->look() == ButtonLook::Flat; }));
+  pointerTo(fill, QPoint(fill->width() - 1, fill->height() - 1));
+  EXPECT_EQ(fill->look(), ButtonLook::Raised);
+  pointerTo(cursor, QPoint(3, 3));
+  EXPECT_EQ(fill->look(), ButtonLook::Flat);
   EXPECT_EQ(cursor->look(), ButtonLook::Sunken);
+
+  typeKey(main->LeftBar, Qt::Key_P);
+  EXPECT_EQ(main->Cmd[kPenTool]->look(), ButtonLook::Sunken);
+  EXPECT_EQ(cursor->look(), ButtonLook::Raised);
+  pointerTo(main->Cmd[kPenTool], QPoint(3, 3));
+  EXPECT_EQ(cursor->look(), ButtonLook::Flat);
+  EXPECT_EQ(main->Cmd[kPenTool]->look(), ButtonLook::Sunken);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "platform/PictureBox.h"
 #include "shell/CanvasView.h"
@@ -33,6 +34,28 @@ TEST_F(MainWindow, StartsWithCaptionPanelsChipsAndNoDocument) {
   EXPECT_EQ(main->activeDocument(), nullptr);
   EXPECT_EQ(main->lblCoords->text(), QStringLiteral("0, 0"));
   EXPECT_EQ(main->lblArea->text(), QStringLiteral("0 x 0"));
+}
+
+// An idle program does nothing: with an image open, nothing ticks while the
+// user does nothing (the buttons' hover feedback follows the pointer's own
+// events instead of polling it).
+TEST_F(MainWindow, AnIdleProgramRunsNoTimers) {
+  newImage(20, 20);
+  QApplication::processEvents();
+  class TimerEvents : public QObject {
+   public:
+    int count = 0;
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Timer) ++count;
+      return false;
+    }
+  } timers;
+  qApp->installEventFilter(&timers);
+  QTest::qWait(400);
+  qApp->removeEventFilter(&timers);
+  EXPECT_EQ(timers.count, 0);
 }
 
 TEST_F(MainWindow, DropDownsEnableDocumentItemsOnlyWithADocument) {

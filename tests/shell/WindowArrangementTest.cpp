@@ -8,6 +8,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
+#include <ctime>
 #include <vector>
 
 #include "platform/PictureFiles.h"
@@ -192,6 +195,38 @@ TEST(WaitForProcess, ReturnsTheExitCodeOfAChildAndZeroForAnyOtherProcess) {
   if (child == 0) _exit(3);
   ASSERT_GT(child, 0);
   EXPECT_EQ(WaitForProcess(child), 3);
+}
+
+// The wait sleeps until the child ends: it takes next to no processor time
+// (a wait that spins burns all it is given), and the program's events,
+// repaints among them, still run meanwhile.
+TEST(WaitForProcess, SleepsUntilTheChildEndsWhileEventsStillRun) {
+  const pid_t child = fork();
+  if (child == 0) {
+    usleep(400'000);
+    _exit(5);
+  }
+  ASSERT_GT(child, 0);
+  bool eventRan = false;
+  QTimer::singleShot(50, [&eventRan] { eventRan = true; });
+  timespec before{}, after{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+  EXPECT_EQ(WaitForProcess(child), 5);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+  const double cpuMs =
+      (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+  EXPECT_LT(cpuMs, 40) << "processor time spent waiting";
+  EXPECT_TRUE(eventRan);
+
+  // A child killed by a signal reports 128 + the signal.
+  const pid_t killed = fork();
+  if (killed == 0) {
+    pause();
+    _exit(0);
+  }
+  ASSERT_GT(killed, 0);
+  QTimer::singleShot(20, [killed] { kill(killed, SIGTERM); });
+  EXPECT_EQ(WaitForProcess(killed), 128 + SIGTERM);
 }
 
 }  // namespace
