@@ -42,8 +42,7 @@ const CanvasWindow& canvasWindow() {
 
 void CanvasWindow::showMiddleAt(int zoom) const {
   frmPaint& doc = *document;
-  while (doc.model().ZoomPercent < zoom) doc.changeZoom(true, 0, 0);
-  while (doc.model().ZoomPercent > zoom) doc.changeZoom(false, 0, 0);
+  doc.setZoom(zoom, 0, 0);
   doc.HScroll1->setValue(doc.HScroll1->maximum() / 2);
   doc.VScroll1->setValue(doc.VScroll1->maximum() / 2);
   QApplication::processEvents();

@@ -22,7 +22,8 @@ struct CanvasWindow {
   frmMain* main = nullptr;
   frmPaint* document = nullptr;
 
-  // Zooms the document to `zoom` %, scrolls to the middle of the canvas and
+  // Zooms the document to `zoom` % (a level: 10, 25, 50 or 100 to 1000 in
+  // hundreds), scrolls to the middle of the canvas and
   // lets every repaint that asks for happen.
   void showMiddleAt(int zoom) const;
   // The inner canvas pixels the viewport shows.

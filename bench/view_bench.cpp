@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QImage>
 
 #include "BenchSupport.h"
@@ -36,7 +37,22 @@ void BM_PaintView(benchmark::State& state) {
   for (auto _ : state) canvas.repaint();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * visibleCanvasBytes()));
 }
-BENCHMARK(BM_PaintView)->Arg(100)->Arg(300)->Arg(1000);
+BENCHMARK(BM_PaintView)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(300)->Arg(1000);
+
+// Below 100 % the view shows a reduced copy of the image made once per level
+// and kept up to date from changed rectangles; a repaint reads only that.
+// Here the level is the one Ctrl+0 picks for the maximised window.
+void BM_PaintView_Fitted(benchmark::State& state) {
+  const auto& window = canvasWindow();
+  if (!pm::bench::hasImage(window, state)) return;
+  window.document->fitToWindow();
+  QApplication::processEvents();
+  pm::CanvasView& canvas = *window.document->PaintArea;
+  for (auto _ : state) canvas.repaint();
+  state.SetLabel(QString::number(window.document->model().ZoomPercent).toStdString() + " %");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * visibleCanvasBytes()));
+}
+BENCHMARK(BM_PaintView_Fitted);
 
 const QImage& largeImage() {
   static const QImage image = [] {

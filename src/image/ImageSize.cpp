@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/FloatingSelection.h"
+#include "image/Resample.h"
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
 
@@ -13,7 +14,14 @@ QString noMemoryToResize(QSize size) {
       .arg(size.height());
 }
 
-bool stretchImage(Document& document, QSize size) {
+bool stretchImage(Document& document, QSize size, bool smooth) {
+  if (smooth && !document.Buffer.image().isNull()) {
+    const QImage smoothed = smoothResized(document.Buffer.image(), size);
+    if (smoothed.isNull()) return false;
+    document.Buffer.setPicture(smoothed);
+    if (document.SelectArea.Visible) saveUnderSelection(document);
+    return true;
+  }
   // The stretch writes every pixel of the new store, so it is not filled
   // first; it only has to be the one reference to its pixels, or the first
   // write would copy them.
@@ -30,7 +38,17 @@ bool stretchImage(Document& document, QSize size) {
   // What the selection uncovers when it moves is the image at its new size;
   // the record of the old size would put stale pixels back.
   if (document.SelectArea.Visible) saveUnderSelection(document);
+  return true;
+}
 
+bool extendCanvas(Document& document, QSize size, Anchor anchor, Colour background) {
+  dropSelection(document);
+  Surface& buffer = document.Buffer;
+  const QImage result = resizedCanvas(buffer.image(), size, anchor, toQRgb(background));
+  if (result.isNull()) return false;
+  document.TakeUndoSnapshot(buffer);
+  buffer.setPicture(result);
+  document.Dirty = true;
   return true;
 }
 

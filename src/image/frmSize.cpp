@@ -16,6 +16,7 @@
 #include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/Rounding.h"
+#include "shell/ImageResize.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -50,7 +51,7 @@ frmSize::frmSize(frmMain& main)
                            Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
   setWindowTitle(kTitle);
-  setFixedSize(276, 97);
+  setFixedSize(276, 117);
 
   auto* frame = new QGroupBox(QStringLiteral("Tamaño de imagen"), this);
   frame->setGeometry(4, 0, 185, 69);
@@ -77,6 +78,9 @@ frmSize::frmSize(frmMain& main)
   Check1->setGeometry(56, 76, std::max(149, Check1->sizeHint().width()), 17);
   Check1->setChecked(true);
   connect(Check1, &QCheckBox::clicked, this, &frmSize::Check1_Click);
+  Smooth = new QCheckBox(QStringLiteral("Suavizado"), this);
+  Smooth->setGeometry(56, 96, std::max(149, Smooth->sizeHint().width()), 17);
+  Smooth->setToolTip(QStringLiteral("Average what shrinks and blend what grows"));
 
   Command1[1] = new QPushButton(QStringLiteral("Vale"), this);
   Command1[1]->setGeometry(196, 0, 77, 21);
@@ -135,7 +139,7 @@ void frmSize::Command1_Click(int index) {
       main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning, kTitle);
       return;
     }
-    if (!document_->resizeImage(*size)) {
+    if (!resizeImage(*document_, *size, Smooth->isChecked())) {
       main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
                                  kTitle);
       return;

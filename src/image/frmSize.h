@@ -29,6 +29,7 @@ class frmSize : public QWidget {
   QLineEdit* txtHeight = nullptr;
   QLabel* Constrain = nullptr;  // the link icon, shown while proportions are kept
   QCheckBox* Check1 = nullptr;
+  QCheckBox* Smooth = nullptr;  // "Suavizado": average and interpolate instead of repeat or drop
   std::array<QPushButton*, 2> Command1{};  // 0 "Cancelar", 1 "Vale"
 
   void Check1_Click();

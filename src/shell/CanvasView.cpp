@@ -8,7 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#include "image/Resample.h"
+#include "image/ZoomSteps.h"
 #include "platform/CanvasRender.h"
+#include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/frmPaint.h"
@@ -122,10 +125,35 @@ int CanvasView::magnification() const {
   return std::max(1, roundToInt(document_.model().ZoomPercent / 100));
 }
 
+const QImage& CanvasView::reducedImage(int num, int den) const {
+  const QImage& image = document_.model().Buffer.image();
+  if (num != reducedNum_ || den != reducedDen_ || image.size() != reducedFrom_ ||
+      reduced_.isNull()) {
+    const QSize size = reducedSize(image.size(), num, den);
+    reduced_ = size.isEmpty() ? QImage() : allocatePixels(size.width(), size.height());
+    reducedNum_ = num;
+    reducedDen_ = den;
+    reducedFrom_ = image.size();
+    if (!reduced_.isNull()) reduceArea(image, num, den, reduced_, reduced_.rect());
+  }
+  return reduced_;
+}
+
 void CanvasView::updateImageArea(const QRect& imagePixels) {
   const QImage& image = document_.model().Buffer.image();
   const QRect area = imagePixels & image.rect();
   if (area.isEmpty()) return;
+  int num = 0, den = 0;
+  if (zoomFraction(document_.model().ZoomPercent, num, den)) {
+    const QRect reducedPixels = reducedArea(area, num, den);
+    // A copy made for another level or size is made whole at the next paint.
+    if (num == reducedNum_ && den == reducedDen_ && image.size() == reducedFrom_ &&
+        !reduced_.isNull())
+      reduceArea(image, num, den, reduced_, reducedPixels);
+    update(reducedPixels.translated(1, 1));
+    return;
+  }
+  forgetReducedCopy();  // changed while not shown: it would be out of date
   const int z = magnification();
   // Inner canvas pixels start one pixel in, past the frame.
   update(area.x() * z + 1, area.y() * z + 1, area.width() * z, area.height() * z);
@@ -138,8 +166,10 @@ QImage CanvasView::render(const QRect& innerRect) const {
 }
 
 void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
-  renderCanvas(document_.model().Buffer.image(), magnification(), innerRect, img,
-               toQRgb(document_.model().Buffer.BackColor()));
+  int num = 0, den = 0;
+  const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
+  renderCanvas(reduced ? reducedImage(num, den) : document_.model().Buffer.image(), magnification(),
+               innerRect, img, toQRgb(document_.model().Buffer.BackColor()));
   invertOverlays(img, innerRect);
 }
 

@@ -27,10 +27,16 @@ class CanvasView : public QWidget, public OverlayCanvas {
   double outerWidth() const { return outerWidth_; }
   double outerHeight() const { return outerHeight_; }
 
-  // Image pixels per canvas pixel at the document's zoom.
+  // Canvas pixels per image pixel at the document's zoom (1 below 100 %,
+  // where the canvas shows the reduced copy pixel for pixel).
   int magnification() const;
   // Schedules a repaint of what the canvas shows of these image pixels.
   void updateImageArea(const QRect& imagePixels);
+
+  // Forgets the reduced copy shown below 100 %; the next paint makes it
+  // whole again. For a change of level, or pixels changed behind the view's
+  // back.
+  void forgetReducedCopy() { reduced_ = QImage(); }
 
   // Renders the canvas rectangle (in inner canvas pixels) exactly as the
   // screen shows it, overlays included.
@@ -49,6 +55,15 @@ class CanvasView : public QWidget, public OverlayCanvas {
   // Renders into the top-left corner of img, which may be larger.
   void renderInto(QImage& img, const QRect& innerRect) const;
   void invertOverlays(QImage& img, const QRect& innerRect) const;
+  // Below 100 % the canvas shows a copy of the image reduced by area
+  // averages. It is made whole when the level or the image size changes and
+  // otherwise kept up to date from the rectangles the document reports
+  // changed, so a stroke never costs a pass over the whole image.
+  const QImage& reducedImage(int num, int den) const;
+  mutable QImage reduced_;
+  mutable int reducedNum_ = 0;
+  mutable int reducedDen_ = 0;
+  mutable QSize reducedFrom_;
   frmPaint& document_;
   // Kept between paints: a repaint while drawing must not allocate.
   QImage paintBuffer_;

@@ -34,29 +34,30 @@ void frmPaint::wheelEvent(QWheelEvent* event) {
   turnWheel(*event, PaintArea->mapFrom(this, event->position()) - QPointF(1, 1));
 }
 
+bool frmPaint::stepZoomAt(bool zoomIn, QPointF pointer) {
+  const QPointF origin = QPointF(PaintArea->pos()) + QPointF(1, 1);
+  // Held to the canvas, so a pointer beside a small canvas zooms towards the
+  // canvas's nearest edge.
+  const double x = std::clamp(pointer.x() - origin.x(), 0.0, 1.0 * PaintArea->innerWidth());
+  const double y = std::clamp(pointer.y() - origin.y(), 0.0, 1.0 * PaintArea->innerHeight());
+  const double before = model_.ZoomPercent;
+  stepZoom(zoomIn, x, y);
+  if (model_.ZoomPercent == before) return false;
+  // The magnifier's step puts the point at the same fraction of the view;
+  // this keeps it under the pointer, as far as the scroll range allows.
+  const double k = model_.ZoomPercent / before;
+  HScroll1->setValue(roundToInt(1 + x * k - pointer.x()));
+  VScroll1->setValue(roundToInt(1 + y * k - pointer.y()));
+  return true;
+}
+
 void frmPaint::turnWheel(const QWheelEvent& event, QPointF canvasPosition) {
   const QPoint angle = event.angleDelta();
   if (event.modifiers() & Qt::ControlModifier) {
     // Where the pointer is in the viewport: the canvas grows or shrinks under
     // it, and the point it was over stays there.
     const QPointF pointer = QPointF(PaintArea->pos()) + QPointF(1, 1) + canvasPosition;
-    const auto stepAtPointer = [&](bool zoomIn) {
-      const QPointF origin = QPointF(PaintArea->pos()) + QPointF(1, 1);
-      // Held to the canvas, so a pointer beside a small canvas zooms
-      // towards the canvas's nearest edge.
-      const double x = std::clamp(pointer.x() - origin.x(), 0.0, 1.0 * PaintArea->innerWidth());
-      const double y = std::clamp(pointer.y() - origin.y(), 0.0, 1.0 * PaintArea->innerHeight());
-      const double before = model_.ZoomPercent;
-      changeZoom(zoomIn, x, y);
-      if (model_.ZoomPercent == before) return false;
-      // The magnifier's step puts the point at the same fraction of the
-      // view; the wheel keeps it under the pointer, as far as the scroll
-      // range allows.
-      const double k = model_.ZoomPercent / before;
-      HScroll1->setValue(roundToInt(1 + x * k - pointer.x()));
-      VScroll1->setValue(roundToInt(1 + y * k - pointer.y()));
-      return true;
-    };
+    const auto stepAtPointer = [&](bool zoomIn) { return stepZoomAt(zoomIn, pointer); };
     const int turn = angle.y() != 0 ? angle.y() : angle.x();
     // A turn the other way starts afresh rather than undoing part of a step.
     if ((turn > 0) != (zoomWheelAngle_ > 0)) zoomWheelAngle_ = 0;

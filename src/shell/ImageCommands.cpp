@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
+#include "document/FloatingSelection.h"
 #include "document/UndoCopy.h"
 #include "image/Invert.h"
 #include "image/Tones.h"
+#include "platform/Dialogs.h"
+#include "shell/CanvasView.h"
 #include "shell/LongCommand.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -63,7 +67,82 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
+namespace {
+
+// The floating selection takes the turned pixels in place of its own, its
+// top-left corner staying; what lay under it goes back first and what lies
+// under its new outline is recorded for the next move.
+void turnSelection(frmPaint& document, const QImage& pixels) {
+  restoreUnderSelection(document.model());
+  Surface& selection = document.model().BufferSelected;
+  const double left = selection.Left, top = selection.Top;
+  selection.setPicture(pixels);
+  selection.Move(left, top, pixels.width(), pixels.height());
+  Surface& back = document.model().SelectedBack;
+  back.setPicture(QImage(pixels.size(), QImage::Format_RGB32));
+  back.Move(left, top, pixels.width(), pixels.height());
+  saveUnderSelection(document.model());
+  const double k = document.model().ZoomPercent / 100;
+  document.model().showOutline(QRectF(left * k, top * k, pixels.width() * k, pixels.height() * k));
+}
+
+// The image takes the turned pixels; the canvas follows at the zoom.
+void turnWholeImage(frmPaint& document, const QImage& pixels) {
+  document.model().Buffer.setPicture(pixels);
+  const double k = document.model().ZoomPercent / 100;
+  document.PaintArea->setOuterSize(k * pixels.width() + 2, k * pixels.height() + 2);
+  document.layoutPass();
+  document.RealignZoom(-1, -1);
+}
+
+}  // namespace
+
+void TurnImage_Click(frmMain& main, Turn turn) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  const bool floating = document->model().SelectArea.Visible;
+  Surface& target = floating ? document->model().BufferSelected : document->model().Buffer;
+  const QImage pixels = turned(target.image(), turn);
+  if (pixels.isNull()) {
+    if (!target.image().isNull())
+      main.dialogs().messageBox(
+          &main,
+          QStringLiteral("There is not enough memory to turn the image (%1 x %2 pixels).")
+              .arg(target.ScaleWidth())
+              .arg(target.ScaleHeight()),
+          MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Girar"));
+    return;
+  }
+  document->model().TakeUndoSnapshot(target);
+  if (floating)
+    turnSelection(*document, pixels);
+  else
+    turnWholeImage(*document, pixels);
+  document->model().Dirty = true;
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+}
+
+void FlipImage_Click(frmMain& main, Flip direction) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  Surface& target = toneTarget(*document);
+  document->model().TakeUndoSnapshot(target);
+  flip(target.image(), direction);
+  document->model().Dirty = true;
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+}
+
 void connectImageCommands(frmMain& main) {
+  const std::pair<QAction*, Turn> turns[] = {
+      {main.TurnRight, Turn::Right}, {main.TurnLeft, Turn::Left}, {main.TurnHalf, Turn::Half}};
+  for (const auto& [action, turn] : turns)
+    QObject::connect(action, &QAction::triggered, &main,
+                     [&main, turn] { TurnImage_Click(main, turn); });
+  const std::pair<QAction*, Flip> flips[] = {{main.FlipHorizontal, Flip::Horizontal},
+                                             {main.FlipVertical, Flip::Vertical}};
+  for (const auto& [action, direction] : flips)
+    QObject::connect(action, &QAction::triggered, &main,
+                     [&main, direction] { FlipImage_Click(main, direction); });
   QObject::connect(main.InvertImage, &QAction::triggered, &main,
                    [&main] { InvertImage_Click(main); });
   for (int index = 0; index < static_cast<int>(main.Greyscale.size()); ++index) {

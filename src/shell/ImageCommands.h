@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/Orientation.h"
+
 namespace pm {
 
 class frmMain;
@@ -17,6 +19,15 @@ void InvertImage_Click(frmMain& main);
 // (a separator's place does nothing). The progress strip advances column by
 // column and the main window is disabled until the pass ends.
 void Greyscale_Click(frmMain& main, int menuIndex);
+
+// Imagen > "&Girar" and "&Voltear": exact pixel moves of the floating
+// selection when one floats, which keeps its top-left corner, otherwise of
+// the image, whose width and height swap for the quarter turns and whose
+// canvas follows. Unlike the tone commands these take the undo copy first
+// and mark the image changed. With no memory for the turned pixels the user
+// is told and nothing changes.
+void TurnImage_Click(frmMain& main, Turn turn);
+void FlipImage_Click(frmMain& main, Flip direction);
 
 // Hooks the Image menu's tone items; called once by the main window.
 void connectImageCommands(frmMain& main);

@@ -1,8 +1,11 @@
+#include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
+#include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
 #include "shell/EditCommands.h"
 #include "shell/ImageCommands.h"
@@ -69,11 +72,41 @@ void frmMain::buildMenus() {
   for (int i = 0; i < 10; ++i)
     Greyscale[i] =
         tones[i].isEmpty() ? GreyScalemenu->addSeparator() : GreyScalemenu->addAction(tones[i]);
+  Image->addSeparator();
+  TurnMenu = Image->addMenu(QStringLiteral("&Girar"));
+  TurnRight = TurnMenu->addAction(QStringLiteral("90° a la derecha"));
+  TurnLeft = TurnMenu->addAction(QStringLiteral("90° a la izquierda"));
+  TurnHalf = TurnMenu->addAction(QStringLiteral("180°"));
+  FlipMenu = Image->addMenu(QStringLiteral("&Voltear"));
+  FlipHorizontal = FlipMenu->addAction(QStringLiteral("Horizontal"));
+  FlipVertical = FlipMenu->addAction(QStringLiteral("Vertical"));
   connectImageCommands(*this);
   Image->addSeparator();
   ImageSize = item(Image, QStringLiteral("&Imagen y Tamaño"));
   connect(ImageSize, &QAction::triggered, this, &frmMain::ImageSize_Click);
+  CanvasSize = item(Image, QStringLiteral("Tamaño del &lienzo..."));
+  connect(CanvasSize, &QAction::triggered, this, &frmMain::CanvasSize_Click);
   connect(Image, &QMenu::aboutToShow, this, &frmMain::ImageDropDown);
+
+  View = bar->addMenu(QStringLiteral("&Ver"));
+  ZoomInItem = item(View, QStringLiteral("&Acercar"), QKeySequence(QStringLiteral("Ctrl++")));
+  // Plus shares its key with "=" on most keyboards, so Ctrl+= works too.
+  ZoomInItem->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+  ZoomOutItem = item(View, QStringLiteral("&Alejar"), QKeySequence(QStringLiteral("Ctrl+-")));
+  FitItem =
+      item(View, QStringLiteral("&Ajustar a la ventana"), QKeySequence(QStringLiteral("Ctrl+0")));
+  ActualSizeItem =
+      item(View, QStringLiteral("&Tamaño real"), QKeySequence(QStringLiteral("Ctrl+1")));
+  connect(ZoomInItem, &QAction::triggered, this, [this] { ViewZoom_Click(ViewZoom::In); });
+  connect(ZoomOutItem, &QAction::triggered, this, [this] { ViewZoom_Click(ViewZoom::Out); });
+  connect(FitItem, &QAction::triggered, this, [this] { ViewZoom_Click(ViewZoom::Fit); });
+  connect(ActualSizeItem, &QAction::triggered, this,
+          [this] { ViewZoom_Click(ViewZoom::ActualSize); });
+  connect(View, &QMenu::aboutToShow, this, [this] {
+    for (QAction* action : {ZoomInItem, ZoomOutItem, FitItem, ActualSizeItem})
+      action->setEnabled(activeDocument() != nullptr);
+  });
 
   Window = bar->addMenu(QStringLiteral("&Ventana"));
   ArrHorizontal = item(Window, QStringLiteral("Titulo &Horizontal"));
@@ -87,6 +120,32 @@ void frmMain::buildMenus() {
   connect(AboutMorvaneItem, &QAction::triggered, this, &frmMain::AboutMorvane);
 }
 
+void frmMain::ViewZoom_Click(ViewZoom command) {
+  frmPaint* document = activeDocument();
+  if (!document) return;
+  // The keys zoom about the pointer when it is over the view, else about
+  // the middle of the view.
+  const QWidget* view = document->Back;
+  QPointF pointer = view->mapFromGlobal(QCursor::pos());
+  if (!view->rect().contains(pointer.toPoint())) pointer = QPointF(view->rect().center());
+  switch (command) {
+    case ViewZoom::In:
+    case ViewZoom::Out:
+      document->stepZoomAt(command == ViewZoom::In, pointer);
+      break;
+    case ViewZoom::Fit:
+      document->fitToWindow();
+      break;
+    case ViewZoom::ActualSize: {
+      const QPointF canvas = pointer - QPointF(document->PaintArea->pos()) - QPointF(1, 1);
+      document->setZoom(100, std::clamp(canvas.x(), 0.0, 1.0 * document->PaintArea->innerWidth()),
+                        std::clamp(canvas.y(), 0.0, 1.0 * document->PaintArea->innerHeight()));
+      break;
+    }
+  }
+  showZoom(document->model().ZoomPercent);
+}
+
 void frmMain::FileDropDown() {
   const bool open = activeDocument() != nullptr;
   for (QAction* action : {Save, SaveAs, Close}) action->setEnabled(open);
@@ -94,7 +153,8 @@ void frmMain::FileDropDown() {
 
 void frmMain::ImageDropDown() {
   const bool open = activeDocument() != nullptr;
-  for (QAction* action : {InvertImage, GreyScalemenu->menuAction(), ImageSize})
+  for (QAction* action : {InvertImage, GreyScalemenu->menuAction(), TurnMenu->menuAction(),
+                          FlipMenu->menuAction(), ImageSize, CanvasSize})
     action->setEnabled(open);
 }
 

@@ -10,6 +10,8 @@
 
 #include "color/ColorPanel.h"
 #include "color/SwatchPanel.h"
+#include "image/ZoomSteps.h"
+#include "image/frmCanvasSize.h"
 #include "image/frmSize.h"
 #include "options/StyleSetters.h"
 #include "options/frmFontStyle.h"
@@ -180,6 +182,18 @@ frmPaint* frmMain::createDocument() {
 void frmMain::showDocument(frmPaint* document) {
   if (QWidget* frame = document->frameWindow()) {
     frame->adjustSize();
+    // A picture the workspace cannot show whole at 100 % gets the whole
+    // workspace and the largest level that shows all of it.
+    const QSize workspace = mdiArea_->viewport()->size();
+    // The frame's own borders and title, from the sizes it asks for: the
+    // document inside is not laid out yet.
+    const QSize room = workspace - (frame->sizeHint() - document->sizeHint()) -
+                       QSize(frmPaint::kScrollBarSize, frmPaint::kScrollBarSize);
+    const QSize image = document->model().Buffer.image().size();
+    if (image.width() + 2 > room.width() || image.height() + 2 > room.height()) {
+      frame->setGeometry(QRect(QPoint(0, 0), workspace));
+      document->setZoom(fitZoomLevel(image, document->viewRoom(), 100), 0, 0);
+    }
     frame->show();
     mdiArea_->setActiveSubWindow(static_cast<QMdiSubWindow*>(frame));
   } else {
@@ -191,7 +205,7 @@ Colour frmMain::foregroundColour() const { return SelColor[0]->BackColor(); }
 Colour frmMain::backgroundColour() const { return SelColor[1]->BackColor(); }
 
 QString frmMain::zoomCaption(double zoomPercent) {
-  return QString::number(zoomPercent) + QStringLiteral(" %");
+  return zoomText(zoomPercent) + QStringLiteral(" %");
 }
 
 void frmMain::showZoom(double zoomPercent) {
@@ -288,6 +302,7 @@ void frmMain::unloadAuxiliaryForms() {
   fontStyles_ = nullptr;
   frmNew_.reset();
   frmSize_.reset();
+  frmCanvasSize_.reset();
   if (frmAbout_) frmAbout_->deleteLater();
 }
 

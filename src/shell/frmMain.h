@@ -31,6 +31,7 @@ class ColorPanel;
 class SwatchPanel;
 class frmNew;
 class frmSize;
+class frmCanvasSize;
 class frmPaint;
 class frmSplash;
 
@@ -95,6 +96,9 @@ class frmMain : public QMainWindow {
   void AboutMorvane();
   // Opens the image size dialog on the active document (src/image/frmSize.cpp).
   void ImageSize_Click();
+  // Opens the canvas size dialog on the active document
+  // (src/image/frmCanvasSize.cpp).
+  void CanvasSize_Click();
 
   // Colours and swatches (src/color): the colour panel with the RGB bars, and
   // the swatch panel. The colours themselves are the chips SelColor[0..1].
@@ -170,7 +174,23 @@ class frmMain : public QMainWindow {
   QAction* InvertImage = nullptr;
   QMenu* GreyScalemenu = nullptr;
   std::array<QAction*, 10> Greyscale{};
+  QMenu* TurnMenu = nullptr;  // "&Girar"
+  QAction* TurnRight = nullptr;
+  QAction* TurnLeft = nullptr;
+  QAction* TurnHalf = nullptr;
+  QMenu* FlipMenu = nullptr;  // "&Voltear"
+  QAction* FlipHorizontal = nullptr;
+  QAction* FlipVertical = nullptr;
   QAction* ImageSize = nullptr;
+  QAction* CanvasSize = nullptr;
+  QMenu* View = nullptr;  // "&Ver"
+  QAction* ZoomInItem = nullptr;
+  QAction* ZoomOutItem = nullptr;
+  QAction* FitItem = nullptr;
+  QAction* ActualSizeItem = nullptr;
+  enum class ViewZoom { In, Out, Fit, ActualSize };
+  // The Ver menu's zoom commands on the active document.
+  void ViewZoom_Click(ViewZoom command);
   QMenu* Window = nullptr;
   QAction* ArrHorizontal = nullptr;
   QAction* ArrVertival = nullptr;
@@ -180,6 +200,7 @@ class frmMain : public QMainWindow {
 
   frmNew* newImageDialog() const { return frmNew_.get(); }
   frmSize* imageSizeDialog() const { return frmSize_.get(); }
+  frmCanvasSize* canvasSizeDialog() const { return frmCanvasSize_.get(); }
   frmAbout* aboutBox() const;
 
  protected:
@@ -202,6 +223,7 @@ class frmMain : public QMainWindow {
   QWidget* central_ = nullptr;
   std::unique_ptr<frmNew> frmNew_;
   std::unique_ptr<frmSize> frmSize_;
+  std::unique_ptr<frmCanvasSize> frmCanvasSize_;
   QPointer<frmAbout> frmAbout_;
   ColorPanel* colors_ = nullptr;
   SwatchPanel* swatches_ = nullptr;

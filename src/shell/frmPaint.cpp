@@ -7,7 +7,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "image/ImageSize.h"
+#include "image/ZoomSteps.h"
+#include "platform/Raster.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "shell/CanvasView.h"
@@ -83,16 +84,8 @@ bool frmPaint::setImageSize(int width, int height) {
   return true;
 }
 
-bool frmPaint::resizeImage(QSize size) {
-  if (!stretchImage(model_, size)) return false;
-  resizeCanvas();
-  layoutPass();
-  model_.RefreshView(model_.Buffer);
-  return true;
-}
-
 void frmPaint::updateCaption() {
-  setWindowTitle(model_.Tag + QStringLiteral(" - ") + QString::number(model_.ZoomPercent) +
+  setWindowTitle(model_.Tag + QStringLiteral(" - ") + zoomText(model_.ZoomPercent) +
                  QStringLiteral("%"));
 }
 
@@ -153,10 +146,33 @@ void frmPaint::RealignZoom(double fx, double fy) {
 }
 
 void frmPaint::changeZoom(bool zoomIn, double x, double y) {
+  if (model_.ZoomPercent < kMinZoom) {
+    if (zoomIn) setZoom(kMinZoom, x, y);
+    return;
+  }
+  if (zoomIn ? model_.ZoomPercent >= kMaxZoom : model_.ZoomPercent <= kMinZoom) return;
+  setZoom(model_.ZoomPercent + (zoomIn ? 100 : -100), x, y);
+}
+
+void frmPaint::stepZoom(bool zoomIn, double x, double y) {
+  setZoom(nextZoomLevel(model_.ZoomPercent, zoomIn), x, y);
+}
+
+QSize frmPaint::viewRoom() const {
+  // The scroll bars always keep their place beside the viewport.
+  return {std::max(0, width() - kScrollBarSize), std::max(0, height() - kScrollBarSize)};
+}
+
+void frmPaint::fitToWindow() {
+  setZoom(fitZoomLevel(model_.Buffer.image().size(), viewRoom()), 0, 0);
+}
+
+void frmPaint::setZoom(double percent, double x, double y) {
   const int canvasWidth = PaintArea->innerWidth();
   const int canvasHeight = PaintArea->innerHeight();
-  if (zoomIn ? model_.ZoomPercent >= kMaxZoom : model_.ZoomPercent <= kMinZoom) return;
-  model_.ZoomPercent += zoomIn ? 100 : -100;
+  if (percent == model_.ZoomPercent) return;
+  model_.ZoomPercent = percent;
+  PaintArea->forgetReducedCopy();
   PaintArea->setOuterSize(model_.ZoomPercent / 100 * model_.Buffer.ScaleWidth() + 2,
                           model_.ZoomPercent / 100 * model_.Buffer.ScaleHeight() + 2);
   updateCaption();

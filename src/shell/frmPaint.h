@@ -66,13 +66,25 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   // Sizes a new image: Buffer and canvas become (width + 2) x (height + 2)
   // outer. Returns false when the pixels could not be allocated.
   bool setImageSize(int width, int height);
-  // Stretches the image to a new size (src/image/ImageSize.h) and has the
-  // canvas follow it at the zoom; false when the pixels could not be had.
-  bool resizeImage(QSize size);
   // Title, " - ", zoom, "%".
   void updateCaption();
-  // One zoom step about the canvas point (x, y); nothing beyond 100..1000.
+  // The magnifier's zoom step about the canvas point (x, y): 100 % steps
+  // within 100..1000, and from a level below 100 straight to 100 when
+  // zooming in (zooming out there does nothing).
   void changeZoom(bool zoomIn, double x, double y);
+  // One step through every level (ZoomSteps.h) about the canvas point.
+  void stepZoom(bool zoomIn, double x, double y);
+  // Shows the image at `percent`, the canvas point (x, y) staying at the
+  // same fraction of the view.
+  void setZoom(double percent, double x, double y);
+  // One step through every level about a point of the viewport (the
+  // pointer's place), which stays where it is as far as the scroll range
+  // allows. False when already at the end.
+  bool stepZoomAt(bool zoomIn, QPointF pointer);
+  // The viewport's size for a window of the current size.
+  QSize viewRoom() const;
+  // The largest level that shows the whole image in the viewport.
+  void fitToWindow();
 
   QSize sizeHint() const override;
 

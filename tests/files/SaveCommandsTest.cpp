@@ -9,6 +9,7 @@
 #include "FileFixtures.h"
 #include "image/ImageSize.h"
 #include "platform/PictureFiles.h"
+#include "shell/ImageResize.h"
 
 namespace pm::test {
 namespace {
@@ -235,7 +236,7 @@ TEST_F(FailedWriteTest, SaveBeyondTheFileSizeLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.command == &frmMain::Save ? "Save " : "Save As ")
                                     << c.width << " x " << c.height);
-    ASSERT_TRUE(doc->resizeImage(QSize(c.width, c.height)));
+    ASSERT_TRUE(resizeImage(*doc, QSize(c.width, c.height)));
     dialogs.messages.clear();
     const bool saveAs = c.command == &frmMain::SaveAs;
     if (saveAs) dialogs.files.push_back(other);

@@ -52,6 +52,10 @@ TEST_F(Paste, LandsOnTheFirstVisibleImagePixelOfAScrolledView) {
   for (const Case c : cases) {
     SCOPED_TRACE(testing::Message() << c.zoom << "% at " << c.scrollX << "," << c.scrollY);
     frmPaint* document = patternDocument(1000, 800);
+    // Too large for the test's workspace, it opened filling it, fitted: back
+    // to the usual window at 100 %.
+    document->frameWindow()->adjustSize();
+    document->setZoom(100, 0, 0);
     zoomTo(*document, c.zoom);
     document->HScroll1->setValue(c.scrollX);
     document->VScroll1->setValue(c.scrollY);

@@ -136,6 +136,7 @@ TEST_F(DocumentViewTest, CanvasShowsImagePixelsAtTheZoom) {
 
 TEST_F(DocumentViewTest, HugeZoomedCanvasRendersOnlyTheAskedPart) {
   frmPaint* doc = newImage(4000, 3000);
+  doc->setZoom(100, 0, 0);  // it opened fitted to the workspace
   SetPixelV(doc->model().Buffer, 3999, 2999, RGB(0, 255, 0));
   for (int i = 0; i < 9; ++i) doc->changeZoom(true, 4000, 3000);
   EXPECT_EQ(doc->PaintArea->width(), 40002);
@@ -187,6 +188,7 @@ TEST_F(DocumentViewTest, RealignZoomMovesTheSelectionOutlineWithTheZoom) {
 
 TEST_F(DocumentViewTest, SelectionPositionFollowsTheZoomBeyondSixteenBits) {
   frmPaint* doc = newImage(4000, 3);
+  doc->setZoom(100, 0, 0);  // it opened fitted to the workspace
   doc->model().BufferSelected.setInnerSize(10, 2);
   doc->model().BufferSelected.Left = 3500;
   doc->model().SelectArea.Visible = true;

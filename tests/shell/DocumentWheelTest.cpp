@@ -40,6 +40,7 @@ TEST_F(DocumentWheelTest, WheelScrollsTheView) {
       {{-120, 0}, Qt::NoModifier, 1, 0},     // a tilting wheel
   };
   doc = newImage(1000, 800);
+  doc->setZoom(100, 0, 0);  // it opened fitted to the workspace
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.angle.x() << "," << c.angle.y() << " " << c.modifiers);
     const int h = doc->HScroll1->maximum() / 2, v = doc->VScroll1->maximum() / 2;
@@ -62,8 +63,14 @@ TEST_F(DocumentWheelTest, ControlWheelZoomsAboutThePointerWithoutEditing) {
     int toZoom;
   };
   const Case cases[] = {
-      {100, {120}, 200},     {300, {-120}, 200}, {100, {60, 60}, 200},  // a fine wheel
-      {100, {60, -60}, 100}, {100, {240}, 300},  {1000, {120}, 1000},  {100, {-120}, 100},
+      {100, {120}, 200},
+      {300, {-120}, 200},
+      {100, {60, 60}, 200},  // a fine wheel
+      {100, {60, -60}, 100},
+      {100, {240}, 300},
+      {1000, {120}, 1000},
+      // Below 100 % through 66.7, 50, 33.3 and 25 to 10, where it stops.
+      {100, {-120, -120, -120, -120, -120, -120}, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fromZoom << " -> " << c.toZoom);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace pm {
+
+// The view's zoom levels in percent: 10, 25, 33.3, 50 and 66.7 below actual
+// size, then 100 to 1000 in steps of 100. The levels below 100 are exact
+// fractions (a third is 100/3), so a canvas pixel covers a whole number of
+// image pixels, or three over two.
+inline constexpr double kSmallestZoom = 10;
+inline constexpr double kLargestZoom = 1000;
+
+// The next level in or out from `percent`, which need not be a level itself;
+// at either end the same percent.
+double nextZoomLevel(double percent, bool zoomIn);
+
+// The largest level whose canvas of the image (plus its one-pixel frame)
+// fits inside `room`, no larger than `ceiling`; the smallest level when none
+// fits.
+double fitZoomLevel(QSize image, QSize room, double ceiling = kLargestZoom);
+
+// A level below 100 as the fraction num/den of actual size; false for 100
+// and above.
+bool zoomFraction(double percent, int& num, int& den);
+
+// How the caption and the zoom label write a level: whole numbers as they
+// are, the thirds with one decimal (33.3, 66.7).
+QString zoomText(double percent);
+
+}  // namespace pm

@@ -1,0 +1,154 @@
+#include "image/frmCanvasSize.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <optional>
+
+#include "image/CanvasSize.h"
+#include "image/ImageSize.h"
+#include "image/TypedImageSize.h"
+#include "platform/DialogKeys.h"
+#include "platform/Dialogs.h"
+#include "shell/ImageResize.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tamaño del lienzo");
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y) {
+  auto* l = new QLabel(text, parent);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+// Each place button shows a square, filled on the chosen one.
+QIcon placeIcon(bool chosen) {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  painter.setBrush(chosen ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+  painter.drawRect(1, 1, 9, 9);
+  return QIcon(pixmap);
+}
+
+const char* const kPlaceTips[9] = {"Top left", "Top",         "Top right", "Left",        "Centre",
+                                   "Right",    "Bottom left", "Bottom",    "Bottom right"};
+
+}  // namespace
+
+frmCanvasSize::frmCanvasSize(frmMain& main)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      main_(main) {
+  setWindowTitle(kTitle);
+  setFixedSize(276, 148);
+
+  auto* frame = new QGroupBox(QStringLiteral("Tamaño nuevo"), this);
+  frame->setGeometry(4, 0, 185, 69);
+  label(QStringLiteral("Ancho:"), frame, 12, 20);
+  txtWidth = new QLineEdit(frame);
+  txtWidth->setGeometry(52, 16, 65, 19);
+  txtWidth->setAlignment(Qt::AlignRight);
+  label(QStringLiteral("Altura:"), frame, 12, 44);
+  txtHeight = new QLineEdit(frame);
+  txtHeight->setGeometry(52, 40, 65, 19);
+  txtHeight->setAlignment(Qt::AlignRight);
+
+  auto* anchor = new QGroupBox(QStringLiteral("Posición"), this);
+  anchor->setGeometry(4, 72, 185, 72);
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i < 9; ++i) {
+    auto* button = new QToolButton(anchor);
+    button->setGeometry(52 + (i % 3) * 18, 16 + (i / 3) * 17, 18, 17);
+    button->setCheckable(true);
+    button->setAutoRaise(false);
+    button->setToolTip(QString::fromLatin1(kPlaceTips[i]));
+    button->setIcon(placeIcon(false));
+    group->addButton(button, i);
+    Place[i] = button;
+  }
+  group->setExclusive(true);
+  connect(group, &QButtonGroup::idToggled, this,
+          [this](int id, bool checked) { Place[id]->setIcon(placeIcon(checked)); });
+  Place[static_cast<int>(Anchor::Centre)]->setChecked(true);
+
+  Command1[1] = new QPushButton(QStringLiteral("Vale"), this);
+  Command1[1]->setGeometry(196, 0, 77, 21);
+  Command1[1]->setDefault(true);
+  Command1[0] = new QPushButton(QStringLiteral("Cancelar"), this);
+  Command1[0]->setGeometry(196, 24, 77, 21);
+  for (int i = 0; i < 2; ++i)
+    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  acceptAndCancelKeys(
+      *this, [this] { Command1_Click(1); }, [this] { Command1_Click(0); });
+}
+
+void frmCanvasSize::open(frmPaint& document) {
+  document_ = &document;
+  txtWidth->setText(QString::number(document.model().Buffer.ScaleWidth()));
+  txtHeight->setText(QString::number(document.model().Buffer.ScaleHeight()));
+  show();
+  raise();
+  activateWindow();
+  txtWidth->setFocus();
+  txtWidth->selectAll();
+}
+
+int frmCanvasSize::chosenPlace() const {
+  for (int i = 0; i < 9; ++i)
+    if (Place[i]->isChecked()) return i;
+  return static_cast<int>(Anchor::Centre);
+}
+
+void frmCanvasSize::Command1_Click(int index) {
+  if (index == 1 && document_) {
+    // A size the new-image dialog would refuse, or one there is no memory
+    // for, keeps the dialog open with what was typed.
+    const std::optional<QSize> size = typedImageSize(txtWidth->text(), txtHeight->text());
+    if (!size) {
+      main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning, kTitle);
+      return;
+    }
+    if (!resizeCanvas(*document_, *size, static_cast<Anchor>(chosenPlace()))) {
+      main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
+                                 kTitle);
+      return;
+    }
+  }
+  unload();
+}
+
+void frmCanvasSize::unload() {
+  hide();
+  document_ = nullptr;
+  main_.endModal();
+}
+
+void frmCanvasSize::closeEvent(QCloseEvent* event) {
+  // The close box leaves like "Cancelar"; the dialog stays loaded.
+  event->ignore();
+  Command1_Click(0);
+}
+
+// Imagen > "Tamaño del &lienzo...": nothing happens without an image.
+void frmMain::CanvasSize_Click() {
+  frmPaint* document = activeDocument();
+  if (!document) return;
+  if (!frmCanvasSize_) frmCanvasSize_ = std::make_unique<frmCanvasSize>(*this);
+  beginModal();
+  frmCanvasSize_->open(*document);
+}
+
+}  // namespace pm

@@ -1,0 +1,32 @@
+#include "shell/ImageResize.h"
+
+#include "image/ImageSize.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+// The canvas follows the image at the document's zoom, and the view repaints.
+void showNewSize(frmPaint& document) {
+  document.resizeCanvas();
+  document.layoutPass();
+  Document& model = document.model();
+  model.RefreshView(model.Buffer);
+}
+
+}  // namespace
+
+bool resizeImage(frmPaint& document, QSize size, bool smooth) {
+  if (!stretchImage(document.model(), size, smooth)) return false;
+  showNewSize(document);
+  return true;
+}
+
+bool resizeCanvas(frmPaint& document, QSize size, Anchor anchor) {
+  if (!extendCanvas(document.model(), size, anchor, document.backgroundColour())) return false;
+  showNewSize(document);
+  return true;
+}
+
+}  // namespace pm

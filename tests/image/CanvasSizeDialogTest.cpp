@@ -1,0 +1,102 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "image/frmCanvasSize.h"
+#include "image/frmSize.h"
+#include "selection/SelectionFixture.h"
+#include "shell/CanvasView.h"
+#include "support/KeyInput.h"
+
+namespace pm::test {
+namespace {
+
+class CanvasSizeDialog : public SelectionTest {
+ protected:
+  frmCanvasSize* openDialog() {
+    main->CanvasSize->trigger();
+    return main->canvasSizeDialog();
+  }
+  // Types the size, chooses the place and presses Return in the width box.
+  void resizeCanvasTo(int width, int height, int place) {
+    frmCanvasSize* dialog = openDialog();
+    dialog->txtWidth->setText(QString::number(width));
+    dialog->txtHeight->setText(QString::number(height));
+    dialog->Place[place]->click();
+    dialog->txtWidth->setFocus();
+    typeKey(dialog, Qt::Key_Return);
+  }
+};
+
+TEST_F(CanvasSizeDialog, ReturnPlacesThePictureOnTheBackgroundAndTakesTheUndoCopy) {
+  struct Case {
+    int place, width, height;
+    std::initializer_list<const char*> to;
+  };
+  const Case cases[] = {
+      {0, 4, 3, {"abc.", "def.", "...."}},
+      {4, 5, 4, {".....", ".abc.", ".def.", "....."}},
+      {8, 2, 1, {"ef"}},
+      {5, 1, 3, {"c", "f", "."}},  // the odd row goes below
+  };
+  for (const Case& c : cases) {
+    picture({"abc", "def"});
+    setBackground('.');
+    doc->model().Dirty = false;
+    resizeCanvasTo(c.width, c.height, c.place);
+    EXPECT_EQ(image(), rows(c.to)) << c.place;
+    EXPECT_EQ(doc->PaintArea->width(), c.width + 2);
+    EXPECT_EQ(text(doc->model().Undo), rows({"abc", "def"}));
+    EXPECT_TRUE(doc->model().Dirty);
+    EXPECT_FALSE(main->canvasSizeDialog()->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+  }
+}
+
+TEST_F(CanvasSizeDialog, EscapeAndBadSizesChangeNothing) {
+  picture({"abc", "def"});
+  frmCanvasSize* dialog = openDialog();
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tamaño del lienzo"));
+  EXPECT_EQ(dialog->txtWidth->text(), QStringLiteral("3"));
+  EXPECT_EQ(dialog->txtHeight->text(), QStringLiteral("2"));
+  EXPECT_FALSE(main->isEnabled());
+  for (const char* bad : {"0", "32768", "x", "20000"}) {
+    dialogs.messages.clear();
+    dialog->txtWidth->setText(QString::fromLatin1(bad));
+    dialog->txtHeight->setText(QStringLiteral("20000"));
+    dialog->txtWidth->setFocus();
+    typeKey(dialog, Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << bad;
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("32767"))) << bad;
+    EXPECT_TRUE(dialog->isVisible());
+  }
+  dialog->txtWidth->setText(QStringLiteral("9"));
+  typeKey(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(image(), rows({"abc", "def"}));
+  EXPECT_FALSE(doc->model().Dirty);
+}
+
+// "Suavizado" starts off, so Vale keeps repeating or dropping pixels; on, a
+// shrink averages.
+TEST_F(CanvasSizeDialog, SmoothingInTheImageSizeDialogIsOffUntilChosen) {
+  for (bool smooth : {false, true}) {
+    picture({"\x10\x30", "\x50\x70"});
+    main->ImageSize->trigger();
+    frmSize* dialog = main->imageSizeDialog();
+    if (!smooth) {
+      EXPECT_FALSE(dialog->Smooth->isChecked());
+    }
+    dialog->Smooth->setChecked(smooth);
+    dialog->txtWidth->setText(QStringLiteral("1"));
+    dialog->txtHeight->setText(QStringLiteral("1"));
+    dialog->Command1_Click(1);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), smooth ? shade('\x40') : shade('\x70'))
+        << smooth;
+  }
+}
+
+}  // namespace
+}  // namespace pm::test
