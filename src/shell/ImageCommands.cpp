@@ -135,14 +135,14 @@ void FlipImage_Click(frmMain& main, Flip direction) {
 void connectImageCommands(frmMain& main) {
   const std::pair<QAction*, Turn> turns[] = {
       {main.TurnRight, Turn::Right}, {main.TurnLeft, Turn::Left}, {main.TurnHalf, Turn::Half}};
-  for (const auto& [action, turn] : turns)
-    QObject::connect(action, &QAction::triggered, &main,
-                     [&main, turn] { TurnImage_Click(main, turn); });
+  for (const auto& entry : turns)
+    QObject::connect(entry.first, &QAction::triggered, &main,
+                     [&main, turn = entry.second] { TurnImage_Click(main, turn); });
   const std::pair<QAction*, Flip> flips[] = {{main.FlipHorizontal, Flip::Horizontal},
                                              {main.FlipVertical, Flip::Vertical}};
-  for (const auto& [action, direction] : flips)
-    QObject::connect(action, &QAction::triggered, &main,
-                     [&main, direction] { FlipImage_Click(main, direction); });
+  for (const auto& entry : flips)
+    QObject::connect(entry.first, &QAction::triggered, &main,
+                     [&main, direction = entry.second] { FlipImage_Click(main, direction); });
   QObject::connect(main.InvertImage, &QAction::triggered, &main,
                    [&main] { InvertImage_Click(main); });
   for (int index = 0; index < static_cast<int>(main.Greyscale.size()); ++index) {
