@@ -55,7 +55,7 @@ void freehandMoves(benchmark::State& state, bool selectAll) {
     return;
   }
   main.SelectTool(kPenTool);
-  SetPenStyle(main, 0);
+  SetPenStyle(main.state(), main.controls(), 0);
   main.state().SelectorValue[4].Value = kPenWidth;
 
   // The path zigzags inside the view, clear of its edges.

@@ -26,8 +26,8 @@ void colourTextSurfaces(frmPaint& document, Colour pen, std::optional<Colour> te
   box->setPalette(palette);
 }
 
-void colourActiveDocument(frmMain& main, Colour pen, std::optional<Colour> textBackground) {
-  if (frmPaint* document = main.activeDocument())
+void frmMain::colourActiveDocument(Colour pen, std::optional<Colour> textBackground) {
+  if (frmPaint* document = activeDocument())
     colourTextSurfaces(*document, pen, textBackground);
 }
 

@@ -8,7 +8,6 @@ class QWidget;
 
 namespace pm {
 
-class frmMain;
 class frmPaint;
 
 // The text settings of one document live on three surfaces: the image's own
@@ -44,12 +43,5 @@ void fitTextBox(frmPaint& document);
 void measureTextBox(frmPaint& document);
 // Drops the pending text: the box is emptied and hidden, the label reads "M".
 void discardText(frmPaint& document);
-
-// Prints the active document's pending text into its image (see printText in
-// src/tools/TextTool.h), then empties and hides the box. Nothing happens
-// without a document or with the box hidden (src/shell/TextCommands.cpp).
-void ApplyText(frmMain& main);
-// Drops the active document's pending text and hides its box.
-void CancelText(frmMain& main);
 
 }  // namespace pm

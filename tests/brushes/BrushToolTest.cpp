@@ -81,7 +81,7 @@ TEST_F(BrushToolTest, EachBrushReadsItsOwnOptions) {
     for (SelectorRecord& option : main->state().SelectorValue) option.Value = 20;
     main->state().SelectorValue[c.sizeSelector].Value = c.size;
     if (c.pressureSelector >= 0) main->state().SelectorValue[c.pressureSelector].Value = c.pressure;
-    SetBrightenStyle(*main, c.style);
+    SetBrightenStyle(main->state(), main->controls(), c.style);
     setForeground(kRed);
     main->SelectTool(c.tool);
     const QImage expected = withDabs(image(), c.dab, {{6, 5}});

@@ -115,7 +115,7 @@ TEST_F(CircleToolTest, StyleDecidesTheInsideAndTheOutline) {
     SCOPED_TRACE(c.style);
     open(13, 9);
     main->SelColor[1]->setBackColor(kRed);
-    SetShapeStyle(*main, c.style);
+    SetShapeStyle(main->state(), main->controls(), c.style);
     setBorder(3);
     drag({{2.5, 1.5}, {10.5, 7.5}});  // the box (2, 1) to (10, 7), exclusive
     EXPECT_EQ(GetPixel(doc->model().Buffer, 6, 4), c.inside);
@@ -171,7 +171,7 @@ TEST_F(CircleToolTest, TheBandsRepaintCoversItsOutlineAndNotItsInside) {
 
 TEST_F(CircleToolTest, AClickDrawsNothing) {
   open(8, 6);
-  SetShapeStyle(*main, 2);
+  SetShapeStyle(main->state(), main->controls(), 2);
   click(3.5, 2.5);
   EXPECT_EQ(inked(doc->model().Buffer), 0);
 }

@@ -31,7 +31,7 @@ TEST_P(PenRepaintTest, TheScreenShowsTheImageAfterStrokes) {
   const Stroke c = GetParam();
   open(70, 45);
   main->SelectTool(kPenTool);
-  SetPenStyle(*main, c.penStyle);
+  SetPenStyle(main->state(), main->controls(), c.penStyle);
   main->state().SelectorValue[4].Value = c.width;
   while (doc->model().ZoomPercent < c.zoom) doc->changeZoom(true, 0, 0);
   // A view scrolled into the middle, where the canvas is larger than it.

@@ -53,7 +53,7 @@ TEST_F(RectangleToolTest, StyleAndBorderSizeGiveTheBox) {
     SCOPED_TRACE(testing::Message() << "style " << c.style << ", border " << c.border);
     open(14, 12);
     main->SelColor[1]->setBackColor(kRed);
-    SetShapeStyle(*main, c.style);
+    SetShapeStyle(main->state(), main->controls(), c.style);
     setBorder(c.border);
     drag({{at(4), at(3)}, {at(10), at(9)}});
     EXPECT_EQ(flat(pixels(doc->model().Buffer, 0, 6, 14, 1)), c.row6);
