@@ -47,7 +47,7 @@ void timedReleases(benchmark::State& state, QPointF from, QPointF to) {
     state.ResumeTiming();
     window.mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
   }
-  benchmark::DoNotOptimize(window.document->Buffer.image().constBits());
+  benchmark::DoNotOptimize(window.document->model().Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
 }
 

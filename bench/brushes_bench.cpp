@@ -69,7 +69,7 @@ void dabs(benchmark::State& state, int tool, bool painted) {
   state.counters["canvas_paints_per_dab"] =
       static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
   window.mouse(QEvent::MouseButtonRelease, at(), Qt::LeftButton, Qt::NoButton);
-  benchmark::DoNotOptimize(window.document->Buffer.image().constBits());
+  benchmark::DoNotOptimize(window.document->model().Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(dabBytes(size)));
 }

@@ -4,7 +4,7 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
-#include "selection/FloatingSelection.h"
+#include "document/FloatingSelection.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -38,10 +38,10 @@ void BM_SelectAll_6000x4000(benchmark::State& state) {
     main.SelectAll->trigger();
     QApplication::processEvents();
   }
-  if (!doc.SelectArea.Visible) state.SkipWithError("nothing was selected");
-  benchmark::DoNotOptimize(doc.BufferSelected.image().constBits());
+  if (!doc.model().SelectArea.Visible) state.SkipWithError("nothing was selected");
+  benchmark::DoNotOptimize(doc.model().BufferSelected.image().constBits());
   // The cases that come after paint on the image, not into a selection.
-  dropSelection(doc);
+  dropSelection(doc.model());
   QApplication::processEvents();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(kImageBytes));
@@ -59,15 +59,15 @@ void BM_FirstSelectAll_6000x4000(benchmark::State& state) {
   QApplication::processEvents();
   for (auto _ : state) {
     state.PauseTiming();
-    dropSelection(doc);
-    doc.BufferSelected.setInnerSize(0, 0);
-    doc.SelectedBack.setInnerSize(0, 0);
+    dropSelection(doc.model());
+    doc.model().BufferSelected.setInnerSize(0, 0);
+    doc.model().SelectedBack.setInnerSize(0, 0);
     QApplication::processEvents();
     state.ResumeTiming();
     main.SelectAll->trigger();
     QApplication::processEvents();
   }
-  dropSelection(doc);
+  dropSelection(doc.model());
   QApplication::processEvents();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(kImageBytes));

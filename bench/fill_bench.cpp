@@ -47,7 +47,8 @@ void BM_FloodFillClick_6000x4000(benchmark::State& state) {
     window.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     window.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   }
-  if (GetPixel(window.document->Buffer, 0, 0) != paint) state.SkipWithError("the fill missed");
+  if (GetPixel(window.document->model().Buffer, 0, 0) != paint)
+    state.SkipWithError("the fill missed");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
 }
 BENCHMARK(BM_FloodFillClick_6000x4000)->Iterations(kClicks)->Unit(benchmark::kMillisecond);

@@ -87,7 +87,7 @@ void BM_SaveThenOpen_6000x4000(benchmark::State& state) {
   if (!bench::hasImage(window, state)) return;
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("saved.bmp"));
-  const QImage& image = window.document->Buffer.image();
+  const QImage& image = window.document->model().Buffer.image();
   for (auto _ : state) {
     if (const QString failure = writeBitmap(image, file); !failure.isEmpty()) {
       state.SkipWithError(failure.toLocal8Bit().constData());

@@ -23,7 +23,7 @@ constexpr std::size_t kResultBytes = std::size_t{kToWidth} * kToHeight * 4;
 
 // A 3000 x 2000 photograph in the document at 100 %, its canvas to match.
 void showPhoto(frmPaint& doc, const QImage& photo) {
-  doc.Buffer.setPicture(photo);
+  doc.model().Buffer.setPicture(photo);
   doc.PaintArea->setOuterSize(photo.width() + 2, photo.height() + 2);
   doc.layoutPass();
   QApplication::processEvents();
@@ -37,7 +37,7 @@ void BM_ResizeThroughVale_3000x2000_to_6000x4000(benchmark::State& state) {
   if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(100);
   frmPaint& doc = *window.document;
-  const QImage original = doc.Buffer.image();
+  const QImage original = doc.model().Buffer.image();
   QImage photo = allocatePixels(kFromWidth, kFromHeight);
   if (photo.isNull()) {
     state.SkipWithError("no memory for the photograph");
@@ -60,7 +60,7 @@ void BM_ResizeThroughVale_3000x2000_to_6000x4000(benchmark::State& state) {
     dialog->Command1_Click(1);
     QApplication::processEvents();
   }
-  if (doc.Buffer.ScaleWidth() != kToWidth || doc.Buffer.ScaleHeight() != kToHeight)
+  if (doc.model().Buffer.ScaleWidth() != kToWidth || doc.model().Buffer.ScaleHeight() != kToHeight)
     state.SkipWithError("the image was not resized");
   showPhoto(doc, original);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kResultBytes);

@@ -5,7 +5,7 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
-#include "selection/FloatingSelection.h"
+#include "document/FloatingSelection.h"
 #include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -35,8 +35,10 @@ void BM_CursorMove_2000x2000(benchmark::State& state) {
   const QRect view = window.visibleCanvas();
   const double k = zoom / 100.0;
   const QPointF middle = QRectF(view).center();
-  if (!liftSelection(doc, QRectF(middle.x() - kSide * k / 2, middle.y() - kSide * k / 2, kSide * k,
-                                 kSide * k))) {
+  if (!liftSelection(
+          doc.model(),
+          QRectF(middle.x() - kSide * k / 2, middle.y() - kSide * k / 2, kSide * k, kSide * k),
+          doc.backgroundColour())) {
     state.SkipWithError("no memory for the selection");
     return;
   }
@@ -52,7 +54,7 @@ void BM_CursorMove_2000x2000(benchmark::State& state) {
     window.mouse(QEvent::MouseMove, press + QPointF(i % 2 * step, 0), Qt::NoButton, Qt::LeftButton);
   }
   window.mouse(QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
-  dropSelection(doc);
+  dropSelection(doc.model());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kSelectionBytes);
 }
 BENCHMARK(BM_CursorMove_2000x2000)
@@ -74,10 +76,11 @@ void BM_LiftWholeImage_6000x4000(benchmark::State& state) {
   frmPaint& doc = *window.document;
   const QRectF all(0, 0, doc.PaintArea->innerWidth(), doc.PaintArea->innerHeight());
   for (auto _ : state) {
-    if (!liftSelection(doc, all)) state.SkipWithError("no memory for the selection");
+    if (!liftSelection(doc.model(), all, doc.backgroundColour()))
+      state.SkipWithError("no memory for the selection");
     benchmark::ClobberMemory();
   }
-  dropSelection(doc);
+  dropSelection(doc.model());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
 }
 BENCHMARK(BM_LiftWholeImage_6000x4000)->Unit(benchmark::kMillisecond);

@@ -29,7 +29,7 @@ void wholeImageShape(benchmark::State& state, int tool, int style, double border
   window.showMiddleAt(100);
   frmMain& main = *window.main;
   main.SelectTool(tool);
-  SetShapeStyle(main, style);
+  SetShapeStyle(main.state(), main.controls(), style);
   main.state().SelectorValue[5].Value = border;
   main.state().SelectorValue[6].Value = border;
   // Exactly image pixel (0, 0) and the pixel past the last one, so the

@@ -7,11 +7,11 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
+#include "document/FloatingSelection.h"
+#include "document/UndoCopy.h"
 #include "options/StyleSetters.h"
 #include "platform/Surface.h"
-#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
-#include "shell/Undo.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/ToolTable.h"
@@ -47,13 +47,15 @@ void freehandMoves(benchmark::State& state, bool selectAll) {
   window.showMiddleAt(static_cast<int>(state.range(0)));
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
-  if (selectAll && !liftSelection(doc, QRectF(0, 0, doc.PaintArea->innerWidth(),
-                                              doc.PaintArea->innerHeight()))) {
+  if (selectAll &&
+      !liftSelection(doc.model(),
+                     QRectF(0, 0, doc.PaintArea->innerWidth(), doc.PaintArea->innerHeight()),
+                     doc.backgroundColour())) {
     state.SkipWithError("no memory for the selection");
     return;
   }
   main.SelectTool(kPenTool);
-  SetPenStyle(main, 0);
+  SetPenStyle(main.state(), main.controls(), 0);
   main.state().SelectorValue[4].Value = kPenWidth;
 
   // The path zigzags inside the view, clear of its edges.
@@ -75,8 +77,8 @@ void freehandMoves(benchmark::State& state, bool selectAll) {
   state.counters["canvas_paints_per_move"] =
       static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
   send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-  dropSelection(doc);
-  benchmark::DoNotOptimize(doc.Buffer.image().constBits());
+  dropSelection(doc.model());
+  benchmark::DoNotOptimize(doc.model().Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMoveBytes);
 }
 

@@ -49,7 +49,7 @@ void BM_PaintView_Fitted(benchmark::State& state) {
   QApplication::processEvents();
   pm::CanvasView& canvas = *window.document->PaintArea;
   for (auto _ : state) canvas.repaint();
-  state.SetLabel(QString::number(window.document->ZoomPercent).toStdString() + " %");
+  state.SetLabel(QString::number(window.document->model().ZoomPercent).toStdString() + " %");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * visibleCanvasBytes()));
 }
 BENCHMARK(BM_PaintView_Fitted);

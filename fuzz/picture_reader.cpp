@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "image/TypedImageSize.h"
 #include "platform/PictureFiles.h"
-#include "shell/TypedImageSize.h"
 
 // The image plugins are found through the application object. The codecs'
 // complaints about broken input are expected by the thousand and would only

@@ -2,6 +2,7 @@
 # Set up, build, and run every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-layers.sh
 scripts/setup.sh
 # The install test validates the launcher entry and the metadata with these.
 bash scripts/install-packages.sh desktop-file-utils appstream

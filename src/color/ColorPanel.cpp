@@ -5,12 +5,11 @@
 
 #include "color/ColorArtwork.h"
 #include "color/ColorRamps.h"
-#include "color/DocumentColours.h"
 #include "color/frmColor.h"
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -39,7 +38,7 @@ PictureBox* pictureButton(QWidget* parent, int x, int y, const QImage& picture,
 
 }  // namespace
 
-ColorPanel::ColorPanel(frmMain& main) : QObject(&main), main_(main) {
+ColorPanel::ColorPanel(PanelHost& main, QObject* parent) : QObject(parent), main_(main) {
   buildColorPanel();
   buildRgbPanel();
   // The scale is drawn from the start so the panel never shows an empty box.
@@ -175,7 +174,7 @@ void ColorPanel::ApplyColors() {
 }
 
 void ColorPanel::UpdateDocumentColors() {
-  colourActiveDocument(main_, main_.foregroundColour(), main_.backgroundColour());
+  main_.colourActiveDocument(main_.foregroundColour(), main_.backgroundColour());
 }
 
 void ColorPanel::SelColor_Click(int index) {

@@ -13,7 +13,7 @@ namespace pm {
 
 class PictureBox;
 class frmColor;
-class frmMain;
+class PanelHost;
 
 // The foreground and background colour and the controls around them: swap,
 // reset and the gradient scale beside the chips on the tool column, and the
@@ -22,7 +22,7 @@ class frmMain;
 class ColorPanel : public QObject {
   Q_OBJECT
  public:
-  explicit ColorPanel(frmMain& main);
+  ColorPanel(PanelHost& main, QObject* parent);
   ~ColorPanel() override;
 
   // Colour panel on the tool column, beside the main window's chips.
@@ -74,7 +74,7 @@ class ColorPanel : public QObject {
   void placeThumb(int bar, double left);
   PictureBox& chip(int index) const;
 
-  frmMain& main_;
+  PanelHost& main_;
   std::unique_ptr<frmColor> frmColor_;
 };
 

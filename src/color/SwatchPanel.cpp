@@ -13,7 +13,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -34,8 +34,8 @@ bool onlySpaces(const QString& text) {
 
 }  // namespace
 
-SwatchPanel::SwatchPanel(frmMain& main)
-    : QObject(&main), main_(main), folder_(swatchHome(QCoreApplication::applicationDirPath())) {
+SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
+    : QObject(parent), main_(main), folder_(swatchHome(QCoreApplication::applicationDirPath())) {
   SwatchesPanel = new QWidget(main.RightBar);
   SwatchesPanel->setGeometry(4, 4, 141, 113);
   auto* caption = new QLabel(QStringLiteral("Muestras:"), SwatchesPanel);

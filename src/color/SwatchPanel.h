@@ -15,7 +15,7 @@ namespace pm {
 
 class PictureBox;
 class SwatchStrip;
-class frmMain;
+class PanelHost;
 
 // The swatch panel "Muestras:" at the top of the right-hand column: named
 // colours in a 12-pixel grid on a strip that scrolls inside its viewport,
@@ -24,7 +24,7 @@ class frmMain;
 class SwatchPanel : public QObject {
   Q_OBJECT
  public:
-  explicit SwatchPanel(frmMain& main);
+  SwatchPanel(PanelHost& main, QObject* parent);
   ~SwatchPanel() override;
 
   // The folder that holds "swatches/<file>": swatchHome() unless set
@@ -62,7 +62,7 @@ class SwatchPanel : public QObject {
   void updateScrollBar();
   void scrollTo(int value);
 
-  frmMain& main_;
+  PanelHost& main_;
   QString folder_;
   std::vector<SwatchEntry> swatches_;
   QPointer<frmNewSwatch> frmNewSwatch_;

@@ -7,12 +7,11 @@
 #include <algorithm>
 
 #include "color/ColorRamps.h"
-#include "color/DocumentColours.h"
 #include "platform/DialogKeys.h"
 #include "platform/PictureBox.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -67,7 +66,7 @@ QLabel* caption(const QString& text, QWidget* parent, int x, int y) {
 
 }  // namespace
 
-frmColor::frmColor(frmMain& main)
+frmColor::frmColor(PanelHost& main)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
@@ -193,7 +192,7 @@ void frmColor::PickFieldColor(float x, float y) {
   lblRGB[1]->setText(QString::number(greenOf(pick)));
   lblRGB[2]->setText(QString::number(blueOf(pick)));
   NewColor->setBackColor(pick);
-  colourActiveDocument(main_, pick, std::nullopt);
+  main_.colourActiveDocument(pick, std::nullopt);
 }
 
 double frmColor::clampToField(double v, bool horizontal) const {

@@ -11,7 +11,7 @@ class QPushButton;
 namespace pm {
 
 class PictureBox;
-class frmMain;
+class PanelHost;
 
 // The colour picker "Seleccion de color": a hue bar and a saturation-
 // brightness field for the chip chosen by ColorTarget. It is made at its
@@ -20,7 +20,7 @@ class frmMain;
 class frmColor : public QWidget {
   Q_OBJECT
  public:
-  explicit frmColor(frmMain& main);
+  explicit frmColor(PanelHost& main);
 
   // Shows the dialog; the first showing draws the bar and the field.
   void open();
@@ -66,7 +66,7 @@ class frmColor : public QWidget {
   void setInputEnabled(bool enabled);
   double clampToField(double v, bool horizontal) const;
 
-  frmMain& main_;
+  PanelHost& main_;
   bool loaded_ = false;
   std::array<QPointF, 2> marker_{};
   double lineY_ = 0;

@@ -8,11 +8,11 @@
 #include "color/SwatchPanel.h"
 #include "platform/DialogKeys.h"
 #include "platform/PictureBox.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
-frmNewSwatch::frmNewSwatch(frmMain& main, SwatchPanel& panel)
+frmNewSwatch::frmNewSwatch(PanelHost& main, SwatchPanel& panel)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {

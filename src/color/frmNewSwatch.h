@@ -10,14 +10,14 @@ namespace pm {
 
 class PictureBox;
 class SwatchPanel;
-class frmMain;
+class PanelHost;
 
 // "New Swatch...": names the foreground colour as a new swatch. Made for each
 // opening and gone when it closes; the main window is disabled meanwhile.
 class frmNewSwatch : public QWidget {
   Q_OBJECT
  public:
-  frmNewSwatch(frmMain& main, SwatchPanel& panel);
+  frmNewSwatch(PanelHost& main, SwatchPanel& panel);
 
   std::array<PictureBox*, 1> SwatchColor{};
   QLineEdit* txtSwatch = nullptr;
@@ -27,7 +27,7 @@ class frmNewSwatch : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  frmMain& main_;
+  PanelHost& main_;
 };
 
 }  // namespace pm

@@ -1,13 +1,10 @@
 #include "image/ImageSize.h"
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
 #include "image/Resample.h"
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
-#include "selection/FloatingSelection.h"
-#include "shell/CanvasView.h"
-#include "shell/Undo.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
 
 namespace pm {
 
@@ -17,26 +14,12 @@ QString noMemoryToResize(QSize size) {
       .arg(size.height());
 }
 
-namespace {
-
-// The canvas follows the image at the document's zoom, and the view repaints.
-void showNewSize(frmPaint& document) {
-  const QSize size = document.Buffer.image().size();
-  const double k = document.GetZoomFactor() / 100;
-  document.PaintArea->setOuterSize(k * size.width() + 2, k * size.height() + 2);
-  document.layoutPass();
-  RefreshView(document, document.Buffer, 0, 0, document.GetZoomFactor());
-}
-
-}  // namespace
-
-bool resizeImage(frmPaint& document, QSize size, bool smooth) {
+bool stretchImage(Document& document, QSize size, bool smooth) {
   if (smooth && !document.Buffer.image().isNull()) {
     const QImage smoothed = smoothResized(document.Buffer.image(), size);
     if (smoothed.isNull()) return false;
     document.Buffer.setPicture(smoothed);
     if (document.SelectArea.Visible) saveUnderSelection(document);
-    showNewSize(document);
     return true;
   }
   // The stretch writes every pixel of the new store, so it is not filled
@@ -55,20 +38,17 @@ bool resizeImage(frmPaint& document, QSize size, bool smooth) {
   // What the selection uncovers when it moves is the image at its new size;
   // the record of the old size would put stale pixels back.
   if (document.SelectArea.Visible) saveUnderSelection(document);
-  showNewSize(document);
   return true;
 }
 
-bool resizeCanvas(frmPaint& document, QSize size, Anchor anchor) {
+bool extendCanvas(Document& document, QSize size, Anchor anchor, Colour background) {
   dropSelection(document);
   Surface& buffer = document.Buffer;
-  const QImage result =
-      resizedCanvas(buffer.image(), size, anchor, toQRgb(document.main().backgroundColour()));
+  const QImage result = resizedCanvas(buffer.image(), size, anchor, toQRgb(background));
   if (result.isNull()) return false;
-  TakeUndoSnapshot(document, buffer);
+  document.TakeUndoSnapshot(buffer);
   buffer.setPicture(result);
   document.Dirty = true;
-  showNewSize(document);
   return true;
 }
 

@@ -68,4 +68,6 @@ QString zoomText(double percent) {
   return QString::number(percent, 'f', 1);
 }
 
+QString zoomCaption(double percent) { return zoomText(percent) + QStringLiteral(" %"); }
+
 }  // namespace pm

@@ -28,5 +28,7 @@ bool zoomFraction(double percent, int& num, int& den);
 // How the caption and the zoom label write a level: whole numbers as they
 // are, the thirds with one decimal (33.3, 66.7).
 QString zoomText(double percent);
+// The same with its unit, as the magnifier's option bar shows it.
+QString zoomCaption(double percent);
 
 }  // namespace pm

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <optional>
+#include <utility>
 
 #include "image/CanvasSize.h"
 #include "image/ImageSize.h"
+#include "image/TypedImageSize.h"
 #include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
-#include "shell/TypedImageSize.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -47,7 +47,7 @@ const char* const kPlaceTips[9] = {"Top left", "Top",         "Top right", "Left
 
 }  // namespace
 
-frmCanvasSize::frmCanvasSize(frmMain& main)
+frmCanvasSize::frmCanvasSize(PanelHost& main)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
@@ -94,10 +94,11 @@ frmCanvasSize::frmCanvasSize(frmMain& main)
       *this, [this] { Command1_Click(1); }, [this] { Command1_Click(0); });
 }
 
-void frmCanvasSize::open(frmPaint& document) {
-  document_ = &document;
-  txtWidth->setText(QString::number(document.Buffer.ScaleWidth()));
-  txtHeight->setText(QString::number(document.Buffer.ScaleHeight()));
+void frmCanvasSize::open(QSize imageSize, std::function<bool(QSize size, Anchor anchor)> resize) {
+  resize_ = std::move(resize);
+  imageSize_ = imageSize;
+  txtWidth->setText(QString::number(imageSize.width()));
+  txtHeight->setText(QString::number(imageSize.height()));
   show();
   raise();
   activateWindow();
@@ -112,7 +113,7 @@ int frmCanvasSize::chosenPlace() const {
 }
 
 void frmCanvasSize::Command1_Click(int index) {
-  if (index == 1 && document_) {
+  if (index == 1 && resize_) {
     // A size the new-image dialog would refuse, or one there is no memory
     // for, keeps the dialog open with what was typed.
     const std::optional<QSize> size = typedImageSize(txtWidth->text(), txtHeight->text());
@@ -120,7 +121,7 @@ void frmCanvasSize::Command1_Click(int index) {
       main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning, kTitle);
       return;
     }
-    if (!resizeCanvas(*document_, *size, static_cast<Anchor>(chosenPlace()))) {
+    if (!resize_(*size, static_cast<Anchor>(chosenPlace()))) {
       main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
                                  kTitle);
       return;
@@ -131,7 +132,7 @@ void frmCanvasSize::Command1_Click(int index) {
 
 void frmCanvasSize::unload() {
   hide();
-  document_ = nullptr;
+  resize_ = nullptr;
   main_.endModal();
 }
 
@@ -139,15 +140,6 @@ void frmCanvasSize::closeEvent(QCloseEvent* event) {
   // The close box leaves like "Cancelar"; the dialog stays loaded.
   event->ignore();
   Command1_Click(0);
-}
-
-// Imagen > "Tamaño del &lienzo...": nothing happens without an image.
-void frmMain::CanvasSize_Click() {
-  frmPaint* document = activeDocument();
-  if (!document) return;
-  if (!frmCanvasSize_) frmCanvasSize_ = std::make_unique<frmCanvasSize>(*this);
-  beginModal();
-  frmCanvasSize_->open(*document);
 }
 
 }  // namespace pm

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <array>
+#include <functional>
+
+#include "image/CanvasSize.h"
 
 class QLineEdit;
 class QPushButton;
@@ -10,8 +13,7 @@ class QToolButton;
 
 namespace pm {
 
-class frmMain;
-class frmPaint;
+class PanelHost;
 
 // The canvas size dialog: the new width and height, and which of nine places
 // the picture keeps on the new canvas. Made once and afterwards only hidden
@@ -19,11 +21,11 @@ class frmPaint;
 class frmCanvasSize : public QWidget {
   Q_OBJECT
  public:
-  explicit frmCanvasSize(frmMain& main);
+  explicit frmCanvasSize(PanelHost& main);
 
-  // Shows the document's image size in the two boxes; the main window has
-  // already been disabled.
-  void open(frmPaint& document);
+  // Shows the image size in the two boxes; the main window has already been
+  // disabled. `resize` changes the canvas (false when there is no memory for it).
+  void open(QSize imageSize, std::function<bool(QSize size, Anchor anchor)> resize);
 
   QLineEdit* txtWidth = nullptr;
   QLineEdit* txtHeight = nullptr;
@@ -40,8 +42,10 @@ class frmCanvasSize : public QWidget {
  private:
   void unload();
 
-  frmMain& main_;
-  QPointer<frmPaint> document_;
+  PanelHost& main_;
+  // Set while the dialog is open.
+  std::function<bool(QSize size, Anchor anchor)> resize_;
+  QSize imageSize_;
 };
 
 }  // namespace pm

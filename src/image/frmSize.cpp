@@ -9,15 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "image/ImageSize.h"
 #include "image/LinkIcon.h"
+#include "image/TypedImageSize.h"
 #include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/Rounding.h"
-#include "shell/TypedImageSize.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -45,7 +45,7 @@ std::optional<double> typedNumber(const QString& text) {
 
 }  // namespace
 
-frmSize::frmSize(frmMain& main)
+frmSize::frmSize(PanelHost& main)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
@@ -92,10 +92,11 @@ frmSize::frmSize(frmMain& main)
       *this, [this] { Command1_Click(1); }, [this] { Command1_Click(0); });
 }
 
-void frmSize::open(frmPaint& document) {
-  document_ = &document;
-  txtWidth->setText(QString::number(document.Buffer.ScaleWidth()));
-  txtHeight->setText(QString::number(document.Buffer.ScaleHeight()));
+void frmSize::open(QSize imageSize, std::function<bool(QSize size, bool smooth)> resize) {
+  resize_ = std::move(resize);
+  imageSize_ = imageSize;
+  txtWidth->setText(QString::number(imageSize.width()));
+  txtHeight->setText(QString::number(imageSize.height()));
   show();
   raise();
   activateWindow();
@@ -113,15 +114,13 @@ void frmSize::scalePartner(const QLineEdit& typed, QLineEdit& partner, int from,
 }
 
 void frmSize::txtWidth_KeyUp() {
-  if (!document_ || !Check1->isChecked()) return;
-  const Surface& image = document_->Buffer;
-  scalePartner(*txtWidth, *txtHeight, image.ScaleWidth(), image.ScaleHeight());
+  if (!resize_ || !Check1->isChecked()) return;
+  scalePartner(*txtWidth, *txtHeight, imageSize_.width(), imageSize_.height());
 }
 
 void frmSize::txtHeight_KeyUp() {
-  if (!document_ || !Check1->isChecked()) return;
-  const Surface& image = document_->Buffer;
-  scalePartner(*txtHeight, *txtWidth, image.ScaleHeight(), image.ScaleWidth());
+  if (!resize_ || !Check1->isChecked()) return;
+  scalePartner(*txtHeight, *txtWidth, imageSize_.height(), imageSize_.width());
 }
 
 void frmSize::Check1_Click() {
@@ -130,7 +129,7 @@ void frmSize::Check1_Click() {
 }
 
 void frmSize::Command1_Click(int index) {
-  if (index == 1 && document_) {
+  if (index == 1 && resize_) {
     // A size that makes no sense, or one there is no memory for, keeps the
     // dialog open with what was typed.
     const std::optional<QSize> size = typedImageSize(txtWidth->text(), txtHeight->text());
@@ -138,7 +137,7 @@ void frmSize::Command1_Click(int index) {
       main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning, kTitle);
       return;
     }
-    if (!resizeImage(*document_, *size, Smooth->isChecked())) {
+    if (!resize_(*size, Smooth->isChecked())) {
       main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
                                  kTitle);
       return;
@@ -149,7 +148,7 @@ void frmSize::Command1_Click(int index) {
 
 void frmSize::unload() {
   hide();
-  document_ = nullptr;
+  resize_ = nullptr;
   main_.endModal();
 }
 
@@ -166,16 +165,6 @@ void frmSize::closeEvent(QCloseEvent* event) {
   // The close box leaves like "Cancelar"; the dialog stays loaded.
   event->ignore();
   Command1_Click(0);
-}
-
-// Opening the dialog (Imagen > "&Imagen y Tamaño"). The item has no shortcut,
-// but nothing happens without an image to resize.
-void frmMain::ImageSize_Click() {
-  frmPaint* document = activeDocument();
-  if (!document) return;
-  if (!frmSize_) frmSize_ = std::make_unique<frmSize>(*this);
-  beginModal();
-  frmSize_->open(*document);
 }
 
 }  // namespace pm

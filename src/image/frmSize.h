@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -11,19 +12,18 @@ class QPushButton;
 
 namespace pm {
 
-class frmMain;
-class frmPaint;
+class PanelHost;
 
 // The image size dialog. It is made once and afterwards only hidden and
 // shown, so "Limitando de proporciones" keeps the user's last choice.
 class frmSize : public QWidget {
   Q_OBJECT
  public:
-  explicit frmSize(frmMain& main);
+  explicit frmSize(PanelHost& main);
 
-  // Shows the document's image size in the two boxes; the main window has
-  // already been disabled.
-  void open(frmPaint& document);
+  // Shows the image size in the two boxes; the main window has already been
+  // disabled. `resize` changes the image (false when there is no memory for it).
+  void open(QSize imageSize, std::function<bool(QSize size, bool smooth)> resize);
 
   QLineEdit* txtWidth = nullptr;
   QLineEdit* txtHeight = nullptr;
@@ -48,8 +48,10 @@ class frmSize : public QWidget {
   void scalePartner(const QLineEdit& typed, QLineEdit& partner, int from, int to);
   void unload();
 
-  frmMain& main_;
-  QPointer<frmPaint> document_;
+  PanelHost& main_;
+  // Set while the dialog is open.
+  std::function<bool(QSize size, bool smooth)> resize_;
+  QSize imageSize_;
 };
 
 }  // namespace pm

@@ -7,7 +7,7 @@
 #include "options/frmControls.h"
 #include "options/frmSelector.h"
 #include "platform/Rounding.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -37,7 +37,7 @@ void frmControls::UnClickButton() {
     DropDownPressed[i] = false;
     DrawButton(i, false);
   }
-  if (frmSelector* selector = main_.selector()) selector->hide();
+  if (frmSelector* selector = selector_) selector->hide();
 }
 
 // A second drop-down moves the open pop-up without hiding it first.
@@ -61,7 +61,7 @@ void frmControls::ClickDropDown(int i) {
 // the drop-down's (measured within the bar), never further left than 4
 // pixels short of the tool column's right edge. The rule works in twips.
 void frmControls::ShowSelector(int i) {
-  frmSelector* selector = main_.selector();
+  frmSelector* selector = selector_;
   HandDrawnButton* button = CmdDropDown[i];
   if (!selector || !button) return;
 

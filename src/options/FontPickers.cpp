@@ -9,7 +9,7 @@
 #include "options/frmFontStyle.h"
 #include "options/frmFonts.h"
 #include "platform/Rounding.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -24,7 +24,7 @@ constexpr int kMinLeftMarginTwips = 60;
 QString frmControls::chosenFontName() const { return LblFont->text().mid(1); }
 
 void frmControls::ShowHideFonts() {
-  frmFonts* fonts = main_.fonts();
+  frmFonts* fonts = fonts_;
   if (FontsOpen) {
     FontsOpen = false;
     CmdFont->setLook(ButtonLook::Raised, ButtonEdges::DropDown);
@@ -42,7 +42,7 @@ void frmControls::ShowHideFonts() {
 }
 
 void frmControls::ShowHideFontStyle() {
-  frmFontStyle* styles = main_.fontStyles();
+  frmFontStyle* styles = fontStyles_;
   if (FontStyleOpen) {
     FontStyleOpen = false;
     CmdFontStyle->setLook(ButtonLook::Raised, ButtonEdges::DropDown);
@@ -55,19 +55,19 @@ void frmControls::ShowHideFontStyle() {
   // and raises its button.
   UnClickButton();
   FontsOpen = false;
-  if (frmFonts* fonts = main_.fonts()) fonts->hide();
+  if (frmFonts* fonts = fonts_) fonts->hide();
   FontStyleOpen = true;
 }
 
 void frmControls::ShowFontList() {
-  frmFonts* fonts = main_.fonts();
+  frmFonts* fonts = fonts_;
   if (!fonts) return;
   fonts->buildEntries();
   showListUnder(*fonts, *CmdFont);
 }
 
 void frmControls::ShowFontStyleList() {
-  if (frmFontStyle* styles = main_.fontStyles()) showListUnder(*styles, *CmdFontStyle);
+  if (frmFontStyle* styles = fontStyles_) showListUnder(*styles, *CmdFontStyle);
 }
 
 // The list's right edge lies one pixel right of its button's and its top

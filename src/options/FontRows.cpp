@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/Surface.h"
 #include "platform/SystemColours.h"
-#include "shell/TextSurfaces.h"
 
 namespace pm {
 
 QFont sampleFont(const QString& name) {
   QFont font;
   font.setFamilies({name});
-  font.setPixelSize(textPixelSize(FontRows::kSamplePoints));
+  font.setPixelSize(fontPixelSize(FontRows::kSamplePoints));
   return font;
 }
 

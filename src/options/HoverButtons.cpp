@@ -7,7 +7,7 @@
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 

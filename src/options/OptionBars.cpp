@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <vector>
 
+#include "document/Document.h"
+#include "image/ZoomSteps.h"
 #include "options/HandDrawnButton.h"
 #include "options/OptionArt.h"
 #include "options/OptionValues.h"
@@ -13,8 +15,7 @@
 #include "platform/FitText.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemColours.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/PanelHost.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -195,7 +196,14 @@ PictureBox* toolIcon(QWidget* bar, int tool) {
 
 }  // namespace
 
-frmControls::frmControls(frmMain& main) : QWidget(&main, Qt::Window), main_(main) {
+void frmControls::attachPopups(frmSelector* selector, frmFonts* fonts, frmFontStyle* fontStyles) {
+  selector_ = selector;
+  fonts_ = fonts;
+  fontStyles_ = fontStyles;
+}
+
+frmControls::frmControls(PanelHost& main, QWidget* parent)
+    : QWidget(parent, Qt::Window), main_(main) {
   setWindowTitle(QStringLiteral("Controls"));
   buildBars();
   giveStyleRowsHoverFeedback();
@@ -229,23 +237,23 @@ void frmControls::buildBars() {
           break;
         case Item::RectangleStyle:
           Cmd[i] = styleButton(bar, item, optionart::rectangleStyleIcon(i), kShapeTooltips[i]);
-          connect(Cmd[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_, i); });
+          connect(Cmd[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_.state(), this, i); });
           break;
         case Item::CircleStyle:
           Cmd2[i] = styleButton(bar, item, optionart::circleStyleIcon(i), kShapeTooltips[i]);
-          connect(Cmd2[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_, i); });
+          connect(Cmd2[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_.state(), this, i); });
           break;
         case Item::PenStyle:
           Cmd3[i] = styleButton(bar, item, optionart::penStyleIcon(i), kPenTooltips[i]);
-          connect(Cmd3[i], &PictureBox::clicked, this, [this, i] { SetPenStyle(main_, i); });
+          connect(Cmd3[i], &PictureBox::clicked, this, [this, i] { SetPenStyle(main_.state(), this, i); });
           break;
         case Item::BrightenStyle:
           Cmd4[i] = styleButton(bar, item, optionart::brightenStyleIcon(i), kBrightenTooltips[i]);
-          connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_, i); });
+          connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_.state(), this, i); });
           break;
         case Item::ZoomLabel:
           main_.lblZoom =
-              valueLabel(bar, item, Qt::AlignHCenter, frmMain::zoomCaption(frmPaint::kMaxZoom));
+              valueLabel(bar, item, Qt::AlignHCenter, zoomCaption(Document::kMaxZoom));
           break;
         case Item::AngleLabel:
           lblAngle = valueLabel(bar, item, Qt::AlignHCenter, kWidestAngle);

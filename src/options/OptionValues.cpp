@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "platform/Rounding.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -31,7 +31,7 @@ QString selectorCaption(int index, double value) {
          QString::fromLatin1(kSelectors[index].unit);
 }
 
-void InitSelectors(frmMain& main) {
+void InitSelectors(PanelHost& main) {
   for (int i = 0; i < kSelectorCount; ++i) {
     const SelectorDefault& d = kSelectors[i];
     main.state().SelectorValue[i] = SelectorRecord{d.min, d.max, d.value};

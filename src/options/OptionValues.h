@@ -6,7 +6,7 @@
 
 namespace pm {
 
-class frmMain;
+class PanelHost;
 
 // The numeric tool options: which tool reads each one, the caption before
 // its value label on that tool's option bar, the unit after the value, its
@@ -27,6 +27,6 @@ QString selectorCaption(int index, double value);
 
 // Fills every option value with its default and writes the value labels that
 // exist.
-void InitSelectors(frmMain& main);
+void InitSelectors(PanelHost& main);
 
 }  // namespace pm

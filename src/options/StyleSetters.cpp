@@ -8,7 +8,7 @@
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
-#include "shell/frmMain.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -38,23 +38,18 @@ void choose(int& style, std::array<bool, 21>& pressed, int button, int rowSize,
 
 }  // namespace
 
-// Before InitInterface there are no rows: only the settings change.
-void SetShapeStyle(frmMain& main, int button) {
-  AppState& s = main.state();
-  frmControls* c = main.controls();
+void SetShapeStyle(AppState& s, frmControls* c, int button) {
   const Row rectangles = c ? Row(c->Cmd) : Row(), circles = c ? Row(c->Cmd2) : Row();
   choose(s.ShapeStyle, s.ShapeStylePressed, button, 3, {rectangles, circles});
 }
 
-void SetPenStyle(frmMain& main, int button) {
-  AppState& s = main.state();
-  const Row row = main.controls() ? Row(main.controls()->Cmd3) : Row();
+void SetPenStyle(AppState& s, frmControls* c, int button) {
+  const Row row = c ? Row(c->Cmd3) : Row();
   choose(s.PenStyle, s.PenStylePressed, button, 2, {row});
 }
 
-void SetBrightenStyle(frmMain& main, int button) {
-  AppState& s = main.state();
-  const Row row = main.controls() ? Row(main.controls()->Cmd4) : Row();
+void SetBrightenStyle(AppState& s, frmControls* c, int button) {
+  const Row row = c ? Row(c->Cmd4) : Row();
   choose(s.BrightenStyle, s.BrightenStylePressed, button, 2, {row});
 }
 

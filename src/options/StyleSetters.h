@@ -2,7 +2,8 @@
 
 namespace pm {
 
-class frmMain;
+struct AppState;
+class frmControls;
 
 // The style settings the drawing tools read, each chosen with a row of style
 // buttons on an option bar: ShapeStyle (rectangle and circle rows: 0 border
@@ -11,8 +12,9 @@ class frmMain;
 // button pressed, which is the value it stands for: the old value's button
 // goes flat, the new one's sunken. The circle row shares ShapeStyle with the
 // rectangle row; its old button flattens at its hover timer's next tick.
-void SetShapeStyle(frmMain& main, int button);
-void SetPenStyle(frmMain& main, int button);
-void SetBrightenStyle(frmMain& main, int button);
+// `controls` is null before the option bars exist: only the settings change.
+void SetShapeStyle(AppState& settings, frmControls* controls, int button);
+void SetPenStyle(AppState& settings, frmControls* controls, int button);
+void SetBrightenStyle(AppState& settings, frmControls* controls, int button);
 
 }  // namespace pm

@@ -2,8 +2,7 @@
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
-#include "shell/frmMain.h"
-#include "tools/TextTool.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -18,9 +17,9 @@ void frmControls::CmdButton_MouseUp(int i) {
   if (i < 0 || i >= static_cast<int>(CmdButton.size())) return;
   CmdButton[i]->setLook(ButtonLook::Raised, ButtonEdges::DropDown);
   if (i == 0)
-    ApplyText(main_);
+    main_.applyText();
   else
-    CancelText(main_);
+    main_.cancelText();
 }
 
 }  // namespace pm

@@ -11,7 +11,10 @@ namespace pm {
 
 class HandDrawnButton;
 class PictureBox;
-class frmMain;
+class PanelHost;
+class frmFonts;
+class frmFontStyle;
+class frmSelector;
 
 // The form that carries the fourteen option bars, the drop-down state and
 // the value selector's entry points. The form itself is never shown:
@@ -24,7 +27,13 @@ class frmControls : public QWidget {
   static constexpr int kBarTop = 3;
   static constexpr int kBarHeight = 29;
 
-  explicit frmControls(frmMain& main);
+  frmControls(PanelHost& main, QWidget* parent);
+  // The pop-ups the bars open: the value selector and the two font lists,
+  // made after the bars and given to them here.
+  void attachPopups(frmSelector* selector, frmFonts* fonts, frmFontStyle* fontStyles);
+  frmSelector* selector() const { return selector_; }
+  frmFonts* fonts() const { return fonts_; }
+  frmFontStyle* fontStyles() const { return fontStyles_; }
 
   // One bar per tool, each starting with the tool's icon.
   std::array<QWidget*, 14> DrawToolbar{};
@@ -85,14 +94,17 @@ class frmControls : public QWidget {
   // through any transparency the image has.
   Surface ClipBoardTemp{FrameKind::None, 1, 1, kWhite};
 
-  frmMain& main() { return main_; }
+  PanelHost& main() { return main_; }
 
  private:
   void buildBars();
   void giveStyleRowsHoverFeedback();
   void showListUnder(QWidget& list, const QWidget& button);
 
-  frmMain& main_;
+  PanelHost& main_;
+  frmSelector* selector_ = nullptr;
+  frmFonts* fonts_ = nullptr;
+  frmFontStyle* fontStyles_ = nullptr;
 };
 
 }  // namespace pm

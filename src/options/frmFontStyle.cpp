@@ -7,9 +7,7 @@
 #include "options/frmControls.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemColours.h"
-#include "shell/TextSurfaces.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -40,7 +38,8 @@ void paintLabel(QLabel& label, SystemColour back, SystemColour text) {
 
 }  // namespace
 
-frmFontStyle::frmFontStyle(frmMain& main) : QWidget(main.centralWidget()), main_(main) {
+frmFontStyle::frmFontStyle(PanelHost& main, frmControls& controls)
+    : QWidget(main.popupParent()), main_(main), controls_(controls) {
   hide();
   QCoreApplication::processEvents();
   resize(kWidth, kHeight);
@@ -63,7 +62,7 @@ frmFontStyle::frmFontStyle(frmMain& main) : QWidget(main.centralWidget()), main_
     lblStyle[i] = label;
   }
 
-  main_.controls()->lblFontStyle->setText(lblStyle[0]->text());
+  controls_.lblFontStyle->setText(lblStyle[0]->text());
 }
 
 void frmFontStyle::HighlightStyle(int i) {
@@ -76,16 +75,14 @@ void frmFontStyle::HighlightStyle(int i) {
 // The style belongs to the active document alone; the others keep theirs.
 void frmFontStyle::ChooseStyle(int i) {
   if (i < 0 || i >= kStyleCount) return;
-  frmControls& controls = *main_.controls();
-  controls.ShowHideFontStyle();
-  QLabel& bar = *controls.lblFontStyle;
+  controls_.ShowHideFontStyle();
+  QLabel& bar = *controls_.lblFontStyle;
   bar.setText(lblStyle[i]->text());
   QFont font = bar.font();
   font.setBold(kStyles[i].bold);
   font.setItalic(kStyles[i].italic);
   bar.setFont(font);
-  if (frmPaint* document = main_.activeDocument())
-    setTextStyle(*document, kStyles[i].bold, kStyles[i].italic);
+  main_.setTextStyle(kStyles[i].bold, kStyles[i].italic);
 }
 
 int frmFontStyle::styleIndexOf(QObject* label) const {

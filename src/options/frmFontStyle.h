@@ -8,7 +8,8 @@ class QLabel;
 namespace pm {
 
 class PictureBox;
-class frmMain;
+class PanelHost;
+class frmControls;
 
 // The font-style list: a borderless child of the main window that opens
 // under the text tool's style button with the four styles, each written in
@@ -20,7 +21,7 @@ class frmFontStyle : public QWidget {
   static constexpr int kHeight = 50;
   static constexpr int kStyleCount = 4;
 
-  explicit frmFontStyle(frmMain& main);
+  frmFontStyle(PanelHost& main, frmControls& controls);
 
   PictureBox* StyleBg = nullptr;
   std::array<QLabel*, kStyleCount> lblStyle{};
@@ -38,7 +39,8 @@ class frmFontStyle : public QWidget {
  private:
   int styleIndexOf(QObject* label) const;
 
-  frmMain& main_;
+  PanelHost& main_;
+  frmControls& controls_;
   int pressedStyle_ = -1;
 };
 

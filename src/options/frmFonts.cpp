@@ -9,14 +9,12 @@
 #include "options/frmControls.h"
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
-#include "shell/TextSurfaces.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
-frmFonts::frmFonts(frmMain& main, const FontSource& source)
-    : QWidget(main.centralWidget()), main_(main) {
+frmFonts::frmFonts(PanelHost& main, frmControls& controls, const FontSource& source)
+    : QWidget(main.popupParent()), main_(main), controls_(controls) {
   hide();
   QCoreApplication::processEvents();
   resize(kWidth, kHeight);
@@ -45,7 +43,7 @@ frmFonts::frmFonts(frmMain& main, const FontSource& source)
 
   // The first font in sorted order is the text font until another is chosen.
   names_ = sortedFontNames(source());
-  main_.controls()->LblFont->setText(QLatin1Char(' ') + names_.first());
+  controls_.LblFont->setText(QLatin1Char(' ') + names_.first());
 }
 
 void frmFonts::buildEntries() {
@@ -89,11 +87,9 @@ void frmFonts::HighlightFont(int i) {
 
 void frmFonts::ChooseFont(int i) {
   if (i < 0 || i >= names_.size()) return;
-  frmControls& controls = *main_.controls();
-  controls.LblFont->setText(QLatin1Char(' ') + names_[i]);
-  controls.ShowHideFonts();
-  if (frmPaint* document = main_.activeDocument())
-    setTextFontName(*document, controls.chosenFontName());
+  controls_.LblFont->setText(QLatin1Char(' ') + names_[i]);
+  controls_.ShowHideFonts();
+  main_.setTextFontName(controls_.chosenFontName());
 }
 
 }  // namespace pm

@@ -11,7 +11,8 @@ namespace pm {
 
 class FontRows;
 class PictureBox;
-class frmMain;
+class PanelHost;
+class frmControls;
 
 // The font list: a borderless child of the main window that opens under the
 // text tool's font button and shows every screen font by name and as a
@@ -25,7 +26,7 @@ class frmFonts : public QWidget {
   static constexpr int kHeight = 207;
   static constexpr int kScrollBarWidth = 17;
 
-  frmFonts(frmMain& main, const FontSource& source);
+  frmFonts(PanelHost& main, frmControls& controls, const FontSource& source);
 
   PictureBox* FontBg = nullptr;  // the bordered list area
   QScrollBar* VScroll1 = nullptr;
@@ -51,7 +52,8 @@ class frmFonts : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  frmMain& main_;
+  PanelHost& main_;
+  frmControls& controls_;
   QStringList names_;
   QWidget* listArea_ = nullptr;
   bool built_ = false;

@@ -6,9 +6,7 @@
 #include "options/OptionValues.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
-#include "shell/TextSurfaces.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/PanelHost.h"
 
 namespace pm {
 
@@ -33,7 +31,7 @@ void drawFrame(PictureBox& box) {
 
 }  // namespace
 
-frmSelector::frmSelector(frmMain& main) : PictureBox(main.centralWidget()), main_(main) {
+frmSelector::frmSelector(PanelHost& main) : PictureBox(main.popupParent()), main_(main) {
   Move(0, 0, kWidth, kHeight);
   setBackColor(systemColour(SystemColour::ButtonFace));
 
@@ -90,7 +88,7 @@ void frmSelector::CalcPos() {
   record.Value = v;
   // The text box follows the size at once, at the document's zoom.
   if (i == kTextSizeSelector) {
-    if (frmPaint* document = main_.activeDocument()) setTextSize(*document, record.Value);
+    main_.setTextSize(record.Value);
   }
 }
 

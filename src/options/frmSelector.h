@@ -4,7 +4,7 @@
 
 namespace pm {
 
-class frmMain;
+class PanelHost;
 
 // The value selector: one small slider shared by every numeric tool option.
 // A borderless child of the main window that opens under a drop-down of the
@@ -16,7 +16,7 @@ class frmSelector : public PictureBox {
   static constexpr int kWidth = 133;
   static constexpr int kHeight = 29;
 
-  explicit frmSelector(frmMain& main);
+  explicit frmSelector(PanelHost& main);
 
   PictureBox* ScrollBar = nullptr;    // the track
   PictureBox* ScrollBlock = nullptr;  // the thumb
@@ -47,7 +47,7 @@ class frmSelector : public PictureBox {
   void ScrollBlock_MouseUp();
 
  private:
-  frmMain& main_;
+  PanelHost& main_;
 };
 
 }  // namespace pm

@@ -3,11 +3,13 @@
 // image pixels, so a click leaves it where it is, and the outline moves by
 // the zoom step for each image pixel.
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/RubberBand.h"
 #include "platform/Rounding.h"
-#include "selection/FloatingSelection.h"
-#include "selection/RubberBand.h"
-#include "shell/frmPaint.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -15,10 +17,11 @@ namespace {
 
 // Puts the selection and its outline at an outline corner (canvas pixels).
 // A place with the same whole-pixel origin costs no pixel work.
-void moveTo(frmPaint& document, Surface& buffer, int left, int top) {
+void moveTo(ToolContext& context, Surface& buffer, int left, int top) {
+  Document& document = context.document();
   ShapeOverlay& outline = document.SelectArea;
   if (outline.Left != left || outline.Top != top)
-    showOverlay(document, outline, QRectF(left, top, outline.Width, outline.Height));
+    showOverlay(context.canvas(), outline, QRectF(left, top, outline.Width, outline.Height));
   const double scale = 100 / document.ZoomPercent;
   const QRect changed = moveSelection(document, left * scale, top * scale);
   if (!changed.isEmpty()) RefreshView(document, buffer, 0, 0, document.ZoomPercent, changed);
@@ -26,28 +29,31 @@ void moveTo(frmPaint& document, Surface& buffer, int left, int top) {
 
 // The release's work, also done when the tool is left during a drag: the
 // next move measures from where this one ended.
-void finishMove(frmPaint& document, Surface& buffer) {
+void finishMove(ToolContext& context, Surface& buffer) {
+  Document& document = context.document();
   document.SelectionX = roundToInt(document.SelectArea.Left);
   document.SelectionY = roundToInt(document.SelectArea.Top);
-  moveTo(document, buffer, document.SelectionX, document.SelectionY);
+  moveTo(context, buffer, document.SelectionX, document.SelectionY);
 }
 
 }  // namespace
 
 void cursorBranch(const ToolEvent& e) {
-  frmPaint& document = e.document;
+  Document& document = e.document;
   if (!document.SelectArea.Visible) return;
   if (!e.pressed) {
-    finishMove(document, e.surface);
+    finishMove(e.context, e.surface);
     return;
   }
   const int k = roundToInt(e.zoom / 100);
-  moveTo(document, e.surface, document.SelectionX + (e.X - document.StartX) * k,
-         document.SelectionY + (e.Y - document.StartY) * k);
+  const QPoint start = e.context.dragStart();
+  moveTo(e.context, e.surface, document.SelectionX + (e.X - start.x()) * k,
+         document.SelectionY + (e.Y - start.y()) * k);
 }
 
-void cursorDragEnd(frmPaint& document) {
-  if (document.SelectArea.Visible) finishMove(document, document.Buffer);
+void cursorDragEnd(ToolContext& context) {
+  Document& document = context.document();
+  if (document.SelectArea.Visible) finishMove(context, document.Buffer);
 }
 
 }  // namespace pm

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <utility>
 
+#include "document/FloatingSelection.h"
+#include "document/UndoCopy.h"
 #include "platform/Rounding.h"
-#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
-#include "shell/Undo.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/DispatchTool.h"
@@ -53,37 +53,37 @@ void frmPaint::PaintArea_MouseDown(Qt::MouseButton button, double x, double y) {
   // A press that ends the floating selection leaves the image to be undone;
   // a copy of the selection's pixels would be pasted into its corner.
   const ToolDefinition* tool = currentTool(main_);
-  const bool ontoSelection = SelectArea.Visible && !(tool && tool->pressDropsSelection);
-  TakeUndoSnapshot(*this, ontoSelection ? BufferSelected : Buffer);
+  const bool ontoSelection = model_.SelectArea.Visible && !(tool && tool->pressDropsSelection);
+  model_.TakeUndoSnapshot(ontoSelection ? model_.BufferSelected : model_.Buffer);
   Drawing = true;
   dragEnded_ = false;
-  const ImagePosition p = imagePosition(x, y, ZoomPercent);
+  const ImagePosition p = imagePosition(x, y, model_.ZoomPercent);
   // The tools find the start of a drag in the current points; the
   // selection's is measured from its whole-pixel origin, where the tools
   // paint into it.
-  Buffer.CurrentX = p.u;
-  Buffer.CurrentY = p.v;
-  const QPoint origin = selectionOrigin(*this);
-  BufferSelected.CurrentX = static_cast<float>(p.u - origin.x());
-  BufferSelected.CurrentY = static_cast<float>(p.v - origin.y());
+  model_.Buffer.CurrentX = p.u;
+  model_.Buffer.CurrentY = p.v;
+  const QPoint origin = selectionOrigin(model_);
+  model_.BufferSelected.CurrentX = static_cast<float>(p.u - origin.x());
+  model_.BufferSelected.CurrentY = static_cast<float>(p.v - origin.y());
   StartX = roundToInt(p.u);
   StartY = roundToInt(p.v);
   dragU_ = p.u;
   dragV_ = p.v;
-  DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+  DispatchTool(*this, model_.Buffer, p.X, p.Y, model_.ZoomPercent, Drawing);
 }
 
 void frmPaint::PaintArea_MouseMove(Qt::MouseButtons, double x, double y) {
-  const ImagePosition p = imagePosition(x, y, ZoomPercent);
+  const ImagePosition p = imagePosition(x, y, model_.ZoomPercent);
   // At 100 % the labels show canvas positions, which are image pixels there.
-  const bool actualSize = ZoomPercent == 100;
+  const bool actualSize = model_.ZoomPercent == 100;
   if (Drawing) {
     // Holding still must not lay dab upon dab, whatever moves the window
     // system reports; the slightest real move is a step.
     if (p.u != dragU_ || p.v != dragV_) {
       dragU_ = p.u;
       dragV_ = p.v;
-      DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+      DispatchTool(*this, model_.Buffer, p.X, p.Y, model_.ZoomPercent, Drawing);
     }
     const double a = actualSize ? std::abs(StartX - x) : std::abs(StartX - p.u);
     const double b = actualSize ? std::abs(StartY - y) : std::abs(StartY - p.v);
@@ -103,15 +103,15 @@ void frmPaint::PaintArea_MouseUp(Qt::MouseButton button, double x, double y) {
   // A drag that a tool change has ended had its finish then; its release
   // belongs to no tool, least of all the one chosen meanwhile.
   if (button == Qt::LeftButton && std::exchange(dragEnded_, false)) return;
-  Dirty = true;  // every release counts as a change, whatever the tool
+  model_.Dirty = true;  // every release counts as a change, whatever the tool
   Drawing = false;
   if (button == Qt::LeftButton) {
-    const ImagePosition p = imagePosition(x, y, ZoomPercent);
-    DispatchTool(*this, Buffer, p.X, p.Y, ZoomPercent, Drawing);
+    const ImagePosition p = imagePosition(x, y, model_.ZoomPercent);
+    DispatchTool(*this, model_.Buffer, p.X, p.Y, model_.ZoomPercent, Drawing);
   }
   if (const ToolDefinition* tool = currentTool(main_); tool && tool->release)
     tool->release(*this, button, x, y);
-  main_.showZoom(ZoomPercent);
+  main_.showZoom(model_.ZoomPercent);
 }
 
 void frmPaint::endDrag() {
@@ -119,9 +119,8 @@ void frmPaint::endDrag() {
   Drawing = false;
   dragEnded_ = true;
   // The drag counts as a change here, as its release would have made it.
-  Dirty = true;
-  if (const ToolDefinition* tool = currentTool(main_); tool && tool->endDrag)
-    tool->endDrag(*this);
+  model_.Dirty = true;
+  if (const ToolDefinition* tool = currentTool(main_); tool && tool->endDrag) tool->endDrag(*this);
 }
 
 }  // namespace pm

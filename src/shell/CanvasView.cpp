@@ -122,11 +122,11 @@ void CanvasView::setOuterSize(double width, double height) {
 }
 
 int CanvasView::magnification() const {
-  return std::max(1, roundToInt(document_.ZoomPercent / 100));
+  return std::max(1, roundToInt(document_.model().ZoomPercent / 100));
 }
 
 const QImage& CanvasView::reducedImage(int num, int den) const {
-  const QImage& image = document_.Buffer.image();
+  const QImage& image = document_.model().Buffer.image();
   if (num != reducedNum_ || den != reducedDen_ || image.size() != reducedFrom_ ||
       reduced_.isNull()) {
     const QSize size = reducedSize(image.size(), num, den);
@@ -140,11 +140,11 @@ const QImage& CanvasView::reducedImage(int num, int den) const {
 }
 
 void CanvasView::updateImageArea(const QRect& imagePixels) {
-  const QImage& image = document_.Buffer.image();
+  const QImage& image = document_.model().Buffer.image();
   const QRect area = imagePixels & image.rect();
   if (area.isEmpty()) return;
   int num = 0, den = 0;
-  if (zoomFraction(document_.ZoomPercent, num, den)) {
+  if (zoomFraction(document_.model().ZoomPercent, num, den)) {
     const QRect reducedPixels = reducedArea(area, num, den);
     // A copy made for another level or size is made whole at the next paint.
     if (num == reducedNum_ && den == reducedDen_ && image.size() == reducedFrom_ &&
@@ -167,16 +167,16 @@ QImage CanvasView::render(const QRect& innerRect) const {
 
 void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
   int num = 0, den = 0;
-  const bool reduced = zoomFraction(document_.ZoomPercent, num, den);
-  renderCanvas(reduced ? reducedImage(num, den) : document_.Buffer.image(), magnification(),
-               innerRect, img, toQRgb(document_.Buffer.BackColor()));
+  const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
+  renderCanvas(reduced ? reducedImage(num, den) : document_.model().Buffer.image(), magnification(),
+               innerRect, img, toQRgb(document_.model().Buffer.BackColor()));
   invertOverlays(img, innerRect);
 }
 
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
   std::vector<QPoint> points;
-  for (const ShapeOverlay* o :
-       {&document_.SelectArea, &document_.CropArea, &document_.DrawBox, &document_.DrawCircle}) {
+  for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea,
+                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle}) {
     if (!o->Visible) continue;
     if (o->kind == ShapeOverlay::Kind::Rectangle)
       rectangleOutline(*o, innerRect, points);
@@ -185,8 +185,8 @@ void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
     invertPoints(img, innerRect, points);
     points.clear();
   }
-  if (document_.FollowLine.Visible) {
-    lineOutline(document_.FollowLine, points);
+  if (document_.overlays().FollowLine.Visible) {
+    lineOutline(document_.overlays().FollowLine, points);
     invertPoints(img, innerRect, points);
   }
 }

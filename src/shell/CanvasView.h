@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "overlay/CanvasOverlays.h"
+
 namespace pm {
 
 class frmPaint;
@@ -10,14 +12,16 @@ class frmPaint;
 // The document's canvas. Its outer size is the zoomed image plus a one-pixel
 // frame, but it holds no bitmap of that size: each paint renders only the
 // exposed part from the document's Buffer, then inverts the overlays on top.
-class CanvasView : public QWidget {
+class CanvasView : public QWidget, public OverlayCanvas {
   Q_OBJECT
  public:
   CanvasView(frmPaint& document, QWidget* parent);
 
   // Inner size in canvas pixels (outer size minus the frame).
-  int innerWidth() const { return std::max(0, width() - 2); }
-  int innerHeight() const { return std::max(0, height() - 2); }
+  int innerWidth() const override { return std::max(0, width() - 2); }
+  int innerHeight() const override { return std::max(0, height() - 2); }
+  QRect widgetRect() const override { return rect(); }
+  void repaintCanvas(const QRegion& widgetPixels) override { update(widgetPixels); }
   // Outer size as last set; the widget follows it.
   void setOuterSize(double width, double height);
   double outerWidth() const { return outerWidth_; }

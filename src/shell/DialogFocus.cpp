@@ -25,7 +25,7 @@ std::optional<QString> FocusReturningDialogs::openFile(QWidget* parent,
 }
 
 std::optional<FileChoice> FocusReturningDialogs::saveFile(QWidget* parent,
-                                                       const FileDialogRequest& request) {
+                                                          const FileDialogRequest& request) {
   QPointer<QWidget> owner = parent;
   auto choice = shown_.saveFile(parent, request);
   giveFocusBack(owner);

@@ -53,9 +53,9 @@ frmPaint* openPictureDocument(frmMain& main, const QString& path) {
   const int width = read.picture.width();
   const int height = read.picture.height();
   frmPaint* document = main.createDocument();
-  document->Buffer.setPicture(read.picture);
+  document->model().Buffer.setPicture(read.picture);
   read.picture = QImage();  // Buffer now holds the only reference to the pixels
-  if (document->Buffer.image().isNull() || !document->setImageSize(width, height)) {
+  if (document->model().Buffer.image().isNull() || !document->setImageSize(width, height)) {
     discardUnshown(document);
     reportUnreadable(main, path,
                      QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
@@ -63,9 +63,9 @@ frmPaint* openPictureDocument(frmMain& main, const QString& path) {
                          .arg(height));
     return nullptr;
   }
-  document->Tag = path;
+  document->model().Tag = path;
   document->updateCaption();
-  document->Buffer.Tag = path;
+  document->model().Buffer.Tag = path;
   main.showDocument(document);
   rememberRecentPicture(path);
   return document;
@@ -77,7 +77,7 @@ bool writeDocumentAs(frmPaint& document, const QString& path, PictureType type) 
   QString failure;
   {
     WaitCursor wait;
-    failure = writePicture(document.Buffer.image(), path, type);
+    failure = writePicture(document.model().Buffer.image(), path, type);
   }
   if (failure.isEmpty()) {
     rememberRecentPicture(path);
@@ -96,14 +96,14 @@ bool writeDocumentAs(frmPaint& document, const QString& path, PictureType type) 
 }  // namespace
 
 bool writeDocument(frmPaint& document, const QString& path) {
-  return writeDocumentAs(document, path, document.SaveType);
+  return writeDocumentAs(document, path, document.model().SaveType);
 }
 
 bool saveDocumentAs(frmPaint& document, const QString& path, PictureType type) {
   if (!writeDocumentAs(document, path, type)) return false;
-  document.SaveType = type;
-  document.Buffer.Tag = path;
-  document.Tag = path;
+  document.model().SaveType = type;
+  document.model().Buffer.Tag = path;
+  document.model().Tag = path;
   document.updateCaption();
   return true;
 }

@@ -40,12 +40,12 @@ bool frmPaint::stepZoomAt(bool zoomIn, QPointF pointer) {
   // canvas's nearest edge.
   const double x = std::clamp(pointer.x() - origin.x(), 0.0, 1.0 * PaintArea->innerWidth());
   const double y = std::clamp(pointer.y() - origin.y(), 0.0, 1.0 * PaintArea->innerHeight());
-  const double before = ZoomPercent;
+  const double before = model_.ZoomPercent;
   stepZoom(zoomIn, x, y);
-  if (ZoomPercent == before) return false;
+  if (model_.ZoomPercent == before) return false;
   // The magnifier's step puts the point at the same fraction of the view;
   // this keeps it under the pointer, as far as the scroll range allows.
-  const double k = ZoomPercent / before;
+  const double k = model_.ZoomPercent / before;
   HScroll1->setValue(roundToInt(1 + x * k - pointer.x()));
   VScroll1->setValue(roundToInt(1 + y * k - pointer.y()));
   return true;
@@ -67,7 +67,7 @@ void frmPaint::turnWheel(const QWheelEvent& event, QPointF canvasPosition) {
       zoomWheelAngle_ -= zoomIn ? kNotch : -kNotch;
       if (!stepAtPointer(zoomIn)) zoomWheelAngle_ = 0;  // at a limit: nothing stored up
     }
-    main_.showZoom(ZoomPercent);
+    main_.showZoom(model_.ZoomPercent);
     return;
   }
   QPoint pixels = event.pixelDelta();

@@ -21,8 +21,8 @@ void Open_Click(frmMain& main) {
 void Save_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  if (!document->Buffer.Tag.isEmpty()) {
-    if (!writeDocument(*document, document->Buffer.Tag)) return;
+  if (!document->model().Buffer.Tag.isEmpty()) {
+    if (!writeDocument(*document, document->model().Buffer.Tag)) return;
   } else {
     const auto target = askSaveTarget(main.dialogs(), &main, QStringLiteral("..."));
     if (!target || !saveDocumentAs(*document, target->path, target->type)) return;

@@ -105,7 +105,8 @@ void takeBackFilterResult(Surface& source, const QString& path) {
 void RunFilter(frmMain& main, const QString& /*name*/) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  Surface& source = document->SelectArea.Visible ? document->BufferSelected : document->Buffer;
+  Surface& source = document->model().SelectArea.Visible ? document->model().BufferSelected
+                                                         : document->model().Buffer;
   if (source.image().isNull()) return;
   // The exchange file lives in a folder of the user's own, readable by no
   // one else, made for this round trip and removed with all in it at the
@@ -120,7 +121,7 @@ void RunFilter(frmMain& main, const QString& /*name*/) {
     WaitForProcess(0);
     takeBackFilterResult(source, path);
   }
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 std::int32_t WaitForProcess(std::int32_t processId) {

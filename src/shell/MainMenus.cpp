@@ -5,10 +5,10 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "image/ImageCommands.h"
-#include "selection/EditCommands.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
+#include "shell/EditCommands.h"
+#include "shell/ImageCommands.h"
 #include "shell/RecentPictures.h"
 #include "shell/WindowArrangement.h"
 #include "shell/frmMain.h"
@@ -143,7 +143,7 @@ void frmMain::ViewZoom_Click(ViewZoom command) {
       break;
     }
   }
-  showZoom(document->ZoomPercent);
+  showZoom(document->model().ZoomPercent);
 }
 
 void frmMain::FileDropDown() {

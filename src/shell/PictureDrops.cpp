@@ -61,9 +61,9 @@ void openDroppedImage(frmMain& main, const QMimeData& data) {
   const int width = read.picture.width();
   const int height = read.picture.height();
   frmPaint* document = main.createDocument();
-  document->Buffer.setPicture(read.picture);
+  document->model().Buffer.setPicture(read.picture);
   read.picture = QImage();
-  if (document->Buffer.image().isNull() || !document->setImageSize(width, height)) {
+  if (document->model().Buffer.image().isNull() || !document->setImageSize(width, height)) {
     if (QWidget* frame = document->frameWindow())
       frame->close();
     else
@@ -77,7 +77,7 @@ void openDroppedImage(frmMain& main, const QMimeData& data) {
     return;
   }
   // Like a new image: it has no file until it is saved.
-  document->Tag = QStringLiteral("Untitled");
+  document->model().Tag = QStringLiteral("Untitled");
   document->updateCaption();
   main.showDocument(document);
 }

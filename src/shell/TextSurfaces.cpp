@@ -22,7 +22,7 @@ QLabel* textMeasure(frmPaint& document) {
 int textPixelSize(double points) { return fontPixelSize(points); }
 
 QFont zoomedTextFont(const frmPaint& document) {
-  const SurfaceFont& image = document.Buffer.font;
+  const SurfaceFont& image = document.model().Buffer.font;
   QFont font(image.name);
   const double zoomStep = document.GetZoomFactor() / 100;
   font.setPixelSize(std::max(1, roundToInt(zoomStep * textPixelSize(image.size))));
@@ -64,18 +64,18 @@ void discardText(frmPaint& document) {
 }
 
 void setTextFontName(frmPaint& document, const QString& name) {
-  document.Buffer.font.name = name;
+  document.model().Buffer.font.name = name;
   refontTextSurfaces(document);
 }
 
 void setTextSize(frmPaint& document, double points) {
-  document.Buffer.font.size = points;
+  document.model().Buffer.font.size = points;
   refontTextSurfaces(document);
 }
 
 void setTextStyle(frmPaint& document, bool bold, bool italic) {
-  document.Buffer.font.bold = bold;
-  document.Buffer.font.italic = italic;
+  document.model().Buffer.font.bold = bold;
+  document.model().Buffer.font.italic = italic;
   refontTextSurfaces(document);
 }
 

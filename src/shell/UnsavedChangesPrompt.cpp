@@ -7,7 +7,7 @@
 namespace pm {
 
 bool UnsavedChangesPrompt(frmPaint& document) {
-  if (!document.Dirty) return true;
+  if (!document.model().Dirty) return true;
   frmMain& main = document.main();
   Dialogs& dialogs = main.dialogs();
   const MsgAnswer answer = dialogs.messageBox(
@@ -18,8 +18,8 @@ bool UnsavedChangesPrompt(frmPaint& document) {
   if (answer != MsgAnswer::Yes) return true;
 
   bool saved = false;
-  if (!document.Buffer.Tag.isEmpty()) {
-    saved = writeDocument(document, document.Buffer.Tag);
+  if (!document.model().Buffer.Tag.isEmpty()) {
+    saved = writeDocument(document, document.model().Buffer.Tag);
   } else {
     const auto target = askSaveTarget(dialogs, &main, QStringLiteral("Save As..."));
     saved = target && saveDocumentAs(document, target->path, target->type);

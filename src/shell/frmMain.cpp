@@ -117,8 +117,8 @@ void frmMain::buildPanels() {
   SelColor[0]->Move(8, 8, 29, 25);
   SelColor[0]->setBackColor(kBlack);
   SelColor[0]->setToolTip(QStringLiteral("Select foreground color"));
-  colors_ = new ColorPanel(*this);
-  swatches_ = new SwatchPanel(*this);
+  colors_ = new ColorPanel(*this, this);
+  swatches_ = new SwatchPanel(*this, this);
 
   buildRightBar();
 
@@ -158,9 +158,9 @@ void frmMain::Load(frmSplash* splash) {
   QCoreApplication::processEvents();
   swatches_->LoadSwatches(QStringLiteral("Default.swt"));
   SelectTool(0);
-  SetShapeStyle(*this, 0);
-  SetPenStyle(*this, 0);
-  SetBrightenStyle(*this, 0);
+  SetShapeStyle(state_, controls_, 0);
+  SetPenStyle(state_, controls_, 0);
+  SetBrightenStyle(state_, controls_, 0);
   if (splash) splash->close();
   activateWindow();
 }
@@ -189,7 +189,7 @@ void frmMain::showDocument(frmPaint* document) {
     // document inside is not laid out yet.
     const QSize room = workspace - (frame->sizeHint() - document->sizeHint()) -
                        QSize(frmPaint::kScrollBarSize, frmPaint::kScrollBarSize);
-    const QSize image = document->Buffer.image().size();
+    const QSize image = document->model().Buffer.image().size();
     if (image.width() + 2 > room.width() || image.height() + 2 > room.height()) {
       frame->setGeometry(QRect(QPoint(0, 0), workspace));
       document->setZoom(fitZoomLevel(image, document->viewRoom(), 100), 0, 0);
@@ -203,10 +203,6 @@ void frmMain::showDocument(frmPaint* document) {
 
 Colour frmMain::foregroundColour() const { return SelColor[0]->BackColor(); }
 Colour frmMain::backgroundColour() const { return SelColor[1]->BackColor(); }
-
-QString frmMain::zoomCaption(double zoomPercent) {
-  return zoomText(zoomPercent) + QStringLiteral(" %");
-}
 
 void frmMain::showZoom(double zoomPercent) {
   if (lblZoom) lblZoom->setText(zoomCaption(zoomPercent));

@@ -9,7 +9,8 @@
 
 #include "options/FontNames.h"
 #include "platform/Colour.h"
-#include "shell/AppState.h"
+#include "tools/AppState.h"
+#include "tools/PanelHost.h"
 
 class QAction;
 class QLabel;
@@ -37,7 +38,7 @@ class frmSplash;
 
 // The main window: menu bar, the four panels around the document workspace,
 // and the shared program state.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public PanelHost {
   Q_OBJECT
  public:
   static constexpr int kInnerWidth = 732;
@@ -56,8 +57,8 @@ class frmMain : public QMainWindow {
 
   // Every message box and file dialog goes through here; each hands the
   // keyboard back when it is answered.
-  Dialogs& dialogs() { return *dialogs_; }
-  AppState& state() { return state_; }
+  Dialogs& dialogs() override { return *dialogs_; }
+  AppState& state() override { return state_; }
 
   // The document the menu commands act on, or null.
   frmPaint* activeDocument() const;
@@ -66,11 +67,10 @@ class frmMain : public QMainWindow {
   frmPaint* createDocument();
   void showDocument(frmPaint* document);
 
-  Colour foregroundColour() const;
-  Colour backgroundColour() const;
+  Colour foregroundColour() const override;
+  Colour backgroundColour() const override;
 
   // Shows a zoom in the magnifier's option bar, where there is one.
-  static QString zoomCaption(double zoomPercent);
   void showZoom(double zoomPercent);
   void setCoordinates(const QString& position, const QString& area);
 
@@ -81,8 +81,8 @@ class frmMain : public QMainWindow {
 
   // Modality: a blocking dialog disables the main window while it is open.
   // When it ends, the main window takes the keyboard focus back.
-  void beginModal();
-  void endModal();
+  void beginModal() override;
+  void endModal() override;
   // After a dialog or message box: the main window is the active window
   // again, and the keys go to the active document (its text box while one is
   // open, else its canvas), or to the tool column when no image is open.
@@ -103,32 +103,29 @@ class frmMain : public QMainWindow {
   // Colours and swatches (src/color): the colour panel with the RGB bars, and
   // the swatch panel. The colours themselves are the chips SelColor[0..1].
   void SetColorBars();
-  int GetSelectedColor() const;
-  void ApplyColors();
+  int GetSelectedColor() const override;
+  void ApplyColors() override;
+  void colourActiveDocument(Colour pen, std::optional<Colour> textBackground) override;
+  // The active document's text box (src/shell/TextCommands.cpp). Applying
+  // prints the pending text into the image (printText, src/tools/TextTool.h)
+  // and empties and hides the box; nothing happens without a document or
+  // with the box hidden.
+  void applyText() override;
+  void cancelText() override;
+  void setTextFontName(const QString& name) override;
+  void setTextStyle(bool bold, bool italic) override;
+  void setTextSize(double points) override;
+  QWidget* popupParent() override { return centralWidget(); }
   ColorPanel& colors() const { return *colors_; }
   SwatchPanel& swatches() const { return *swatches_; }
 
-  // Panels and their controls.
-  QWidget* TopBar = nullptr;
-  QWidget* LeftBar = nullptr;
-  QWidget* RightBar = nullptr;
+  // Panels and their controls (with those the panels fill in, PanelHost).
   QWidget* ProcessBg = nullptr;
   QWidget* CoordsInfo = nullptr;
   QLabel* lblCoords = nullptr;
   QLabel* lblArea = nullptr;
   QWidget* Process = nullptr;
   QWidget* ProcessBar = nullptr;
-  QWidget* ColorsBg = nullptr;
-  std::array<PictureBox*, 2> SelColor{};
-  QLabel* lblZoom = nullptr;  // the magnifier's option bar shows the zoom here
-  // The eyedropper's option bar shows the colour under the pointer here, and
-  // the option bars show the tool option values in lblSelector; the option
-  // bars fill these in when they are built.
-  PictureBox* ColorPick = nullptr;
-  QLabel* lblRed = nullptr;
-  QLabel* lblGreen = nullptr;
-  QLabel* lblBlue = nullptr;
-  std::array<QLabel*, 11> lblSelector{};
 
   // The tool column (src/options): one button per tool, the separators
   // between its groups and the tools' canvas cursors (tool 0 uses the

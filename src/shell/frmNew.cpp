@@ -91,7 +91,7 @@ void frmNew::createImage(QSize size) {
   frmPaint* document = main_.createDocument();
   // The colour is set while the image is still tiny, so the new pixels are
   // written once, in the chosen colour, as the store is made.
-  document->Buffer.setBackColor(background);
+  document->model().Buffer.setBackColor(background);
   if (!document->setImageSize(size.width(), size.height())) {
     document->frameWindow() ? document->frameWindow()->close() : document->close();
     main_.dialogs().messageBox(
@@ -102,7 +102,7 @@ void frmNew::createImage(QSize size) {
         MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
     return;
   }
-  document->Tag = txtName->text();
+  document->model().Tag = txtName->text();
   document->updateCaption();
   main_.showDocument(document);
   main_.LeftBar->setFocus();

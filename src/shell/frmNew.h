@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/TypedImageSize.h"
+#include "image/TypedImageSize.h"
 
 class QLineEdit;
 class QPushButton;

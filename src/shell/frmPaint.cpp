@@ -66,8 +66,7 @@ frmPaint::frmPaint(frmMain& main, QWidget* parent) : QWidget(parent), main_(main
     connect(bar, &QScrollBar::valueChanged, this, [this] { scrollBarMoved(); });
   }
 
-  ZoomPercent = 100;
-  Dirty = false;
+  model_.setView(this);
   layoutPass();
 }
 
@@ -78,15 +77,16 @@ QSize frmPaint::sizeHint() const { return {kInitialWidth, kInitialHeight}; }
 QWidget* frmPaint::frameWindow() { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
 bool frmPaint::setImageSize(int width, int height) {
-  Buffer.setOuterSize(width + 2, height + 2);
-  if (Buffer.image().isNull()) return false;
-  PaintArea->setOuterSize(ZoomPercent / 100 * width + 2, ZoomPercent / 100 * height + 2);
+  if (!model_.resizeImage(width, height)) return false;
+  PaintArea->setOuterSize(model_.ZoomPercent / 100 * width + 2,
+                          model_.ZoomPercent / 100 * height + 2);
   layoutPass();
   return true;
 }
 
 void frmPaint::updateCaption() {
-  setWindowTitle(Tag + QStringLiteral(" - ") + zoomText(ZoomPercent) + QStringLiteral("%"));
+  setWindowTitle(model_.Tag + QStringLiteral(" - ") + zoomText(model_.ZoomPercent) +
+                 QStringLiteral("%"));
 }
 
 void frmPaint::layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal) {
@@ -131,31 +131,31 @@ void frmPaint::RealignZoom(double fx, double fy) {
   inLayout_ = false;
   layoutPass();
 
-  const double z = ZoomPercent / 100;
+  const double z = model_.ZoomPercent / 100;
   const auto followSelection = [&](ShapeOverlay& overlay) {
-    overlay.Move(z * BufferSelected.Left, z * BufferSelected.Top, z * BufferSelected.Width(),
-                 z * BufferSelected.Height());
+    overlay.Move(z * model_.BufferSelected.Left, z * model_.BufferSelected.Top,
+                 z * model_.BufferSelected.Width(), z * model_.BufferSelected.Height());
   };
-  if (CropArea.Visible) followSelection(CropArea);
-  if (SelectArea.Visible) {
-    followSelection(SelectArea);
-    SelectionX = roundToInt(SelectArea.Left);
-    SelectionY = roundToInt(SelectArea.Top);
+  if (overlays_.CropArea.Visible) followSelection(overlays_.CropArea);
+  if (model_.SelectArea.Visible) {
+    followSelection(model_.SelectArea);
+    model_.SelectionX = roundToInt(model_.SelectArea.Left);
+    model_.SelectionY = roundToInt(model_.SelectArea.Top);
   }
   PaintArea->update();
 }
 
 void frmPaint::changeZoom(bool zoomIn, double x, double y) {
-  if (ZoomPercent < kMinZoom) {
+  if (model_.ZoomPercent < kMinZoom) {
     if (zoomIn) setZoom(kMinZoom, x, y);
     return;
   }
-  if (zoomIn ? ZoomPercent >= kMaxZoom : ZoomPercent <= kMinZoom) return;
-  setZoom(ZoomPercent + (zoomIn ? 100 : -100), x, y);
+  if (zoomIn ? model_.ZoomPercent >= kMaxZoom : model_.ZoomPercent <= kMinZoom) return;
+  setZoom(model_.ZoomPercent + (zoomIn ? 100 : -100), x, y);
 }
 
 void frmPaint::stepZoom(bool zoomIn, double x, double y) {
-  setZoom(nextZoomLevel(ZoomPercent, zoomIn), x, y);
+  setZoom(nextZoomLevel(model_.ZoomPercent, zoomIn), x, y);
 }
 
 QSize frmPaint::viewRoom() const {
@@ -164,23 +164,23 @@ QSize frmPaint::viewRoom() const {
 }
 
 void frmPaint::fitToWindow() {
-  setZoom(fitZoomLevel(Buffer.image().size(), viewRoom()), 0, 0);
+  setZoom(fitZoomLevel(model_.Buffer.image().size(), viewRoom()), 0, 0);
 }
 
 void frmPaint::setZoom(double percent, double x, double y) {
   const int canvasWidth = PaintArea->innerWidth();
   const int canvasHeight = PaintArea->innerHeight();
-  if (percent == ZoomPercent) return;
-  ZoomPercent = percent;
+  if (percent == model_.ZoomPercent) return;
+  model_.ZoomPercent = percent;
   PaintArea->forgetReducedCopy();
-  PaintArea->setOuterSize(ZoomPercent / 100 * Buffer.ScaleWidth() + 2,
-                          ZoomPercent / 100 * Buffer.ScaleHeight() + 2);
+  PaintArea->setOuterSize(model_.ZoomPercent / 100 * model_.Buffer.ScaleWidth() + 2,
+                          model_.ZoomPercent / 100 * model_.Buffer.ScaleHeight() + 2);
   updateCaption();
   RealignZoom(canvasWidth > 0 ? x / canvasWidth : 0, canvasHeight > 0 ? y / canvasHeight : 0);
 }
 
 void frmPaint::canvasGotFocus() {
-  main_.showZoom(ZoomPercent);
+  main_.showZoom(model_.ZoomPercent);
   PaintArea->update();
 }
 
@@ -199,28 +199,6 @@ void frmPaint::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
-}
-
-void RefreshView(frmPaint& document, Surface& surface, int /*x*/, int /*y*/, double /*zoom*/,
-                 const QRect& changed) {
-  const QRect area = changed & surface.image().rect();
-  if (area.isEmpty()) return;
-  if (document.SelectArea.Visible) {
-    const Surface& selection = document.BufferSelected;
-    const QPoint origin(roundToInt(selection.Left), roundToInt(selection.Top));
-    const QRect placed =
-        QRect(origin, QSize(roundToInt(selection.Width()), roundToInt(selection.Height()))) & area;
-    if (!placed.isEmpty())
-      BitBlt(surface, placed.x(), placed.y(), placed.width(), placed.height(), selection,
-             placed.x() - origin.x(), placed.y() - origin.y());
-  }
-  // The canvas renders from Buffer at the document's zoom whenever it paints,
-  // so all that is left is to have it repaint what shows the changed pixels.
-  document.PaintArea->updateImageArea(area);
-}
-
-void RefreshView(frmPaint& document, Surface& surface, int x, int y, double zoom) {
-  RefreshView(document, surface, x, y, zoom, surface.image().rect());
 }
 
 }  // namespace pm

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/Overlay.h"
-#include "platform/PictureTypes.h"
-#include "platform/Surface.h"
+#include "document/Document.h"
+#include "overlay/CanvasOverlays.h"
+#include "tools/ToolContext.h"
 
 class QKeyEvent;
 class QLabel;
@@ -19,25 +19,25 @@ class CanvasView;
 class TextBox;
 class frmMain;
 
-// One open image: the full-size image in the hidden Buffer, shown zoomed by
-// the canvas inside the viewport Back, with two scroll bars.
-class frmPaint : public QWidget {
+// The window of one open image: a view of its Document, whose Buffer the
+// canvas inside the viewport Back shows zoomed, with two scroll bars. It is
+// what the tools see of the program (ToolContext), and the view the document
+// tells of its changes (DocumentView).
+class frmPaint : public QWidget, public DocumentView, public ToolContext {
   Q_OBJECT
  public:
   static constexpr int kScrollBarSize = 17;
-  static constexpr int kMinZoom = 100;
-  static constexpr int kMaxZoom = 1000;
+  static constexpr int kMinZoom = Document::kMinZoom;
+  static constexpr int kMaxZoom = Document::kMaxZoom;
 
   explicit frmPaint(frmMain& main, QWidget* parent = nullptr);
   ~frmPaint() override;
 
   frmMain& main() { return main_; }
 
-  // Hidden surfaces.
-  Surface Buffer{FrameKind::Flat};
-  Surface Undo{FrameKind::Flat};
-  Surface BufferSelected{FrameKind::None};
-  Surface SelectedBack{FrameKind::None};
+  // The image this window shows, with everything a document is.
+  Document& model() { return model_; }
+  const Document& model() const { return model_; }
 
   // Visible parts.
   QWidget* Back = nullptr;
@@ -45,41 +45,20 @@ class frmPaint : public QWidget {
   QScrollBar* HScroll1 = nullptr;
   QScrollBar* VScroll1 = nullptr;
 
-  // Overlays on the canvas, in canvas pixels.
-  ShapeOverlay SelectArea;
-  ShapeOverlay CropArea;
-  ShapeOverlay DrawBox{ShapeOverlay::Kind::Rectangle, false};
-  ShapeOverlay DrawCircle{ShapeOverlay::Kind::Ellipse, false};
-  LineOverlay FollowLine;
-
   // The text tool's box on the canvas, hidden at rest, and the hidden label
   // that measures the text to size it (src/shell/TextSurfaces.h).
   TextBox* TextInput = nullptr;
   QLabel* lblTextSize = nullptr;
 
-  // Members.
-  double ZoomPercent = 100;
-  bool Dirty = false;
+  // The drag under way: whether the button is held and where it was
+  // pressed, in whole image pixels.
   bool Drawing = false;
   int StartX = 0;
   int StartY = 0;
   bool CtrlDown = false;
-  // The selection outline's corner in canvas pixels, rounded, as the last
-  // lift, move or zoom left it: the Cursor tool measures a move from here.
-  // Each document keeps its own, so a move in one image never jumps because
-  // of another.
-  int SelectionX = 0;
-  int SelectionY = 0;
 
-  // The title (the name of a new image or the path of an opened one); the
-  // file path is Buffer.Tag.
-  QString Tag;
-  // The type Save writes: the one last chosen in the save dialog, a bitmap
-  // until then (whatever type the picture was opened from).
-  PictureType SaveType = PictureType::Bitmap;
-
-  double GetZoomFactor() const { return ZoomPercent; }
-  void SetDirtyFalse() { Dirty = false; }
+  double GetZoomFactor() const { return model_.ZoomPercent; }
+  void SetDirtyFalse() { model_.Dirty = false; }
   // Moves the view to fractions of the scroll ranges (a negative fraction
   // leaves that bar alone) and redraws.
   void RealignZoom(double fx, double fy);
@@ -127,8 +106,6 @@ class frmPaint : public QWidget {
   // Ends a drag under way because the tool is about to change: the current
   // tool finishes or withdraws it, and its release does nothing at all.
   void endDrag();
-  // The eyedropper's preview of the colour at an exact image position.
-  void PreviewPixelColor(float u, float v);
   // Keys seen by the window before its controls: the Control key state and
   // the tools' shortcut letters (src/shell/DocumentKeys.cpp).
   void Form_KeyDown(int keyCode);
@@ -141,6 +118,30 @@ class frmPaint : public QWidget {
   // The window frame around this widget inside the workspace (null in tests
   // that build a document on its own).
   QWidget* frameWindow();
+
+  // What the tools see (src/shell/DocumentToolContext.cpp).
+  Document& document() override { return model_; }
+  Colour foregroundColour() const override;
+  Colour backgroundColour() const override;
+  const AppState& settings() const override;
+  CanvasOverlays& overlays() override { return overlays_; }
+  OverlayCanvas& canvas() override;
+  QPoint dragStart() const override { return {StartX, StartY}; }
+  void pickColour(Colour colour) override;
+  void previewColour(Colour colour) override;
+  void showAngle(const QString& caption, Qt::Alignment alignment) override;
+  void zoomStep(bool zoomIn, double x, double y) override { changeZoom(zoomIn, x, y); }
+  void resizeCanvas() override;
+  void realignView(double fx, double fy) override { RealignZoom(fx, fy); }
+  MsgAnswer ask(const QString& text, MsgButtons buttons, MsgIcon icon,
+                const QString& title) override;
+  QString chosenFontName() const override;
+  void openTextBox(QPoint canvasPosition, const QString& fontName, double size, Colour foreground,
+                   Colour background) override;
+
+  // What the document tells its view.
+  void pixelsChanged(const QRect& imagePixels) override;
+  void outlineChanged(const ShapeOverlay& before) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -156,6 +157,8 @@ class frmPaint : public QWidget {
   void scrollBarMoved();
 
   frmMain& main_;
+  Document model_;
+  CanvasOverlays overlays_;
   bool inLayout_ = false;
   // The drag under way was ended by a tool change.
   bool dragEnded_ = false;
@@ -166,14 +169,5 @@ class frmPaint : public QWidget {
   // Control + wheel turns not yet worth a whole zoom step (fine-stepped wheels).
   int zoomWheelAngle_ = 0;
 };
-
-// After a change of pixels: writes the changed part (image pixels) of the
-// floating selection (if any) into the surface at its position and has the
-// canvas repaint what shows that part. Tools pass what they touched, so a
-// stroke never costs a pass over the whole image or the whole view.
-void RefreshView(frmPaint& document, Surface& surface, int x, int y, double zoom,
-                 const QRect& changed);
-// The same for the whole image, for commands that change all of it.
-void RefreshView(frmPaint& document, Surface& surface, int x, int y, double zoom);
 
 }  // namespace pm

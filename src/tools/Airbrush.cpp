@@ -2,11 +2,11 @@
 // pointer towards the foreground colour of that moment, most at the centre
 // and not at all at the rim; dabs on the same place build the colour up.
 
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/AppState.h"
 #include "tools/BrushDabs.h"
 #include "tools/RoundBrush.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -15,12 +15,11 @@ namespace {
 constexpr int kPressureSelector = 0;
 constexpr int kSizeSelector = 2;
 
-QRect airbrushDab(frmPaint& document, QImage& target, int cx, int cy) {
-  frmMain& main = document.main();
-  const AppState& state = main.state();
+QRect airbrushDab(ToolContext& context, QImage& target, int cx, int cy) {
+  const AppState& state = context.settings();
   const BrushSize brush = brushSize(state.SelectorValue[kSizeSelector].Value);
   return AirbrushDab(target, cx, cy, brush.size, brush.rings,
-                     state.SelectorValue[kPressureSelector].Value, main.foregroundColour());
+                     state.SelectorValue[kPressureSelector].Value, context.foregroundColour());
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // box, with the border size and style of the tool's option bar, on the image
 // or on the floating selection.
 
+#include "document/Document.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/RubberBand.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
-#include "selection/RubberBand.h"
-#include "shell/frmPaint.h"
 #include "tools/ShapeTool.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -19,14 +21,15 @@ constexpr int kBorderSelector = 6;
 }  // namespace
 
 void circleBranch(const ToolEvent& e) {
-  frmPaint& document = e.document;
-  ShapeOverlay& band = document.DrawCircle;
+  Document& document = e.document;
+  CanvasOverlays& overlays = e.context.overlays();
+  ShapeOverlay& band = overlays.DrawCircle;
   if (e.pressed) {
     followShapeBand(e, band);
     return;
   }
-  hideOverlay(document, band);
-  applyShapeSettings(document, e.surface, kBorderSelector);
+  hideOverlay(e.context.canvas(), band);
+  applyShapeSettings(e.context, e.surface, kBorderSelector);
   const ShapeTarget target = shapeTarget(document, e.surface);
   // The band as the last move left it, back in image pixels; the release
   // position does not change it. The box is rounded on the image and then
@@ -45,6 +48,8 @@ void circleBranch(const ToolEvent& e) {
 }
 
 // An ellipse left half-made draws nothing; only its band goes.
-void circleDragEnd(frmPaint& document) { hideOverlay(document, document.DrawCircle); }
+void circleDragEnd(ToolContext& context) {
+  hideOverlay(context.canvas(), context.overlays().DrawCircle);
+}
 
 }  // namespace pm

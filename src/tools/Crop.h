@@ -6,7 +6,7 @@
 
 namespace pm {
 
-class frmPaint;
+class ToolContext;
 
 // The whole image pixels a crop band (canvas pixels, at `zoom` %) keeps: its
 // rounded corner and rounded size, cut at the image's right and bottom edges.
@@ -19,6 +19,6 @@ QRect cropPixels(const QRectF& band, double zoom, QSize image);
 // top-left and BufferSelected keeps a copy of the pixels at their old place.
 // The new image is made before the old one goes: when it cannot be, the user
 // is told, the image stays and the result is false.
-bool cropImage(frmPaint& document, const QRect& pixels);
+bool cropImage(ToolContext& context, const QRect& pixels);
 
 }  // namespace pm

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "document/Document.h"
 #include "platform/Rounding.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/AppState.h"
+#include "tools/ToolContext.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -24,15 +25,16 @@ ImagePosition imagePosition(double x, double y, double zoom) {
   return {u, v, toInt16(u), toInt16(v)};
 }
 
-void DispatchTool(frmPaint& document, Surface& surface, std::int16_t X, std::int16_t Y,
+void DispatchTool(ToolContext& context, Surface& surface, std::int16_t X, std::int16_t Y,
                   double zoom, bool pressed) {
-  const Colour pen = document.main().foregroundColour();
+  Document& document = context.document();
+  const Colour pen = context.foregroundColour();
   surface.ForeColor = pen;
   document.BufferSelected.ForeColor = pen;
-  const int tool = document.main().state().CurrentTool;
+  const int tool = context.settings().CurrentTool;
   if (tool < 0 || tool >= kToolCount) return;
   if (const ToolBranch branch = toolTable()[tool].branch)
-    branch(ToolEvent{document, surface, X, Y, zoom, pressed});
+    branch(ToolEvent{context, document, surface, X, Y, zoom, pressed});
 }
 
 }  // namespace pm

@@ -5,7 +5,7 @@
 namespace pm {
 
 class Surface;
-class frmPaint;
+class ToolContext;
 
 // A number as a 16-bit coordinate or count: rounded half to even, and held at
 // the ends of the range rather than wrapped, so a pointer far outside a huge
@@ -25,7 +25,7 @@ ImagePosition imagePosition(double x, double y, double zoom);
 
 // Gives the drawing surfaces the foreground colour as their pen and runs the
 // current tool's branch. Only the canvas mouse handlers call it.
-void DispatchTool(frmPaint& document, Surface& surface, std::int16_t X, std::int16_t Y,
+void DispatchTool(ToolContext& context, Surface& surface, std::int16_t X, std::int16_t Y,
                   double zoom, bool pressed);
 
 }  // namespace pm

@@ -1,11 +1,9 @@
 // The eyedropper: the colour under the pointer goes into the chip the RGB
 // bars edit, at the press, at every step of a drag and at the release.
 
-#include "platform/PictureBox.h"
 #include "platform/Raster.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -15,9 +13,7 @@ namespace pm {
 void eyedropperBranch(const ToolEvent& e) {
   const Surface& image = e.surface;
   if (e.X < 0 || e.Y < 0 || e.X >= image.ScaleWidth() || e.Y >= image.ScaleHeight()) return;
-  frmMain& m = e.document.main();
-  m.SelColor[m.GetSelectedColor()]->setBackColor(GetPixel(image, e.X, e.Y));
-  m.ApplyColors();
+  e.context.pickColour(GetPixel(image, e.X, e.Y));
 }
 
 }  // namespace pm

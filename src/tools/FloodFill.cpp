@@ -5,11 +5,11 @@
 #include <QPoint>
 #include <QRect>
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
 #include "platform/Raster.h"
-#include "selection/FloatingSelection.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -36,8 +36,8 @@ QRect fillAt(Surface& target, int x, int y, Colour paint) {
 }  // namespace
 
 void floodFillBranch(const ToolEvent& e) {
-  frmPaint& document = e.document;
-  const Colour paint = document.main().foregroundColour();
+  Document& document = e.document;
+  const Colour paint = e.context.foregroundColour();
   e.surface.FillColor = paint;
   document.BufferSelected.FillColor = paint;
   QRect changed;

@@ -4,7 +4,6 @@
 // foreground colour to the background colour, on the image or on the
 // floating selection.
 
-#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -12,16 +11,16 @@
 #include <climits>
 #include <cmath>
 
-#include "options/frmControls.h"
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/FollowLine.h"
 #include "platform/Rounding.h"
 #include "platform/Surface.h"
-#include "selection/FloatingSelection.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
 #include "tools/DispatchTool.h"
-#include "tools/FollowLine.h"
 #include "tools/GradientRamp.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -33,13 +32,6 @@ constexpr int kLineWidth = 3;
 constexpr double kStep = 0.5;
 // Lines that lie wholly this far left or right of the image are not drawn.
 constexpr int kSideMargin = 4;
-
-void showAngle(frmPaint& document, const QString& caption, Qt::Alignment alignment) {
-  frmControls* controls = document.main().controls();
-  if (!controls || !controls->lblAngle) return;
-  controls->lblAngle->setAlignment(alignment | Qt::AlignVCenter);
-  controls->lblAngle->setText(caption);
-}
 
 // The band's angle, from its ends rounded to whole canvas pixels: at a zoom
 // the angle is that of the line the user sees.
@@ -59,13 +51,14 @@ double farthestCorner(double x, double y, int width, int height) {
 }
 
 void followDrag(const ToolEvent& e) {
-  frmPaint& document = e.document;
+  LineOverlay& band = e.context.overlays().FollowLine;
   const double k = e.zoom / 100;
   // Nothing is drawn during the drag, so the current point is still the
   // exact press position.
-  showFollowLine(document, e.surface.CurrentX * k, e.surface.CurrentY * k, e.X * k, e.Y * k);
-  const long angle = std::lround(roundHalfEven(bandAngle(document.FollowLine)));
-  showAngle(document, QString::number(angle) + QStringLiteral(" \u00b0 "), Qt::AlignRight);
+  showFollowLine(e.context.canvas(), band, e.surface.CurrentX * k, e.surface.CurrentY * k, e.X * k,
+                 e.Y * k);
+  const long angle = std::lround(roundHalfEven(bandAngle(band)));
+  e.context.showAngle(QString::number(angle) + QStringLiteral(" \u00b0 "), Qt::AlignRight);
 }
 
 // The smallest rectangle holding every line drawn, grown by the pen's reach.
@@ -93,16 +86,16 @@ class Footprint {
 };
 
 void paintBlend(const ToolEvent& e) {
-  frmPaint& document = e.document;
+  Document& document = e.document;
   Surface& buffer = e.surface;
-  showAngle(document, QStringLiteral("N/A"), Qt::AlignHCenter);
+  e.context.showAngle(QStringLiteral("N/A"), Qt::AlignHCenter);
   buffer.DrawWidth = kLineWidth;
   document.BufferSelected.DrawWidth = kLineWidth;
   // The blend runs from the press point to the last drag point, which the
   // band still holds: the release position itself plays no part.
-  const LineOverlay& band = document.FollowLine;
+  LineOverlay& band = e.context.overlays().FollowLine;
   const double radians = bandAngle(band) * kPi / 180;
-  hideFollowLine(document);
+  hideFollowLine(e.context.canvas(), band);
   const double k = e.zoom / 100;
   const double cx = buffer.CurrentX, cy = buffer.CurrentY;
   const double endX = band.X2 / k, endY = band.Y2 / k;
@@ -116,8 +109,8 @@ void paintBlend(const ToolEvent& e) {
   const bool onSelection = document.SelectArea.Visible;
   Surface& target = onSelection ? document.BufferSelected : buffer;
   const QPoint origin = onSelection ? selectionOrigin(document) : QPoint(0, 0);
-  const Colour foreground = document.main().foregroundColour();
-  const Colour background = document.main().backgroundColour();
+  const Colour foreground = e.context.foregroundColour();
+  const Colour background = e.context.backgroundColour();
   const int total = roundToInt(length);
   Footprint drawn;
   int lastX = 0, lastY = 0;
@@ -149,9 +142,9 @@ void gradientBranch(const ToolEvent& e) {
 }
 
 // A blend left half-made paints nothing; its band goes and the angle with it.
-void gradientDragEnd(frmPaint& document) {
-  hideFollowLine(document);
-  showAngle(document, QStringLiteral("N/A"), Qt::AlignHCenter);
+void gradientDragEnd(ToolContext& context) {
+  hideFollowLine(context.canvas(), context.overlays().FollowLine);
+  context.showAngle(QStringLiteral("N/A"), Qt::AlignHCenter);
 }
 
 }  // namespace pm

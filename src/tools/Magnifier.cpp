@@ -3,14 +3,14 @@
 // still takes its undo copy and the release still marks the image changed,
 // like every canvas click.
 
-#include "shell/frmPaint.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
-void magnifierRelease(frmPaint& document, Qt::MouseButton button, double x, double y) {
+void magnifierRelease(ToolContext& context, Qt::MouseButton button, double x, double y) {
   // The zoom step itself stays within 100..1000 %.
-  document.changeZoom(button == Qt::LeftButton, x, y);
+  context.zoomStep(button == Qt::LeftButton, x, y);
 }
 
 }  // namespace pm

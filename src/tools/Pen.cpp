@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/FollowLine.h"
 #include "platform/Rounding.h"
 #include "platform/Spans.h"
-#include "selection/FloatingSelection.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/AppState.h"
 #include "tools/DispatchTool.h"
-#include "tools/FollowLine.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -23,8 +25,9 @@ constexpr int kFreehand = 0;
 constexpr int kStraightLine = 1;
 constexpr int kPenWidthSelector = 4;
 
-void applyPenWidth(frmPaint& document, Surface& buffer) {
-  const double width = document.main().state().SelectorValue[kPenWidthSelector].Value;
+void applyPenWidth(const ToolEvent& e, Surface& buffer) {
+  Document& document = e.document;
+  const double width = e.context.settings().SelectorValue[kPenWidthSelector].Value;
   buffer.DrawWidth = toInt16(width);
   document.BufferSelected.DrawWidth = toInt16(width);
 }
@@ -49,7 +52,7 @@ QRect penFootprint(const Surface& s, double x1, double y1, double x2, double y2)
 }
 
 // The image pixels that show a rectangle of the floating selection.
-QRect onImage(const frmPaint& document, const QRect& r) {
+QRect onImage(const Document& document, const QRect& r) {
   return r.translated(selectionOrigin(document));
 }
 
@@ -57,7 +60,7 @@ QRect onImage(const frmPaint& document, const QRect& r) {
 // same place relative to it. Each returns the image pixels it may have
 // changed.
 QRect drawSegment(const ToolEvent& e, double fromX, double fromY) {
-  frmPaint& document = e.document;
+  Document& document = e.document;
   if (document.SelectArea.Visible) {
     Surface& selection = document.BufferSelected;
     const QPoint origin = selectionOrigin(document);
@@ -71,7 +74,7 @@ QRect drawSegment(const ToolEvent& e, double fromX, double fromY) {
 }
 
 QRect drawDot(const ToolEvent& e) {
-  frmPaint& document = e.document;
+  Document& document = e.document;
   if (document.SelectArea.Visible) {
     Surface& selection = document.BufferSelected;
     const QPoint origin = selectionOrigin(document);
@@ -84,7 +87,7 @@ QRect drawDot(const ToolEvent& e) {
 }
 
 void freehand(const ToolEvent& e) {
-  applyPenWidth(e.document, e.surface);
+  applyPenWidth(e, e.surface);
   QRect drawn;
   if (pointerMoved(e.surface, e.X, e.Y))
     drawn = drawSegment(e, e.surface.CurrentX, e.surface.CurrentY);
@@ -94,17 +97,18 @@ void freehand(const ToolEvent& e) {
 }
 
 void straightLine(const ToolEvent& e) {
-  frmPaint& document = e.document;
+  Document& document = e.document;
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
   if (e.pressed) {
     // Nothing is drawn during the drag, so the current point is still the
     // press position.
     const double k = e.zoom / 100;
-    showFollowLine(document, cx * k, cy * k, e.X * k, e.Y * k);
+    showFollowLine(e.context.canvas(), e.context.overlays().FollowLine, cx * k, cy * k, e.X * k,
+                   e.Y * k);
     return;
   }
-  hideFollowLine(document);
-  applyPenWidth(document, e.surface);
+  hideFollowLine(e.context.canvas(), e.context.overlays().FollowLine);
+  applyPenWidth(e, e.surface);
   const QRect drawn = pointerMoved(e.surface, e.X, e.Y) ? drawSegment(e, cx, cy) : drawDot(e);
   RefreshView(document, e.surface, e.X, e.Y, e.zoom, drawn);
 }
@@ -112,13 +116,20 @@ void straightLine(const ToolEvent& e) {
 }  // namespace
 
 // A straight line left half-made draws nothing; only its band goes.
-void penDragEnd(frmPaint& document) { hideFollowLine(document); }
+void penDragEnd(ToolContext& context) {
+  hideFollowLine(context.canvas(), context.overlays().FollowLine);
+}
 
 void penBranch(const ToolEvent& e) {
-  switch (e.document.main().state().PenStyle) {
-    case kFreehand: freehand(e); break;
-    case kStraightLine: straightLine(e); break;
-    default: break;  // no other style draws
+  switch (e.context.settings().PenStyle) {
+    case kFreehand:
+      freehand(e);
+      break;
+    case kStraightLine:
+      straightLine(e);
+      break;
+    default:
+      break;  // no other style draws
   }
 }
 

@@ -3,12 +3,14 @@
 // the pointer, with the border size and style of the tool's option bar, on
 // the image or on the floating selection.
 
+#include "document/Document.h"
+#include "overlay/CanvasOverlays.h"
+#include "overlay/RubberBand.h"
 #include "platform/Spans.h"
 #include "platform/Surface.h"
-#include "selection/RubberBand.h"
-#include "shell/frmPaint.h"
 #include "tools/ShapeTool.h"
 #include "tools/ToolBranches.h"
+#include "tools/ToolContext.h"
 
 namespace pm {
 
@@ -19,13 +21,14 @@ constexpr int kBorderSelector = 5;
 }  // namespace
 
 void rectangleBranch(const ToolEvent& e) {
-  frmPaint& document = e.document;
+  Document& document = e.document;
+  CanvasOverlays& overlays = e.context.overlays();
   if (e.pressed) {
-    followShapeBand(e, document.DrawBox);
+    followShapeBand(e, overlays.DrawBox);
     return;
   }
-  hideOverlay(document, document.DrawBox);
-  applyShapeSettings(document, e.surface, kBorderSelector);
+  hideOverlay(e.context.canvas(), overlays.DrawBox);
+  applyShapeSettings(e.context, e.surface, kBorderSelector);
   const ShapeTarget target = shapeTarget(document, e.surface);
   // The first corner is the exact press position, the second the whole
   // pixel at the release; a click still draws the box between them.
@@ -38,6 +41,8 @@ void rectangleBranch(const ToolEvent& e) {
 }
 
 // A box left half-made draws nothing; only its band goes.
-void rectangleDragEnd(frmPaint& document) { hideOverlay(document, document.DrawBox); }
+void rectangleDragEnd(ToolContext& context) {
+  hideOverlay(context.canvas(), context.overlays().DrawBox);
+}
 
 }  // namespace pm

@@ -2,9 +2,9 @@
 
 #include <QPoint>
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
 #include "platform/Rounding.h"
-#include "selection/FloatingSelection.h"
-#include "shell/frmPaint.h"
 
 namespace pm {
 
@@ -14,17 +14,17 @@ BrushSize brushSize(double value) {
 }
 
 void roundBrushBranch(const ToolEvent& e, RoundBrushDab dab) {
-  frmPaint& document = e.document;
+  Document& document = e.document;
   QRect changed;
   if (e.pressed) {
     if (document.SelectArea.Visible) {
       // The dab's centre is one whole pixel of the selection, so a
       // selection at a half-pixel position takes the dab without stripes.
       const QPoint origin = selectionOrigin(document);
-      changed = dab(document, document.BufferSelected.image(), e.X - origin.x(), e.Y - origin.y())
+      changed = dab(e.context, document.BufferSelected.image(), e.X - origin.x(), e.Y - origin.y())
                     .translated(origin);
     } else {
-      changed = dab(document, e.surface.image(), e.X, e.Y);
+      changed = dab(e.context, e.surface.image(), e.X, e.Y);
     }
   }
   RefreshView(document, e.surface, e.X, e.Y, e.zoom, changed);

@@ -9,7 +9,7 @@ namespace pm {
 
 // One dab of a round brush on the pixels it paints into, centred on a whole
 // pixel of them; returns the pixels it may have changed.
-using RoundBrushDab = QRect (*)(frmPaint& document, QImage& target, int cx, int cy);
+using RoundBrushDab = QRect (*)(ToolContext& context, QImage& target, int cx, int cy);
 
 // What the round brushes share as tools: the press and every move of a drag
 // lay one dab at the pointer, on the image or, while a selection floats, on

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "document/Document.h"
+#include "document/FloatingSelection.h"
+#include "overlay/RubberBand.h"
 #include "platform/Overlay.h"
 #include "platform/Surface.h"
-#include "selection/FloatingSelection.h"
-#include "selection/RubberBand.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "tools/AppState.h"
 #include "tools/DispatchTool.h"
+#include "tools/ToolContext.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -52,19 +53,21 @@ void applyStyle(Surface& s, int style, int borderWidth, Colour foreground, Colou
 void followShapeBand(const ToolEvent& e, ShapeOverlay& band) {
   // Nothing is drawn during the drag, so Buffer's current point is still the
   // exact press position.
-  showOverlay(e.document, band, dragBand(e.surface.CurrentX, e.surface.CurrentY, e.X, e.Y, e.zoom));
+  showOverlay(e.context.canvas(), band,
+              dragBand(e.surface.CurrentX, e.surface.CurrentY, e.X, e.Y, e.zoom));
 }
 
-void applyShapeSettings(frmPaint& document, Surface& buffer, int borderSelector) {
-  frmMain& main = document.main();
-  const int style = main.state().ShapeStyle;
-  const int width = toInt16(main.state().SelectorValue[borderSelector].Value);
-  const Colour foreground = main.foregroundColour(), background = main.backgroundColour();
+void applyShapeSettings(ToolContext& context, Surface& buffer, int borderSelector) {
+  Document& document = context.document();
+  const AppState& settings = context.settings();
+  const int style = settings.ShapeStyle;
+  const int width = toInt16(settings.SelectorValue[borderSelector].Value);
+  const Colour foreground = context.foregroundColour(), background = context.backgroundColour();
   applyStyle(buffer, style, width, foreground, background);
   applyStyle(document.BufferSelected, style, width, foreground, background);
 }
 
-ShapeTarget shapeTarget(frmPaint& document, Surface& buffer) {
+ShapeTarget shapeTarget(Document& document, Surface& buffer) {
   if (document.SelectArea.Visible) return {document.BufferSelected, selectionOrigin(document)};
   return {buffer, QPoint(0, 0)};
 }

@@ -6,7 +6,8 @@
 namespace pm {
 
 class Surface;
-class frmPaint;
+class Document;
+class ToolContext;
 struct ShapeOverlay;
 struct ToolEvent;
 
@@ -21,7 +22,7 @@ void followShapeBand(const ToolEvent& event, ShapeOverlay& band);
 // Gives Buffer and then the floating selection's pixels the fill style, pen
 // width, pen colour and fill colour of the shape style, the border size read
 // from the given value selector.
-void applyShapeSettings(frmPaint& document, Surface& buffer, int borderSelector);
+void applyShapeSettings(ToolContext& context, Surface& buffer, int borderSelector);
 
 // Where a shape lands: on the image, or while a selection floats on its own
 // pixels, whose image position is `origin`.
@@ -29,7 +30,7 @@ struct ShapeTarget {
   Surface& surface;
   QPoint origin;
 };
-ShapeTarget shapeTarget(frmPaint& document, Surface& buffer);
+ShapeTarget shapeTarget(Document& document, Surface& buffer);
 
 // The pixels a shape drawn with the target's pen in the box from `corner1`
 // to `corner2` (target pixels, inclusive) can have touched: the pen reaches

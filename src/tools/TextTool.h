@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QPoint>
+#include <QString>
+
 namespace pm {
 
-class frmMain;
+class Document;
 
-// Prints the active document's pending text into its image, line by line,
-// with the top-left of the first line at the box's corner (the clicked
-// pixel), then empties and hides the box. Lines end only at CR LF. Nothing
-// happens without a document or with the box hidden.
-void ApplyText(frmMain& main);
-// Drops the active document's pending text and hides its box.
-void CancelText(frmMain& main);
+// Prints pending text into the document's image, line by line, with the
+// top-left of the first line at the box's corner (canvas widget pixels, the
+// clicked pixel), in the image's font and colour. Lines end only at CR LF.
+// The caller refreshes the view.
+void printText(Document& document, QPoint boxCorner, QString text);
 
 }  // namespace pm

@@ -8,39 +8,39 @@ namespace pm {
 
 // Cursor: drags the floating selection (src/selection/CursorTool.cpp).
 void cursorBranch(const ToolEvent& event);
-void cursorDragEnd(frmPaint& document);
+void cursorDragEnd(ToolContext& context);
 
 // Pen: freehand or straight line in the foreground colour.
 void penBranch(const ToolEvent& event);
-void penDragEnd(frmPaint& document);
+void penDragEnd(ToolContext& context);
 
 // Select Area: drags out a band and lifts its pixels into a floating
 // selection (src/selection/SelectAreaTool.cpp).
 void selectAreaBranch(const ToolEvent& event);
-void selectAreaDragEnd(frmPaint& document);
+void selectAreaDragEnd(ToolContext& context);
 
 // Rectangle: drags out a band and draws the box on release.
 void rectangleBranch(const ToolEvent& event);
-void rectangleDragEnd(frmPaint& document);
+void rectangleDragEnd(ToolContext& context);
 
 // Circle: drags out an oval band and draws the ellipse inscribed in it on
 // release.
 void circleBranch(const ToolEvent& event);
-void circleDragEnd(frmPaint& document);
+void circleDragEnd(ToolContext& context);
 
 // Crop: drags out a band kept on the canvas and, once the user agrees,
 // cuts the image down to it (src/tools/Crop.cpp).
 void cropBranch(const ToolEvent& event);
-void cropDragEnd(frmPaint& document);
+void cropDragEnd(ToolContext& context);
 
 // Gradient: a blend from the foreground to the background colour across the
 // band the drag spans.
 void gradientBranch(const ToolEvent& event);
-void gradientDragEnd(frmPaint& document);
+void gradientDragEnd(ToolContext& context);
 
 // Magnifier: one zoom step at the release point, in with the left button and
 // out with any other.
-void magnifierRelease(frmPaint& document, Qt::MouseButton button, double x, double y);
+void magnifierRelease(ToolContext& context, Qt::MouseButton button, double x, double y);
 
 // Flood fill: the area of one colour under the pointer takes the foreground
 // colour.
@@ -49,7 +49,7 @@ void floodFillBranch(const ToolEvent& event);
 // Eyedropper: the colour under the pointer, shown while it moves and picked
 // into the edited chip while the button is held.
 void eyedropperBranch(const ToolEvent& event);
-void eyedropperHover(frmPaint& document, float u, float v);
+void eyedropperHover(ToolContext& context, float u, float v);
 
 // The round brushes: a dab at the pointer on the press and every move of a
 // drag (src/tools/RoundBrush.h). The airbrush tints towards the foreground

@@ -8,8 +8,9 @@
 
 namespace pm {
 
+class Document;
 class Surface;
-class frmPaint;
+class ToolContext;
 
 // The fourteen tools, numbered as the tool state and the tool buttons number
 // them.
@@ -34,10 +35,11 @@ inline constexpr int kToolCount = 14;
 // What a tool branch receives from DispatchTool: the image coordinates of the
 // pointer, the document's zoom and whether the button is still held (true for
 // the press and every move of a drag, false for the release). `surface` is
-// the document's Buffer; the branch reaches the document's other surfaces and
-// overlays through `document`.
+// the document's Buffer; the branch reaches the document's other surfaces
+// through `document`, and everything else it may use through `context`.
 struct ToolEvent {
-  frmPaint& document;
+  ToolContext& context;
+  Document& document;
   Surface& surface;
   std::int16_t X;
   std::int16_t Y;
@@ -48,25 +50,25 @@ struct ToolEvent {
 using ToolBranch = void (*)(const ToolEvent& event);
 // Runs after every release on the canvas, whichever button: (x, y) is the
 // release position in canvas pixels.
-using ToolReleaseAction = void (*)(frmPaint& document, Qt::MouseButton button, double x,
+using ToolReleaseAction = void (*)(ToolContext& context, Qt::MouseButton button, double x,
                                    double y);
 // Runs on every pointer move over the canvas, held button or not, with the
 // exact image position.
-using ToolHoverAction = void (*)(frmPaint& document, float u, float v);
+using ToolHoverAction = void (*)(ToolContext& context, float u, float v);
 // Runs when the tool is left while its drag is under way (a shortcut letter
 // typed with the button held): whatever the drag has shown half-made goes,
 // and what it has done is made whole, before another tool takes over.
-using ToolDragEnd = void (*)(frmPaint& document);
+using ToolDragEnd = void (*)(ToolContext& context);
 
 // One row of the tool table: everything the interface and the canvas need to
 // know about a tool. A tool that does not act through a given path leaves
 // that slot empty.
 struct ToolDefinition {
   const char* tooltip;
-  char shortcut;     // upper-case letter typed in a document window
-  int buttonLeft;    // the tool button's place on the tool column
+  char shortcut;   // upper-case letter typed in a document window
+  int buttonLeft;  // the tool button's place on the tool column
   int buttonTop;
-  QImage (*icon)();  // 28 x 28, transparent around the picture
+  QImage (*icon)();     // 28 x 28, transparent around the picture
   QCursor (*cursor)();  // null: the system's default arrow
   ToolBranch branch;
   ToolReleaseAction release;

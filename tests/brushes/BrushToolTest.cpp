@@ -48,7 +48,7 @@ const Brush kDefaultBrushes[] = {
 class BrushToolTest : public CanvasTest {
  protected:
   void setForeground(Colour c) { main->SelColor[0]->setBackColor(c); }
-  QImage& image() { return doc->Buffer.image(); }
+  QImage& image() { return doc->model().Buffer.image(); }
 };
 
 // Every option of every tool holds a value no brush should use; each brush
@@ -81,7 +81,7 @@ TEST_F(BrushToolTest, EachBrushReadsItsOwnOptions) {
     for (SelectorRecord& option : main->state().SelectorValue) option.Value = 20;
     main->state().SelectorValue[c.sizeSelector].Value = c.size;
     if (c.pressureSelector >= 0) main->state().SelectorValue[c.pressureSelector].Value = c.pressure;
-    SetBrightenStyle(*main, c.style);
+    SetBrightenStyle(main->state(), main->controls(), c.style);
     setForeground(kRed);
     main->SelectTool(c.tool);
     const QImage expected = withDabs(image(), c.dab, {{6, 5}});
@@ -135,20 +135,20 @@ TEST_F(BrushToolTest, WhileASelectionFloatsOnlyItsPixelsChange) {
     SCOPED_TRACE(b.what);
     open(12, 8);
     main->SelectTool(b.tool);
-    Surface& selection = doc->BufferSelected;
+    Surface& selection = doc->model().BufferSelected;
     selection.Move(3.5, 1, 6, 5);
     paintPattern(selection.image());
-    doc->SelectedBack.Move(3.5, 1, 6, 5);
-    doc->SelectedBack.setBackColor(kWhite);
-    doc->SelectArea.Visible = true;
+    doc->model().SelectedBack.Move(3.5, 1, 6, 5);
+    doc->model().SelectedBack.setBackColor(kWhite);
+    doc->model().SelectArea.Visible = true;
     const QImage expected = withDabs(selection.image(), b.dab, {{1, 1}});
     click(5.5, 2.5);
     EXPECT_EQ(selection.image(), expected);
-    EXPECT_EQ(inked(doc->SelectedBack), 0);
+    EXPECT_EQ(inked(doc->model().SelectedBack), 0);
     const QRect placed(4, 1, 6, 5);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 12; ++x)
-        ASSERT_EQ(GetPixel(doc->Buffer, x, y),
+        ASSERT_EQ(GetPixel(doc->model().Buffer, x, y),
                   placed.contains(x, y) ? selection.Point(x - 4, y - 1) : kWhite)
             << x << ", " << y;
   }
@@ -167,18 +167,18 @@ TEST_F(BrushToolTest, TheScreenShowsEachDab) {
       main->state().SelectorValue[2].Value = main->state().SelectorValue[3].Value =
           main->state().SelectorValue[8].Value = 7;
       main->state().SelectorValue[0].Value = main->state().SelectorValue[1].Value = 100;
-      while (doc->ZoomPercent < 300) doc->changeZoom(true, 0, 0);
+      while (doc->model().ZoomPercent < 300) doc->changeZoom(true, 0, 0);
       doc->HScroll1->setValue(doc->HScroll1->maximum() / 2);
       doc->VScroll1->setValue(doc->VScroll1->maximum() / 2);
       if (floating) {
-        Surface& selection = doc->BufferSelected;
+        Surface& selection = doc->model().BufferSelected;
         selection.setInnerSize(20, 12);
         paintPattern(selection.image());
         selection.Left = 20.5;
         selection.Top = 14;
-        doc->SelectArea.Visible = true;
+        doc->model().SelectArea.Visible = true;
         doc->RealignZoom(-1, -1);
-        RefreshView(*doc, doc->Buffer, 0, 0, doc->ZoomPercent);
+        RefreshView(doc->model(), doc->model().Buffer, 0, 0, doc->model().ZoomPercent);
       }
       ASSERT_EQ(shownCanvas(*doc), expectedCanvas(*doc)) << "before any dab";
       const QPointF centre = QRectF(visibleCanvas(*doc)).center();

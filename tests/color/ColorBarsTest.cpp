@@ -106,7 +106,7 @@ TEST_F(ColorBars, ChipFollowsTheDragLiveAndTheScaleOnlyOnRelease) {
   const std::vector<Colour> seen = dragThumb(0, 100, false);
   for (size_t i = 1; i < seen.size(); ++i) EXPECT_GT(redOf(seen[i]), redOf(seen[i - 1]));
   EXPECT_EQ(panel().ColorBlend[0]->BackColor(), seen.back());
-  EXPECT_EQ(document->Buffer.ForeColor, seen.back());
+  EXPECT_EQ(document->model().Buffer.ForeColor, seen.back());
   EXPECT_EQ(gradientPixel(0), RGB(4, 4, 4));  // still black to white
 
   release(panel().ColorScroll[0], QPointF(4, 2));
@@ -150,13 +150,13 @@ TEST_F(ColorBars, GradientSamplingSetsAChipAndLeavesTheBars) {
   EXPECT_EQ(panel().ColorBlend[0]->BackColor(), kBlack);
 
   frmPaint* document = newImage(5, 5);
-  const Colour pen = document->Buffer.ForeColor;
+  const Colour pen = document->model().Buffer.ForeColor;
   const Colour darkest = gradientPixel(0);
   press(panel().Gradient, QPointF(1, 8), Qt::RightButton);
   EXPECT_EQ(main->backgroundColour(), darkest);
   EXPECT_EQ(main->foregroundColour(), RGB(130, 130, 130));
   EXPECT_EQ(labels(), (std::array<int, 3>{0, 0, 0}));
-  EXPECT_EQ(document->Buffer.ForeColor, pen);
+  EXPECT_EQ(document->model().Buffer.ForeColor, pen);
   // The scale itself is redrawn between the two chips.
   EXPECT_EQ(gradientPixel(58), darkest);
 
@@ -169,9 +169,9 @@ TEST_F(ColorBars, GradientSamplingSetsAChipAndLeavesTheBars) {
 TEST_F(ColorBars, ColourChangesReachTheActiveDocumentsPen) {
   frmPaint* document = newImage(5, 5);
   click(panel().ShiftColors);
-  EXPECT_EQ(document->Buffer.ForeColor, kWhite);
+  EXPECT_EQ(document->model().Buffer.ForeColor, kWhite);
   click(panel().RestoreColors);
-  EXPECT_EQ(document->Buffer.ForeColor, kBlack);
+  EXPECT_EQ(document->model().Buffer.ForeColor, kBlack);
 }
 
 }  // namespace

@@ -139,13 +139,13 @@ TEST_F(ColorPicker, CancelAndCloseBoxLeaveTheChipsButNotThePreview) {
   frmColor& picker = openFor(1);
   clickField(picker, 254, 0);
   // The document previews the pick in its pen, whichever chip is edited.
-  EXPECT_EQ(document->Buffer.ForeColor, RGB(255, 0, 0));
+  EXPECT_EQ(document->model().Buffer.ForeColor, RGB(255, 0, 0));
   picker.Command1[0]->click();
   EXPECT_FALSE(picker.isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_EQ(main->foregroundColour(), kBlack);
   EXPECT_EQ(main->backgroundColour(), kWhite);
-  EXPECT_EQ(document->Buffer.ForeColor, RGB(255, 0, 0));
+  EXPECT_EQ(document->model().Buffer.ForeColor, RGB(255, 0, 0));
 
   openFor(0);
   clickField(picker, 0, 0);

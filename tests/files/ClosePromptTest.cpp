@@ -119,7 +119,7 @@ TEST_F(FilesTest, YesWithoutASavedFileAsksCloseAnyway) {
     EXPECT_EQ(windowCount(), kept ? 1 : 0);
     if (kept) {
       EXPECT_EQ(main->activeDocument(), doc);
-      EXPECT_TRUE(doc->Dirty);
+      EXPECT_TRUE(doc->model().Dirty);
       EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 100%"));
       dialogs.answers = {MsgAnswer::No};  // discard, so the next case starts alone
       main->workspace()->closeAllSubWindows();
@@ -158,7 +158,7 @@ TEST_F(FilesTest, AnImageKeptOpenKeepsTheProgramRunning) {
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(windowCount(), 1);
   EXPECT_EQ(main->activeDocument(), changed);
-  EXPECT_TRUE(changed->Dirty);
+  EXPECT_TRUE(changed->model().Dirty);
 }
 
 TEST_F(FilesTest, ShutdownStopsAtTheFirstImageKeptOpen) {
@@ -194,8 +194,8 @@ TEST_F(FilesTest, CancelKeepsTheImageOpenAndChanged) {
     expectChangedQuestion(dialogs.messages[0]);
     EXPECT_EQ(windowCount(), 1);
     EXPECT_EQ(main->activeDocument(), doc);
-    EXPECT_TRUE(doc->Dirty);
-    EXPECT_EQ(GetPixel(doc->Buffer, 1, 1), kBlack);
+    EXPECT_TRUE(doc->model().Dirty);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 1, 1), kBlack);
     EXPECT_TRUE(main->isVisible());
   }
   EXPECT_TRUE(dialogs.fileRequests.empty());

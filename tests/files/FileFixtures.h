@@ -29,8 +29,8 @@ class FilesTest : public MainWindowTest {
   // What a stroke of the user does to a document: a pixel changes and the
   // image counts as changed.
   static void paint(frmPaint* doc, int x, int y, Colour c) {
-    SetPixelV(doc->Buffer, x, y, c);
-    doc->Dirty = true;
+    SetPixelV(doc->model().Buffer, x, y, c);
+    doc->model().Dirty = true;
   }
   int windowCount() const;
 

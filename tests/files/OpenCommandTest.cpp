@@ -123,22 +123,22 @@ TEST_F(FilesTest, OpensPicturesAtTheirSizeWithTheirPixels) {
     frmPaint* doc = main->activeDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(doc->Buffer.ScaleWidth(), c.width);
-    EXPECT_EQ(doc->Buffer.ScaleHeight(), c.height);
+    EXPECT_EQ(doc->model().Buffer.ScaleWidth(), c.width);
+    EXPECT_EQ(doc->model().Buffer.ScaleHeight(), c.height);
     EXPECT_EQ(doc->PaintArea->width(), c.width + 2);
     EXPECT_EQ(doc->PaintArea->height(), c.height + 2);
-    EXPECT_EQ(doc->Tag, file);
-    EXPECT_EQ(doc->Buffer.Tag, file);
+    EXPECT_EQ(doc->model().Tag, file);
+    EXPECT_EQ(doc->model().Buffer.Tag, file);
     EXPECT_EQ(doc->windowTitle(), file + QStringLiteral(" - 100%"));
-    EXPECT_FALSE(doc->Dirty);
+    EXPECT_FALSE(doc->model().Dirty);
     const int w = c.width, h = c.height;
     const std::pair<QPoint, QRgb> probes[] = {
         {{w / 4, h / 4}, kRed}, {{3 * w / 4, h / 4}, kBlue}, {{0, 0}, kRed}};
     for (const auto& [at, colour] : probes)
-      EXPECT_TRUE(near(GetPixel(doc->Buffer, at.x(), at.y()), colour, c.tolerance))
-          << at.x() << "," << at.y() << " holds " << GetPixel(doc->Buffer, at.x(), at.y());
+      EXPECT_TRUE(near(GetPixel(doc->model().Buffer, at.x(), at.y()), colour, c.tolerance))
+          << at.x() << "," << at.y() << " holds " << GetPixel(doc->model().Buffer, at.x(), at.y());
     if (h == 3) {
-      EXPECT_EQ(GetPixel(doc->Buffer, 2, 2), fromQRgb(kGreen));
+      EXPECT_EQ(GetPixel(doc->model().Buffer, 2, 2), fromQRgb(kGreen));
     }
   }
   EXPECT_EQ(windowCount(), 5);
@@ -199,8 +199,8 @@ TEST_F(FilesTest, PictureAboveTheLoadersDefaultLimitOpens) {
   EXPECT_TRUE(dialogs.messages.empty());
   frmPaint* doc = main->activeDocument();
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(doc->Buffer.ScaleWidth(), 6000);
-  EXPECT_EQ(GetPixel(doc->Buffer, 5999, 5999), fromQRgb(kRed));
+  EXPECT_EQ(doc->model().Buffer.ScaleWidth(), 6000);
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 5999, 5999), fromQRgb(kRed));
 }
 
 // Open, draw, save under a new name, close, open again: the drawing is there.
@@ -222,9 +222,9 @@ TEST_F(FilesTest, DrawingOnAnOpenedPictureSurvivesSaveAsAndReopening) {
   main->Open->trigger();
   doc = main->activeDocument();
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(doc->Buffer.Tag, copy);
-  EXPECT_EQ(GetPixel(doc->Buffer, 5, 5), RGB(1, 254, 3));
-  EXPECT_TRUE(near(GetPixel(doc->Buffer, 24, 8), kBlue, 8));
+  EXPECT_EQ(doc->model().Buffer.Tag, copy);
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 5, 5), RGB(1, 254, 3));
+  EXPECT_TRUE(near(GetPixel(doc->model().Buffer, 24, 8), kBlue, 8));
 }
 
 }  // namespace

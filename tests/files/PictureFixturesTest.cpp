@@ -40,7 +40,7 @@ TEST_F(FilesTest, PixelsARunLengthBitmapSkipsTakeTheFirstPaletteEntry) {
     frmPaint* doc = main->activeDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(letters(doc->Buffer), expected);
+    EXPECT_EQ(letters(doc->model().Buffer), expected);
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(FilesTest, SixteenBitBitmapsOpenAtTheFullRange) {
     main->Open->trigger();
     frmPaint* doc = main->activeDocument();
     ASSERT_NE(doc, nullptr);
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(GetPixel(doc->Buffer, x, 0), c.pixels[x]) << x;
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(GetPixel(doc->model().Buffer, x, 0), c.pixels[x]) << x;
   }
 }
 
@@ -83,14 +83,14 @@ TEST_F(FilesTest, PhotographOpensUprightAsTheCameraWasHeld) {
   main->Open->trigger();
   frmPaint* doc = main->activeDocument();
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(doc->Buffer.ScaleWidth(), 16);
-  EXPECT_EQ(doc->Buffer.ScaleHeight(), 32);
+  EXPECT_EQ(doc->model().Buffer.ScaleWidth(), 16);
+  EXPECT_EQ(doc->model().Buffer.ScaleHeight(), 32);
   const auto near = [](Colour c, int r, int g, int b) {
     return std::abs(redOf(c) - r) <= 8 && std::abs(greenOf(c) - g) <= 8 &&
            std::abs(blueOf(c) - b) <= 8;
   };
-  EXPECT_TRUE(near(GetPixel(doc->Buffer, 8, 4), 200, 30, 30));
-  EXPECT_TRUE(near(GetPixel(doc->Buffer, 8, 28), 20, 40, 220));
+  EXPECT_TRUE(near(GetPixel(doc->model().Buffer, 8, 4), 200, 30, 30));
+  EXPECT_TRUE(near(GetPixel(doc->model().Buffer, 8, 28), 20, 40, 220));
 }
 
 }  // namespace

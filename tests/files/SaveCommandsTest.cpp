@@ -9,6 +9,7 @@
 #include "FileFixtures.h"
 #include "image/ImageSize.h"
 #include "platform/PictureFiles.h"
+#include "shell/ImageResize.h"
 
 namespace pm::test {
 namespace {
@@ -37,16 +38,16 @@ TEST_F(FilesTest, SaveOfANewImageAsksOnceThenWritesToTheSamePath) {
   EXPECT_EQ(asked.request.filter, QString::fromLatin1(kQtSaveFilter));
   EXPECT_EQ(asked.request.selectedFilter, 0);
   EXPECT_EQ(asked.request.directory, QDir::currentPath());
-  EXPECT_FALSE(doc->Dirty);
-  EXPECT_EQ(doc->Buffer.Tag, file);
-  EXPECT_EQ(doc->Tag, file);
+  EXPECT_FALSE(doc->model().Dirty);
+  EXPECT_EQ(doc->model().Buffer.Tag, file);
+  EXPECT_EQ(doc->model().Tag, file);
   EXPECT_EQ(doc->windowTitle(), file + QStringLiteral(" - 100%"));
   EXPECT_EQ(QImage(file).pixel(1, 1), qRgb(200, 10, 20));
 
   paint(doc, 2, 3, RGB(0, 0, 255));
   main->Save->trigger();
   EXPECT_EQ(dialogs.fileRequests.size(), 1u);
-  EXPECT_FALSE(doc->Dirty);
+  EXPECT_FALSE(doc->model().Dirty);
   EXPECT_EQ(QImage(file).pixel(2, 3), qRgb(0, 0, 255));
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -64,8 +65,8 @@ TEST_F(FilesTest, CancelledSaveDialogChangesNothing) {
     (main.get()->*c.command)->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].request.title, QString::fromUtf8(c.title));
-    EXPECT_TRUE(doc->Dirty);
-    EXPECT_TRUE(doc->Buffer.Tag.isEmpty());
+    EXPECT_TRUE(doc->model().Dirty);
+    EXPECT_TRUE(doc->model().Buffer.Tag.isEmpty());
     EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 100%"));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
   }
@@ -82,9 +83,9 @@ TEST_F(FilesTest, SaveAsAlwaysAsksAndLaterSavesGoToTheNewName) {
   main->SaveAs->trigger();
   ASSERT_EQ(dialogs.fileRequests.size(), 2u);
   EXPECT_EQ(dialogs.fileRequests[1].request.title, QStringLiteral("Guardar como..."));
-  EXPECT_EQ(doc->Buffer.Tag, second);
+  EXPECT_EQ(doc->model().Buffer.Tag, second);
   EXPECT_EQ(doc->windowTitle(), second + QStringLiteral(" - 100%"));
-  EXPECT_FALSE(doc->Dirty);
+  EXPECT_FALSE(doc->model().Dirty);
 
   paint(doc, 0, 0, RGB(9, 8, 7));
   main->Save->trigger();
@@ -125,7 +126,7 @@ TEST_F(FilesTest, CaptionShowsThePathAfterSaveAndAfterALaterZoomStep) {
   dialogs.files.push_back(file);
   main->Save->trigger();
   doc->changeZoom(true, 0, 0);
-  EXPECT_EQ(doc->Tag, file);
+  EXPECT_EQ(doc->model().Tag, file);
   EXPECT_EQ(doc->windowTitle(), file + QStringLiteral(" - 200%"));
 }
 
@@ -160,9 +161,9 @@ class FailedWriteTest : public FilesTest {
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
     EXPECT_TRUE(m.text.contains(target)) << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(reason, Qt::CaseInsensitive)) << m.text.toStdString();
-    EXPECT_TRUE(doc->Dirty);
-    EXPECT_EQ(doc->Buffer.Tag, oldFile);
-    EXPECT_EQ(doc->Tag, oldFile);
+    EXPECT_TRUE(doc->model().Dirty);
+    EXPECT_EQ(doc->model().Buffer.Tag, oldFile);
+    EXPECT_EQ(doc->model().Tag, oldFile);
     EXPECT_EQ(doc->windowTitle(), oldFile + QStringLiteral(" - 100%"));
     EXPECT_EQ(readBytes(oldFile), oldBytes);
   }

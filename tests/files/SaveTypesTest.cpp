@@ -24,8 +24,8 @@ QByteArray formatOf(const QString& path) {
 // more).
 void paintBlend(frmPaint* doc) {
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) SetPixelV(doc->Buffer, x, y, RGB(16 * x, 16 * y, 128));
-  doc->Dirty = true;
+    for (int x = 0; x < 16; ++x) SetPixelV(doc->model().Buffer, x, y, RGB(16 * x, 16 * y, 128));
+  doc->model().Dirty = true;
 }
 
 int largestChannelError(const QImage& read, const frmPaint* doc) {
@@ -33,7 +33,7 @@ int largestChannelError(const QImage& read, const frmPaint* doc) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const QRgb a = read.pixel(x, y);
-      const QRgb b = toQRgb(GetPixel(doc->Buffer, x, y));
+      const QRgb b = toQRgb(GetPixel(doc->model().Buffer, x, y));
       worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                         std::abs(qBlue(a) - qBlue(b))});
     }
@@ -67,17 +67,17 @@ TEST_F(FilesTest, PngAndJpegRoundTripAndSaveKeepsTheType) {
     dialogs.saveTypes.push_back(c.type);
     main->SaveAs->trigger();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(doc->Dirty);
-    EXPECT_EQ(doc->Buffer.Tag, file);
+    EXPECT_FALSE(doc->model().Dirty);
+    EXPECT_EQ(doc->model().Buffer.Tag, file);
     EXPECT_EQ(formatOf(file), c.format);
     EXPECT_LE(largestChannelError(QImage(file), doc), c.tolerance);
 
-    SetPixelV(doc->Buffer, 0, 0, RGB(255, 255, 255));
-    doc->Dirty = true;
+    SetPixelV(doc->model().Buffer, 0, 0, RGB(255, 255, 255));
+    doc->model().Dirty = true;
     const size_t asked = dialogs.fileRequests.size();
     main->Save->trigger();
     EXPECT_EQ(dialogs.fileRequests.size(), asked);
-    EXPECT_FALSE(doc->Dirty);
+    EXPECT_FALSE(doc->model().Dirty);
     EXPECT_EQ(formatOf(file), c.format);
     EXPECT_LE(largestChannelError(QImage(file), doc), c.tolerance);
   }
@@ -92,7 +92,7 @@ TEST_F(FilesTest, OpenedPngSavedWithSaveBecomesABitmap) {
   ASSERT_TRUE(picture.save(file, "png"));
   frmPaint* doc = openPictureDocument(*main, file);
   ASSERT_NE(doc, nullptr);
-  doc->Dirty = true;
+  doc->model().Dirty = true;
   main->Save->trigger();
   EXPECT_EQ(formatOf(file), QByteArray("bmp"));
   EXPECT_EQ(QImage(file).pixel(2, 1), qRgb(10, 20, 30));
@@ -106,7 +106,7 @@ TEST_F(FilesTest, AddedExtensionAsksBeforeReplacingAFile) {
   for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
     SCOPED_TRACE(answer == MsgAnswer::Yes ? "replace" : "keep");
     frmPaint* doc = newImage(4, 4);
-    doc->Dirty = true;
+    doc->model().Dirty = true;
     dialogs.messages.clear();
     dialogs.files.push_back(path("kept"));
     dialogs.saveTypes.push_back(kPngType);
@@ -117,8 +117,8 @@ TEST_F(FilesTest, AddedExtensionAsksBeforeReplacingAFile) {
     EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::YesNo);
     const bool replaced = answer == MsgAnswer::Yes;
     EXPECT_EQ(formatOf(existing), replaced ? QByteArray("png") : QByteArray());
-    EXPECT_EQ(doc->Dirty, !replaced);
-    EXPECT_EQ(doc->Buffer.Tag, replaced ? existing : QString());
+    EXPECT_EQ(doc->model().Dirty, !replaced);
+    EXPECT_EQ(doc->model().Buffer.Tag, replaced ? existing : QString());
   }
   EXPECT_FALSE(QFile::exists(path("kept")));
 }
@@ -134,12 +134,12 @@ TEST_F(FilesTest, FailedPngOrJpegWriteKeepsTheOldFile) {
     dialogs.files.push_back(file);
     dialogs.saveTypes.push_back(type);
     main->SaveAs->trigger();
-    const QString written = doc->Buffer.Tag;
+    const QString written = doc->model().Buffer.Tag;
     const QByteArray before = readBytes(written);
     ASSERT_FALSE(before.isEmpty());
 
-    SetPixelV(doc->Buffer, 1, 1, RGB(1, 200, 3));
-    doc->Dirty = true;
+    SetPixelV(doc->model().Buffer, 1, 1, RGB(1, 200, 3));
+    doc->model().Dirty = true;
     dialogs.messages.clear();
     const QString folder = path(QStringLiteral("locked"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
@@ -150,7 +150,7 @@ TEST_F(FilesTest, FailedPngOrJpegWriteKeepsTheOldFile) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Cannot save the image"));
-    EXPECT_TRUE(doc->Dirty);
+    EXPECT_TRUE(doc->model().Dirty);
     EXPECT_EQ(readBytes(written), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
     QDir(folder).removeRecursively();

@@ -87,8 +87,8 @@ TEST_F(NotAFileTest, SaveAsSaysWhatThePathIsAndLeavesItAlone) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromLatin1(c.reason)))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_TRUE(doc->Dirty);
-    EXPECT_TRUE(doc->Buffer.Tag.isEmpty());
+    EXPECT_TRUE(doc->model().Dirty);
+    EXPECT_TRUE(doc->model().Buffer.Tag.isEmpty());
     struct stat after {};
     ASSERT_EQ(stat(QFile::encodeName(target).constData(), &after), 0);
     EXPECT_EQ(after.st_mode, before.st_mode);
@@ -107,11 +107,11 @@ TEST_F(FilesTest, SymbolicLinkToAFileOpensAndSaves) {
   main->Open->trigger();
   frmPaint* doc = main->activeDocument();
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(GetPixel(doc->Buffer, 2, 1), RGB(10, 20, 30));
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 2, 1), RGB(10, 20, 30));
   paint(doc, 2, 1, RGB(40, 50, 60));
   main->SaveAs->trigger();
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_FALSE(doc->Dirty);
+  EXPECT_FALSE(doc->model().Dirty);
   EXPECT_EQ(QImage(link).pixel(2, 1), qRgb(40, 50, 60));
 }
 
@@ -132,7 +132,7 @@ TEST_F(FilesTest, OverLongNamesAreSaidToBeTooLong) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     for (const auto& m : dialogs.messages)
       EXPECT_TRUE(m.text.contains(QStringLiteral("is too long: a "))) << m.text.toStdString();
-    EXPECT_TRUE(doc->Buffer.Tag.isEmpty());
+    EXPECT_TRUE(doc->model().Buffer.Tag.isEmpty());
   }
 }
 

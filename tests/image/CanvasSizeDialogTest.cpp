@@ -43,12 +43,12 @@ TEST_F(CanvasSizeDialog, ReturnPlacesThePictureOnTheBackgroundAndTakesTheUndoCop
   for (const Case& c : cases) {
     picture({"abc", "def"});
     setBackground('.');
-    doc->Dirty = false;
+    doc->model().Dirty = false;
     resizeCanvasTo(c.width, c.height, c.place);
     EXPECT_EQ(image(), rows(c.to)) << c.place;
     EXPECT_EQ(doc->PaintArea->width(), c.width + 2);
-    EXPECT_EQ(text(doc->Undo), rows({"abc", "def"}));
-    EXPECT_TRUE(doc->Dirty);
+    EXPECT_EQ(text(doc->model().Undo), rows({"abc", "def"}));
+    EXPECT_TRUE(doc->model().Dirty);
     EXPECT_FALSE(main->canvasSizeDialog()->isVisible());
     EXPECT_TRUE(main->isEnabled());
   }
@@ -76,7 +76,7 @@ TEST_F(CanvasSizeDialog, EscapeAndBadSizesChangeNothing) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_EQ(image(), rows({"abc", "def"}));
-  EXPECT_FALSE(doc->Dirty);
+  EXPECT_FALSE(doc->model().Dirty);
 }
 
 // "Suavizado" starts off, so Vale keeps repeating or dropping pixels; on, a
@@ -93,7 +93,8 @@ TEST_F(CanvasSizeDialog, SmoothingInTheImageSizeDialogIsOffUntilChosen) {
     dialog->txtWidth->setText(QStringLiteral("1"));
     dialog->txtHeight->setText(QStringLiteral("1"));
     dialog->Command1_Click(1);
-    EXPECT_EQ(GetPixel(doc->Buffer, 0, 0), smooth ? shade('\x40') : shade('\x70')) << smooth;
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), smooth ? shade('\x40') : shade('\x70'))
+        << smooth;
   }
 }
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <functional>
 
+#include "document/UndoCopy.h"
 #include "image/frmSize.h"
 #include "selection/SelectionFixture.h"
 #include "shell/CanvasView.h"
-#include "shell/Undo.h"
 #include "support/KeyInput.h"
 
 namespace pm::test {
@@ -123,14 +123,14 @@ TEST_F(ImageSize, ValeRepeatsOrDropsPixelsAndLeavesUndoAndDirty) {
   };
   for (const Case& c : cases) {
     picture(c.from);
-    doc->Dirty = true;
-    const std::string undoBefore = text(doc->Undo);
+    doc->model().Dirty = true;
+    const std::string undoBefore = text(doc->model().Undo);
     resizeTo(c.width, c.height);
     EXPECT_EQ(image(), rows(c.to));
-    EXPECT_EQ(doc->Buffer.Width(), c.width + 2);
-    EXPECT_EQ(doc->Buffer.Height(), c.height + 2);
-    EXPECT_EQ(text(doc->Undo), undoBefore);
-    EXPECT_TRUE(doc->Dirty);
+    EXPECT_EQ(doc->model().Buffer.Width(), c.width + 2);
+    EXPECT_EQ(doc->model().Buffer.Height(), c.height + 2);
+    EXPECT_EQ(text(doc->model().Undo), undoBefore);
+    EXPECT_TRUE(doc->model().Dirty);
     EXPECT_FALSE(main->imageSizeDialog()->isVisible());
     EXPECT_TRUE(main->isEnabled());
   }
@@ -139,7 +139,7 @@ TEST_F(ImageSize, ValeRepeatsOrDropsPixelsAndLeavesUndoAndDirty) {
 TEST_F(ImageSize, CanvasFollowsAtTheZoom) {
   open(100, 100);
   zoomTo(300);
-  SetPixelV(doc->Buffer, 1, 0, RGB(255, 0, 0));
+  SetPixelV(doc->model().Buffer, 1, 0, RGB(255, 0, 0));
   frmSize* dialog = openDialog();
   dialog->txtWidth->setText(QStringLiteral("200"));
   releaseIn(dialog, dialog->txtWidth);
@@ -149,10 +149,11 @@ TEST_F(ImageSize, CanvasFollowsAtTheZoom) {
 
   EXPECT_EQ(doc->PaintArea->width(), 602);
   EXPECT_EQ(doc->PaintArea->height(), 602);
-  EXPECT_EQ(doc->ZoomPercent, 300);
+  EXPECT_EQ(doc->model().ZoomPercent, 300);
   for (int x = 0; x < 6; ++x)
     for (int y = 0; y < 2; ++y)
-      EXPECT_EQ(GetPixel(doc->Buffer, x, y), x / 2 == 1 ? RGB(255, 0, 0) : kWhite) << x << y;
+      EXPECT_EQ(GetPixel(doc->model().Buffer, x, y), x / 2 == 1 ? RGB(255, 0, 0) : kWhite)
+          << x << y;
   EXPECT_TRUE(main->isEnabled());
 }
 
@@ -204,10 +205,10 @@ TEST_F(ImageSize, BadEntriesKeepTheImageAndTheDialog) {
 
 TEST_F(ImageSize, FloatingSelectionIsWrittenAtItsOldPlace) {
   picture({"abc", "def", "ghi"});
-  ASSERT_TRUE(liftSelection(*doc, QRectF(1, 1, 2, 2)));
-  doc->BufferSelected.image().fill(toQRgb(shade('z')));
+  ASSERT_TRUE(liftSelection(doc->model(), QRectF(1, 1, 2, 2), doc->backgroundColour()));
+  doc->model().BufferSelected.image().fill(toQRgb(shade('z')));
   resizeTo(6, 6);
-  EXPECT_TRUE(doc->SelectArea.Visible);
+  EXPECT_TRUE(doc->model().SelectArea.Visible);
   EXPECT_EQ(image(), rows({"aabbcc", "azzbcc", "dzzeff", "ddeeff", "gghhii", "gghhii"}));
 }
 
@@ -224,7 +225,7 @@ TEST_F(ImageSize, ASelectionMovedAfterAResizeUncoversTheResizedImage) {
   resizeTo(8, 8);
   ASSERT_EQ(image(),
             "xxxxccdd\nxxxxccdd\nxxabgghh\nxxefgghh\niijjaabb\niijjaabb\nmmnneeff\nmmnneeff\n");
-  EXPECT_EQ(text(doc->SelectedBack), "xx\nxx\n");
+  EXPECT_EQ(text(doc->model().SelectedBack), "xx\nxx\n");
 
   main->SelectTool(kCursorTool);
   drag({{at(2), at(2)}, {at(0), at(0)}});
@@ -246,13 +247,13 @@ TEST_F(ImageSize, UndoExchangesOnlyTheAreaOfTheNewSize) {
   };
   for (const Case& c : cases) {
     picture(c.from);
-    TakeUndoSnapshot(*doc, doc->Buffer);
-    SetPixelV(doc->Buffer, 0, 0, shade('z'));
+    doc->model().TakeUndoSnapshot(doc->model().Buffer);
+    SetPixelV(doc->model().Buffer, 0, 0, shade('z'));
     resizeTo(c.width, c.height);
     ASSERT_EQ(image(), rows(c.resized));
     main->Undo_Click();
     EXPECT_EQ(image(), rows(c.undone));
-    EXPECT_EQ(doc->Buffer.ScaleWidth(), c.width);
+    EXPECT_EQ(doc->model().Buffer.ScaleWidth(), c.width);
     main->Undo_Click();
     EXPECT_EQ(image(), rows(c.resized));
   }
@@ -260,7 +261,7 @@ TEST_F(ImageSize, UndoExchangesOnlyTheAreaOfTheNewSize) {
 
 TEST_F(ImageSize, AnImageWithNoPixelsNeverDivides) {
   open(3, 2);
-  doc->Buffer.setPicture(QImage());
+  doc->model().Buffer.setPicture(QImage());
   frmSize* dialog = openDialog();
   EXPECT_EQ(dialog->txtWidth->text(), QStringLiteral("0"));
   dialog->txtWidth->setText(QStringLiteral("5"));
@@ -270,7 +271,7 @@ TEST_F(ImageSize, AnImageWithNoPixelsNeverDivides) {
   EXPECT_EQ(dialog->txtWidth->text(), QStringLiteral("5"));
   EXPECT_EQ(dialog->txtHeight->text(), QStringLiteral("2"));
   dialog->Command1_Click(1);
-  EXPECT_EQ(pixels(doc->Buffer), rows({".....", "....."}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({".....", "....."}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "selection/FloatingSelection.h"
+#include "document/FloatingSelection.h"
 #include "selection/SelectionFixture.h"
 #include "shell/CanvasView.h"
 
@@ -34,13 +34,13 @@ TEST_F(TurnCommands, MoveThePixelsOfTheImageTakingTheUndoCopyFirst) {
   for (const CommandCase& c : kCases) {
     SCOPED_TRACE(c.name);
     picture({"abc", "def"});
-    doc->Dirty = false;
+    doc->model().Dirty = false;
     c.item(*main)->trigger();
     EXPECT_EQ(image(), rows(c.image));
-    EXPECT_EQ(doc->PaintArea->innerWidth(), doc->Buffer.ScaleWidth());
-    EXPECT_EQ(doc->PaintArea->innerHeight(), doc->Buffer.ScaleHeight());
-    EXPECT_EQ(text(doc->Undo), rows({"abc", "def"}));
-    EXPECT_TRUE(doc->Dirty);
+    EXPECT_EQ(doc->PaintArea->innerWidth(), doc->model().Buffer.ScaleWidth());
+    EXPECT_EQ(doc->PaintArea->innerHeight(), doc->model().Buffer.ScaleHeight());
+    EXPECT_EQ(text(doc->model().Undo), rows({"abc", "def"}));
+    EXPECT_TRUE(doc->model().Dirty);
   }
 }
 
@@ -51,13 +51,13 @@ TEST_F(TurnCommands, MoveOnlyTheFloatingSelection) {
     SCOPED_TRACE(c.name);
     picture({"abcd", "efgh"});
     setBackground('.');
-    ASSERT_TRUE(liftSelection(*doc, QRectF(1, 0, 2, 1)));
+    ASSERT_TRUE(liftSelection(doc->model(), QRectF(1, 0, 2, 1), doc->backgroundColour()));
     c.item(*main)->trigger();
     EXPECT_EQ(image(), rows(c.selection));
-    EXPECT_EQ(doc->Buffer.ScaleWidth(), 4);
-    EXPECT_EQ(text(doc->Undo), rows({"bc"}));
+    EXPECT_EQ(doc->model().Buffer.ScaleWidth(), 4);
+    EXPECT_EQ(text(doc->model().Undo), rows({"bc"}));
     // Dropped, the selection leaves its pixels where it shows them.
-    dropSelection(*doc);
+    dropSelection(doc->model());
     EXPECT_EQ(image(), rows(c.selection));
   }
 }

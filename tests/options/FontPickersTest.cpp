@@ -273,14 +273,14 @@ TEST_F(FontPickers, TheListsAndTheValueSelectorCloseEachOther) {
 TEST_F(FontPickers, ClickingTheFontButtonTwiceChangesNothing) {
   frmPaint* doc = newImage(5, 5);
   const QString label = controls().LblFont->text();
-  const QString font = doc->Buffer.font.name;
+  const QString font = doc->model().Buffer.font.name;
   openFonts();
   hoverEntry(0);
   clickOn(controls().CmdFont);
   EXPECT_FALSE(fontsOpen());
   EXPECT_EQ(controls().CmdFont->look(), ButtonLook::Raised);
   EXPECT_EQ(controls().LblFont->text(), label);
-  EXPECT_EQ(doc->Buffer.font.name, font);
+  EXPECT_EQ(doc->model().Buffer.font.name, font);
 }
 
 // The pointer lights one entry at a time; moving within it changes nothing.
@@ -318,7 +318,7 @@ TEST_F(FontPickers, ChoosingAFontClosesTheListAndAppliesIt) {
   openFonts();
   clickAt(&rows(), onEntry(0));
   EXPECT_EQ(controls().LblFont->text(), QStringLiteral(" Alpha"));
-  EXPECT_EQ(doc->Buffer.font.name, QStringLiteral("Alpha"));
+  EXPECT_EQ(doc->model().Buffer.font.name, QStringLiteral("Alpha"));
 }
 
 TEST_F(FontPickers, TheStyleListHighlightsOnlyAfterLeavingNormal) {
@@ -352,8 +352,8 @@ TEST_F(FontPickers, BoldItalicAppliesToTheActiveDocumentOnly) {
   const QLabel& bar = *controls().lblFontStyle;
   EXPECT_EQ(bar.text(), QStringLiteral(" Bold Italic"));
   EXPECT_TRUE(bar.font().bold() && bar.font().italic());
-  EXPECT_TRUE(active->Buffer.font.bold && active->Buffer.font.italic);
-  EXPECT_FALSE(other->Buffer.font.bold || other->Buffer.font.italic);
+  EXPECT_TRUE(active->model().Buffer.font.bold && active->model().Buffer.font.italic);
+  EXPECT_FALSE(other->model().Buffer.font.bold || other->model().Buffer.font.italic);
 }
 
 }  // namespace

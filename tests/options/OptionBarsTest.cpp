@@ -259,7 +259,7 @@ TEST_F(OptionBars, TheCoordinatesPanelStaysRightOfAWideBar) {
 
 TEST_F(OptionBars, TheEyedropperAndMagnifierBarsShowWhatTheirToolsFind) {
   open(10, 10);
-  doc->Buffer.Line(0, 0, 9, 9, RGB(12, 200, 7), LineKind::FilledBox);
+  doc->model().Buffer.Line(0, 0, 9, 9, RGB(12, 200, 7), LineKind::FilledBox);
   main->SelectTool(kEyedropperTool);
   move(3.5, 4.5);
   EXPECT_EQ(main->ColorPick->BackColor(), RGB(12, 200, 7));

@@ -49,7 +49,7 @@ TEST_F(ToolSelection, StartsWithTheCursorToolAndTheFirstStyles) {
   EXPECT_EQ(looks(*main), onlySunken(kCursorTool));
   for (int i = 0; i < kToolCount; ++i) EXPECT_EQ(s.ToolPressed[i], i == kCursorTool) << i;
   EXPECT_TRUE(s.PenStylePressed[0] && s.ShapeStylePressed[0] && s.BrightenStylePressed[0]);
-  SetPenStyle(*main, 1);
+  SetPenStyle(main->state(), main->controls(), 1);
   EXPECT_EQ(s.PenStyle, 1);
   EXPECT_FALSE(s.PenStylePressed[0]);
   EXPECT_TRUE(s.PenStylePressed[1]);

@@ -143,12 +143,12 @@ TEST_F(ValueSelector, ThePenDrawsWithTheWidthChosenOnItsBar) {
   Surface expected(FrameKind::None, 21, 21, kWhite);
   expected.DrawWidth = 5;
   expected.PSet(10, 10, kBlack);
-  EXPECT_EQ(pixels(doc->Buffer), pixels(expected));
+  EXPECT_EQ(pixels(doc->model().Buffer), pixels(expected));
 }
 
 TEST_F(ValueSelector, TheTextSizeResizesTheOpenTextBoxAtTheZoom) {
   open(30, 30);
-  doc->ZoomPercent = 200;
+  doc->model().ZoomPercent = 200;
   QWidget* textBox = doc->findChild<QWidget*>(QStringLiteral("TextInput"));
   auto* measure = doc->findChild<QLabel*>(QStringLiteral("lblTextSize"));
   ASSERT_TRUE(textBox && measure);
@@ -157,7 +157,7 @@ TEST_F(ValueSelector, TheTextSizeResizesTheOpenTextBoxAtTheZoom) {
   dragThumbTo(58);
   const double size = value(kTextSize).Value;
   EXPECT_DOUBLE_EQ(size, 58.0 / 116 * 99 + 1);
-  EXPECT_DOUBLE_EQ(doc->Buffer.font.size, size);
+  EXPECT_DOUBLE_EQ(doc->model().Buffer.font.size, size);
   // Points at 96 pixels an inch, then the zoom: never the screen's DPI.
   const int shownPixels = 2 * std::max(1, static_cast<int>(std::lround(size * 96 / 72)));
   EXPECT_EQ(textBox->font().pixelSize(), shownPixels);

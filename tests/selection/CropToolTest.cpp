@@ -15,23 +15,23 @@ class CropToolTest : public SelectionTest {
     dialogs.answers = {answer};
     drag({{at(fromPixel.x()), at(fromPixel.y())}, {at(toPixel.x()), at(toPixel.y())}});
   }
-  QSize imageSize() const { return doc->Buffer.image().size(); }
+  QSize imageSize() const { return doc->model().Buffer.image().size(); }
 };
 
 TEST_F(CropToolTest, AtTwoHundredPercentTheBandCropsItsImagePixels) {
   open(120, 80);
-  SetPixelV(doc->Buffer, 10, 20, kBlack);
-  SetPixelV(doc->Buffer, 109, 69, kBlack);
-  SetPixelV(doc->Buffer, 110, 70, kBlack);  // just outside
+  SetPixelV(doc->model().Buffer, 10, 20, kBlack);
+  SetPixelV(doc->model().Buffer, 109, 69, kBlack);
+  SetPixelV(doc->model().Buffer, 110, 70, kBlack);  // just outside
   zoomTo(200);
   main->SelectTool(kCropTool);
   dialogs.answers = {MsgAnswer::Yes};
   press(21, 41);
   move(221, 141);
-  EXPECT_TRUE(doc->CropArea.Visible);
-  EXPECT_EQ(
-      QRectF(doc->CropArea.Left, doc->CropArea.Top, doc->CropArea.Width, doc->CropArea.Height),
-      QRectF(20, 40, 200, 100));
+  EXPECT_TRUE(doc->overlays().CropArea.Visible);
+  EXPECT_EQ(QRectF(doc->overlays().CropArea.Left, doc->overlays().CropArea.Top,
+                   doc->overlays().CropArea.Width, doc->overlays().CropArea.Height),
+            QRectF(20, 40, 200, 100));
   release(221, 141);
 
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -40,17 +40,17 @@ TEST_F(CropToolTest, AtTwoHundredPercentTheBandCropsItsImagePixels) {
   EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
   EXPECT_EQ(imageSize(), QSize(100, 50));
-  EXPECT_EQ(GetPixel(doc->Buffer, 0, 0), kBlack);
-  EXPECT_EQ(GetPixel(doc->Buffer, 99, 49), kBlack);
-  EXPECT_EQ(inked(doc->Buffer), 2);
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), kBlack);
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 99, 49), kBlack);
+  EXPECT_EQ(inked(doc->model().Buffer), 2);
   EXPECT_EQ(doc->PaintArea->size(), QSize(202, 102));
-  EXPECT_EQ(doc->ZoomPercent, 200);
+  EXPECT_EQ(doc->model().ZoomPercent, 200);
   EXPECT_TRUE(doc->windowTitle().endsWith(" - 200%"));
-  EXPECT_FALSE(doc->CropArea.Visible);
-  EXPECT_FALSE(doc->SelectArea.Visible);
+  EXPECT_FALSE(doc->overlays().CropArea.Visible);
+  EXPECT_FALSE(doc->model().SelectArea.Visible);
   // The scratch copy keeps the pixels at their old place.
-  EXPECT_EQ(QRectF(doc->BufferSelected.Left, doc->BufferSelected.Top, doc->BufferSelected.Width(),
-                   doc->BufferSelected.Height()),
+  EXPECT_EQ(QRectF(doc->model().BufferSelected.Left, doc->model().BufferSelected.Top,
+                   doc->model().BufferSelected.Width(), doc->model().BufferSelected.Height()),
             QRectF(10, 20, 100, 50));
 }
 
@@ -73,7 +73,7 @@ TEST_F(CropToolTest, ABandWithoutAWholePixelAsksNothing) {
     cropDrag(c.from, c.to);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(image(), rows({"abcde", "fghij", "klmno", "pqrst", "uvwxy"}));
-    EXPECT_FALSE(doc->CropArea.Visible);
+    EXPECT_FALSE(doc->overlays().CropArea.Visible);
   }
 }
 
@@ -83,7 +83,7 @@ TEST_F(CropToolTest, NoLeavesTheImage) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(image(), rows({"abcde", "fghij", "klmno", "pqrst", "uvwxy"}));
   EXPECT_EQ(doc->PaintArea->size(), QSize(7, 7));
-  EXPECT_FALSE(doc->CropArea.Visible);
+  EXPECT_FALSE(doc->overlays().CropArea.Visible);
 }
 
 TEST_F(CropToolTest, ACropStopsAtTheImageEdges) {
@@ -135,7 +135,7 @@ TEST_F(CropToolTest, TheCanvasStaysTheZoomTimesTheImage) {
   drag({{2, 2}, {10, 10}});
   EXPECT_EQ(image(), rows({"abc", "fgh", "klm"}));
   EXPECT_EQ(doc->PaintArea->size(), QSize(11, 11));
-  EXPECT_EQ(doc->ZoomPercent, 300);
+  EXPECT_EQ(doc->model().ZoomPercent, 300);
 }
 
 TEST_F(CropToolTest, UndoExchangesOnlyTheNewSizeAndKeepsIt) {
@@ -154,7 +154,7 @@ TEST_F(CropToolTest, AFloatingSelectionIsDroppedAtThePress) {
   ASSERT_EQ(selected(), QRect(1, 1, 2, 2));
   main->SelectTool(kCropTool);
   press(at(1), at(1));
-  EXPECT_FALSE(doc->SelectArea.Visible);
+  EXPECT_FALSE(doc->model().SelectArea.Visible);
   move(at(4), at(4));
   dialogs.answers = {MsgAnswer::Yes};
   release(at(4), at(4));
@@ -173,7 +173,7 @@ TEST_F(CropToolTest, AToolChangeMidDragCropsNothing) {
   doc->Form_KeyDown('P');
   release(at(4), at(4));
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_FALSE(doc->CropArea.Visible);
+  EXPECT_FALSE(doc->overlays().CropArea.Visible);
   EXPECT_EQ(imageSize(), QSize(5, 5));
 }
 

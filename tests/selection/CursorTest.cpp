@@ -43,7 +43,7 @@ TEST_F(CursorTest, ASelectionDraggedOffTheImageAndBackComesBackWhole) {
     drag({{at(1), at(1)}, {at(1 + off.x()), at(1 + off.y())}});
     drag({{at(1 + off.x()), at(1 + off.y())}, {at(1), at(1)}});
     EXPECT_EQ(image(), "abcd\nefgh\nijkl\n");
-    EXPECT_EQ(text(doc->BufferSelected), "fg\njk\n");
+    EXPECT_EQ(text(doc->model().BufferSelected), "fg\njk\n");
   }
 }
 
@@ -51,8 +51,8 @@ TEST_F(CursorTest, AtThreeHundredPercentTheOutlineStepsThreeCanvasPixelsPerImage
   picture({"abcdef", "ghijkl", "mnopqr", "stuvwx"});
   zoomTo(300);
   lift(1, 1, 3, 3);
-  ASSERT_EQ(doc->SelectArea.Left, 3);
-  ASSERT_EQ(doc->SelectArea.Top, 3);
+  ASSERT_EQ(doc->model().SelectArea.Left, 3);
+  ASSERT_EQ(doc->model().SelectArea.Top, 3);
   // Canvas pixels within one image pixel move nothing; the next one moves 3.
   struct Step {
     double x, y;
@@ -66,14 +66,14 @@ TEST_F(CursorTest, AtThreeHundredPercentTheOutlineStepsThreeCanvasPixelsPerImage
   press(at(1), at(1));
   for (const Step& s : steps) {
     move(s.x, s.y);
-    EXPECT_EQ(doc->SelectArea.Left, s.left) << s.x;
-    EXPECT_EQ(doc->SelectArea.Top, s.top) << s.y;
+    EXPECT_EQ(doc->model().SelectArea.Left, s.left) << s.x;
+    EXPECT_EQ(doc->model().SelectArea.Top, s.top) << s.y;
     EXPECT_EQ(selected().topLeft(),
               QPoint(static_cast<int>(s.left) / 3, static_cast<int>(s.top) / 3));
   }
   release(at(-1), at(1));
-  EXPECT_EQ(doc->SelectionX, -3);
-  EXPECT_EQ(doc->SelectionY, 3);
+  EXPECT_EQ(doc->model().SelectionX, -3);
+  EXPECT_EQ(doc->model().SelectionY, 3);
 }
 
 // A band's corner may fall between image pixels (a press at 300 % lands
@@ -89,12 +89,12 @@ TEST_F(CursorTest, AClickMovesNothingWhereverTheBandStarted) {
     drag({{pressX, 1}, {at(7), at(2)}});
     const QRect lifted = selected();
     ASSERT_FALSE(lifted.isEmpty());
-    EXPECT_EQ(doc->SelectArea.Left, lifted.x() * 3);
+    EXPECT_EQ(doc->model().SelectArea.Left, lifted.x() * 3);
     const std::string before = image();
     main->SelectTool(kCursorTool);
     click(at(4), at(1));
     EXPECT_EQ(selected(), lifted);
-    EXPECT_EQ(doc->SelectArea.Left, lifted.x() * 3);
+    EXPECT_EQ(doc->model().SelectArea.Left, lifted.x() * 3);
     EXPECT_EQ(image(), before);
   }
 }
@@ -114,9 +114,9 @@ TEST_F(CursorTest, AZoomChangeKeepsTheOutlineAroundThePixels) {
   for (int zoom : {200, 300, 600}) {
     zoomTo(zoom);
     const int k = zoom / 100;
-    const ShapeOverlay& o = doc->SelectArea;
+    const ShapeOverlay& o = doc->model().SelectArea;
     EXPECT_EQ(QRectF(o.Left, o.Top, o.Width, o.Height), QRectF(2 * k, 0, 3 * k, 2 * k)) << zoom;
-    EXPECT_EQ(doc->SelectionX, 2 * k);
+    EXPECT_EQ(doc->model().SelectionX, 2 * k);
     // The move after the zoom starts from there.
     press(at(2), at(0));
     move(at(3), at(0));

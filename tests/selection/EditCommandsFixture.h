@@ -4,9 +4,9 @@
 #include <QClipboard>
 #include <QImage>
 
+#include "document/FloatingSelection.h"
 #include "platform/Raster.h"
-#include "selection/EditCommands.h"
-#include "selection/FloatingSelection.h"
+#include "shell/EditCommands.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {
@@ -36,12 +36,12 @@ class EditCommandsTest : public MainWindowTest {
   // A new document whose image is the pattern with tag 1.
   frmPaint* patternDocument(int width, int height) {
     frmPaint* document = newImage(width, height);
-    document->Buffer.setPicture(patternImage(width, height, 1));
+    document->model().Buffer.setPicture(patternImage(width, height, 1));
     return document;
   }
 
   static void zoomTo(frmPaint& document, int zoom) {
-    while (document.ZoomPercent < zoom) document.changeZoom(true, 0, 0);
+    while (document.model().ZoomPercent < zoom) document.changeZoom(true, 0, 0);
   }
 
   // Image pixels as colours, row by row, for comparisons that show where

@@ -47,13 +47,13 @@ TEST_F(EditMenu, OpeningFollowsDocumentSelectionAndClipboard) {
                "text on the clipboard");
 
   SelectAll_Click(*main);
-  ASSERT_TRUE(document->SelectArea.Visible);
+  ASSERT_TRUE(document->model().SelectArea.Visible);
   expectStates(shown(*main), {true, true, true, false, false, true, true}, "a floating selection");
 
   Copy_Click(*main);
   expectStates(shown(*main), {true, true, true, true, true, true, true}, "after copying");
 
-  dropSelection(*document);
+  dropSelection(document->model());
   expectStates(shown(*main), {false, false, true, true, true, true, false}, "after dropping");
 }
 
@@ -78,16 +78,16 @@ TEST_F(EditMenu, CommandsWithNothingToActOnChangeNothing) {
   EXPECT_EQ(main->workspace()->subWindowList().size(), 0);
 
   frmPaint* document = patternDocument(5, 4);
-  const std::vector<Colour> before = colours(document->Buffer);
+  const std::vector<Colour> before = colours(document->model().Buffer);
   for (auto command : {Cut_Click, Copy_Click}) command(*main);
   EXPECT_EQ(colours(clipboard()->image()), colours(marker)) << "no stale picture";
-  EXPECT_EQ(colours(document->Buffer), before);
+  EXPECT_EQ(colours(document->model().Buffer), before);
 
   clipboard()->setText(QStringLiteral("words"));
   for (auto command : {Paste_Click, PasteSpecial_Click}) command(*main);
   EXPECT_EQ(main->workspace()->subWindowList().size(), 1);
-  EXPECT_FALSE(document->SelectArea.Visible);
-  EXPECT_EQ(colours(document->Buffer), before);
+  EXPECT_FALSE(document->model().SelectArea.Visible);
+  EXPECT_EQ(colours(document->model().Buffer), before);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -12,24 +12,25 @@ using Paste = EditCommandsTest;
 
 TEST_F(Paste, CutThenPasteFloatsTheCutPixelsAtTheTopLeft) {
   frmPaint* document = patternDocument(5, 4);
-  liftSelection(*document, QRectF(2, 1, 3, 2));
-  const std::vector<Colour> cut = colours(document->BufferSelected);
+  liftSelection(document->model(), QRectF(2, 1, 3, 2), document->backgroundColour());
+  const std::vector<Colour> cut = colours(document->model().BufferSelected);
   Cut_Click(*main);
-  const std::vector<Colour> afterCut = colours(document->Buffer);
+  const std::vector<Colour> afterCut = colours(document->model().Buffer);
 
   Paste_Click(*main);
-  EXPECT_TRUE(document->SelectArea.Visible);
-  EXPECT_EQ(selectionRect(*document), QRect(0, 0, 3, 2));
-  EXPECT_EQ(colours(document->BufferSelected), cut);
-  EXPECT_EQ(colours(document->Buffer, QRect(0, 0, 3, 2)), cut);
-  EXPECT_EQ(GetPixel(document->Buffer, 3, 1), kWhite) << "the cut place keeps the background";
+  EXPECT_TRUE(document->model().SelectArea.Visible);
+  EXPECT_EQ(selectionRect(document->model()), QRect(0, 0, 3, 2));
+  EXPECT_EQ(colours(document->model().BufferSelected), cut);
+  EXPECT_EQ(colours(document->model().Buffer, QRect(0, 0, 3, 2)), cut);
+  EXPECT_EQ(GetPixel(document->model().Buffer, 3, 1), kWhite)
+      << "the cut place keeps the background";
   // Under the pasted selection lies the image itself, not the background.
   std::vector<Colour> under;
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) under.push_back(afterCut[static_cast<size_t>(y * 5 + x)]);
-  EXPECT_EQ(colours(document->SelectedBack), under);
-  EXPECT_EQ(document->SelectionX, 0);
-  EXPECT_EQ(document->SelectionY, 0);
+  EXPECT_EQ(colours(document->model().SelectedBack), under);
+  EXPECT_EQ(document->model().SelectionX, 0);
+  EXPECT_EQ(document->model().SelectionY, 0);
 }
 
 // The viewport's top-left shows the canvas frame when the view is not
@@ -64,14 +65,15 @@ TEST_F(Paste, LandsOnTheFirstVisibleImagePixelOfAScrolledView) {
 
     Paste_Click(*main);
     const int m = c.zoom / 100;
-    const ShapeOverlay& outline = document->SelectArea;
+    const ShapeOverlay& outline = document->model().SelectArea;
     EXPECT_EQ(QRectF(outline.Left, outline.Top, outline.Width, outline.Height),
               QRectF(c.imageX * m, c.imageY * m, 3 * m, 2 * m));
-    EXPECT_EQ(document->SelectionX, c.imageX * m);
-    EXPECT_EQ(document->SelectionY, c.imageY * m);
-    EXPECT_EQ(selectionRect(*document), QRect(c.imageX, c.imageY, 3, 2));
-    EXPECT_EQ(GetPixel(document->Buffer, c.imageX, c.imageY), patternColour(0, 0, 5));
-    EXPECT_EQ(GetPixel(document->Buffer, c.imageX + 2, c.imageY + 1), patternColour(2, 1, 5));
+    EXPECT_EQ(document->model().SelectionX, c.imageX * m);
+    EXPECT_EQ(document->model().SelectionY, c.imageY * m);
+    EXPECT_EQ(selectionRect(document->model()), QRect(c.imageX, c.imageY, 3, 2));
+    EXPECT_EQ(GetPixel(document->model().Buffer, c.imageX, c.imageY), patternColour(0, 0, 5));
+    EXPECT_EQ(GetPixel(document->model().Buffer, c.imageX + 2, c.imageY + 1),
+              patternColour(2, 1, 5));
     document->SetDirtyFalse();
     main->Close->trigger();
   }
@@ -81,24 +83,24 @@ TEST_F(Paste, ALargerBitmapFloatsWholeAndLeavesOnlyTheOverlap) {
   frmPaint* document = patternDocument(4, 3);
   clipboard()->setImage(patternImage(6, 5, 5));
   Paste_Click(*main);
-  EXPECT_EQ(colours(document->BufferSelected), colours(patternImage(6, 5, 5)));
-  EXPECT_EQ(document->SelectArea.Width, 6);
-  dropSelection(*document);
-  EXPECT_EQ(colours(document->Buffer), colours(patternImage(6, 5, 5).copy(0, 0, 4, 3)));
+  EXPECT_EQ(colours(document->model().BufferSelected), colours(patternImage(6, 5, 5)));
+  EXPECT_EQ(document->model().SelectArea.Width, 6);
+  dropSelection(document->model());
+  EXPECT_EQ(colours(document->model().Buffer), colours(patternImage(6, 5, 5).copy(0, 0, 4, 3)));
 }
 
 TEST_F(Paste, ReplacesAFloatingSelectionLeavingItOnTheImage) {
   frmPaint* document = patternDocument(5, 4);
-  liftSelection(*document, QRectF(0, 0, 2, 2));
-  placeSelection(*document, 3, 2);
-  saveUnderSelection(*document);
+  liftSelection(document->model(), QRectF(0, 0, 2, 2), document->backgroundColour());
+  placeSelection(document->model(), 3, 2);
+  saveUnderSelection(document->model());
   // Not yet shown at its new place: the paste itself must leave it there.
   clipboard()->setImage(patternImage(1, 1, 5));
 
   Paste_Click(*main);
-  EXPECT_EQ(selectionRect(*document), QRect(0, 0, 1, 1));
-  EXPECT_EQ(GetPixel(document->Buffer, 4, 3), patternColour(1, 1, 1));
-  EXPECT_EQ(GetPixel(document->Buffer, 0, 0), patternColour(0, 0, 5));
+  EXPECT_EQ(selectionRect(document->model()), QRect(0, 0, 1, 1));
+  EXPECT_EQ(GetPixel(document->model().Buffer, 4, 3), patternColour(1, 1, 1));
+  EXPECT_EQ(GetPixel(document->model().Buffer, 0, 0), patternColour(0, 0, 5));
 }
 
 TEST_F(Paste, TransparencyIsComposedOverWhite) {
@@ -108,15 +110,15 @@ TEST_F(Paste, TransparencyIsComposedOverWhite) {
   clipboard()->setImage(bitmap);
   frmPaint* document = patternDocument(5, 4);
   Paste_Click(*main);
-  EXPECT_EQ(GetPixel(document->Buffer, 0, 0), kWhite);
-  EXPECT_EQ(GetPixel(document->Buffer, 1, 0), RGB(0, 0, 200));
+  EXPECT_EQ(GetPixel(document->model().Buffer, 0, 0), kWhite);
+  EXPECT_EQ(GetPixel(document->model().Buffer, 1, 0), RGB(0, 0, 200));
   PasteSpecial_Click(*main);
-  EXPECT_EQ(GetPixel(main->activeDocument()->Buffer, 0, 0), kWhite);
+  EXPECT_EQ(GetPixel(main->activeDocument()->model().Buffer, 0, 0), kWhite);
 }
 
 TEST_F(Paste, AsANewImageOpensFotoMorvane) {
   frmPaint* first = patternDocument(5, 4);
-  const std::vector<Colour> firstImage = colours(first->Buffer);
+  const std::vector<Colour> firstImage = colours(first->model().Buffer);
   clipboard()->setImage(patternImage(120, 80, 5));
 
   PasteSpecial_Click(*main);
@@ -124,16 +126,17 @@ TEST_F(Paste, AsANewImageOpensFotoMorvane) {
   ASSERT_NE(document, first);
   EXPECT_EQ(main->workspace()->subWindowList().size(), 2);
   EXPECT_EQ(document->windowTitle(), QStringLiteral("Foto-Morvane - 100%"));
-  EXPECT_EQ(document->Tag, QStringLiteral("Foto_Morvane"));
-  EXPECT_EQ(QSizeF(document->Buffer.Width(), document->Buffer.Height()), QSizeF(122, 82));
+  EXPECT_EQ(document->model().Tag, QStringLiteral("Foto_Morvane"));
+  EXPECT_EQ(QSizeF(document->model().Buffer.Width(), document->model().Buffer.Height()),
+            QSizeF(122, 82));
   EXPECT_EQ(QSizeF(document->PaintArea->outerWidth(), document->PaintArea->outerHeight()),
             QSizeF(122, 82));
-  EXPECT_EQ(colours(document->Buffer), colours(patternImage(120, 80, 5)));
-  EXPECT_EQ(document->ZoomPercent, 100);
-  EXPECT_FALSE(document->Dirty);
-  EXPECT_TRUE(document->Buffer.Tag.isEmpty()) << "saving asks for a path";
-  EXPECT_FALSE(document->SelectArea.Visible);
-  EXPECT_EQ(colours(first->Buffer), firstImage);
+  EXPECT_EQ(colours(document->model().Buffer), colours(patternImage(120, 80, 5)));
+  EXPECT_EQ(document->model().ZoomPercent, 100);
+  EXPECT_FALSE(document->model().Dirty);
+  EXPECT_TRUE(document->model().Buffer.Tag.isEmpty()) << "saving asks for a path";
+  EXPECT_FALSE(document->model().SelectArea.Visible);
+  EXPECT_EQ(colours(first->model().Buffer), firstImage);
 }
 
 TEST_F(Paste, AsANewImageRefusesAnImageBeyondTheLimits) {

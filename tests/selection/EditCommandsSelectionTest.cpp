@@ -13,22 +13,23 @@ TEST_F(SelectionCommands, SelectAllLiftsTheWholeImageAtAnyZoom) {
     frmPaint* document = patternDocument(5, 4);
     zoomTo(*document, zoom);
     // A selection floating elsewhere is left on the image and replaced.
-    liftSelection(*document, QRectF(zoom / 100, 0, zoom / 100 * 2, zoom / 100 * 2));
-    document->SelectionX = 7;
-    const std::vector<Colour> image = colours(document->Buffer);
+    liftSelection(document->model(), QRectF(zoom / 100, 0, zoom / 100 * 2, zoom / 100 * 2),
+                  document->backgroundColour());
+    document->model().SelectionX = 7;
+    const std::vector<Colour> image = colours(document->model().Buffer);
 
     SelectAll_Click(*main);
-    const ShapeOverlay& outline = document->SelectArea;
+    const ShapeOverlay& outline = document->model().SelectArea;
     EXPECT_TRUE(outline.Visible);
     EXPECT_EQ(QRectF(outline.Left, outline.Top, outline.Width, outline.Height),
               QRectF(0, 0, document->PaintArea->innerWidth(), document->PaintArea->innerHeight()));
-    EXPECT_EQ(selectionRect(*document), QRect(0, 0, 5, 4));
-    EXPECT_EQ(colours(document->BufferSelected), image);
-    EXPECT_EQ(colours(document->Buffer), image) << "the image looks unchanged";
-    EXPECT_EQ(document->SelectionX, 0);
-    EXPECT_EQ(document->SelectionY, 0);
+    EXPECT_EQ(selectionRect(document->model()), QRect(0, 0, 5, 4));
+    EXPECT_EQ(colours(document->model().BufferSelected), image);
+    EXPECT_EQ(colours(document->model().Buffer), image) << "the image looks unchanged";
+    EXPECT_EQ(document->model().SelectionX, 0);
+    EXPECT_EQ(document->model().SelectionY, 0);
     // What lies under the selection is the background colour.
-    EXPECT_EQ(colours(document->SelectedBack), std::vector<Colour>(20, kWhite));
+    EXPECT_EQ(colours(document->model().SelectedBack), std::vector<Colour>(20, kWhite));
   }
 }
 
@@ -38,25 +39,25 @@ TEST_F(SelectionCommands, SelectAllAgainTakesTheImageAsItIsNow) {
   frmPaint* document = patternDocument(5, 4);
   SelectAll_Click(*main);
   Copy_Click(*main);
-  const std::vector<Colour> copied = colours(document->Buffer);
-  dropSelection(*document);
-  SetPixelV(document->Buffer, 2, 1, kBlack);
+  const std::vector<Colour> copied = colours(document->model().Buffer);
+  dropSelection(document->model());
+  SetPixelV(document->model().Buffer, 2, 1, kBlack);
   main->SelColor[1]->setBackColor(RGB(1, 2, 3));
 
   SelectAll_Click(*main);
-  EXPECT_EQ(colours(document->BufferSelected), colours(document->Buffer));
-  EXPECT_EQ(GetPixel(document->BufferSelected, 2, 1), kBlack);
-  EXPECT_EQ(colours(document->SelectedBack), std::vector<Colour>(20, RGB(1, 2, 3)));
+  EXPECT_EQ(colours(document->model().BufferSelected), colours(document->model().Buffer));
+  EXPECT_EQ(GetPixel(document->model().BufferSelected, 2, 1), kBlack);
+  EXPECT_EQ(colours(document->model().SelectedBack), std::vector<Colour>(20, RGB(1, 2, 3)));
   EXPECT_EQ(colours(clipboard()->image()), copied);
 }
 
 TEST_F(SelectionCommands, CopyPutsTheSelectionsPixelsOnTheClipboard) {
   frmPaint* document = patternDocument(5, 4);
-  liftSelection(*document, QRectF(1, 2, 3, 2));
+  liftSelection(document->model(), QRectF(1, 2, 3, 2), document->backgroundColour());
   Copy_Click(*main);
-  EXPECT_EQ(colours(clipboard()->image()), colours(document->BufferSelected));
-  EXPECT_EQ(colours(clipboard()->image()), colours(document->Buffer, QRect(1, 2, 3, 2)));
-  EXPECT_TRUE(document->SelectArea.Visible) << "copy leaves the selection floating";
+  EXPECT_EQ(colours(clipboard()->image()), colours(document->model().BufferSelected));
+  EXPECT_EQ(colours(clipboard()->image()), colours(document->model().Buffer, QRect(1, 2, 3, 2)));
+  EXPECT_TRUE(document->model().SelectArea.Visible) << "copy leaves the selection floating";
 }
 
 // Cut and clear both paint the selection's place with the background colour
@@ -74,31 +75,32 @@ TEST_F(SelectionCommands, CutAndClearFillWithTheBackgroundColour) {
     clipboard()->clear();
     frmPaint* document = patternDocument(5, 4);
     main->SelColor[1]->setBackColor(background);
-    liftSelection(*document, QRectF(1, 1, 3, 2));
+    liftSelection(document->model(), QRectF(1, 1, 3, 2), document->backgroundColour());
     // Paint in the selection reaches the image only through the view
     // refresh: the image as the user saw it is what must come back.
-    SetPixelV(document->BufferSelected, 0, 0, kBlack);
-    RefreshView(*document, document->Buffer, 0, 0, 100);
-    const std::vector<Colour> seen = colours(document->Buffer);
-    const std::vector<Colour> undoBefore = colours(document->Undo);
+    SetPixelV(document->model().BufferSelected, 0, 0, kBlack);
+    RefreshView(document->model(), document->model().Buffer, 0, 0, 100);
+    const std::vector<Colour> seen = colours(document->model().Buffer);
+    const std::vector<Colour> undoBefore = colours(document->model().Undo);
 
     c.command(*main);
-    EXPECT_FALSE(document->SelectArea.Visible);
+    EXPECT_FALSE(document->model().SelectArea.Visible);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x) {
         const bool cleared = QRect(1, 1, 3, 2).contains(x, y);
-        EXPECT_EQ(GetPixel(document->Buffer, x, y),
+        EXPECT_EQ(GetPixel(document->model().Buffer, x, y),
                   cleared ? background : seen[static_cast<size_t>(y * 5 + x)])
             << x << "," << y;
       }
     EXPECT_EQ(clipboard()->image().isNull(), c.takesUndo);
     if (c.takesUndo) {
-      EXPECT_EQ(colours(document->Undo), seen);
+      EXPECT_EQ(colours(document->model().Undo), seen);
       main->Undo_Click();
-      EXPECT_EQ(colours(document->Buffer), seen) << "undo brings the selection's pixels back";
+      EXPECT_EQ(colours(document->model().Buffer), seen)
+          << "undo brings the selection's pixels back";
     } else {
-      EXPECT_EQ(colours(document->Undo), undoBefore);
-      EXPECT_EQ(GetPixel(document->Buffer, 1, 1), background);
+      EXPECT_EQ(colours(document->model().Undo), undoBefore);
+      EXPECT_EQ(GetPixel(document->model().Buffer, 1, 1), background);
     }
   }
 }
@@ -117,21 +119,21 @@ TEST_F(SelectionCommands, CommandsThatChangeThePixelsCountAsChanges) {
     SCOPED_TRACE(c.name);
     clipboard()->setImage(patternImage(2, 2, 7));
     frmPaint* document = patternDocument(5, 4);
-    liftSelection(*document, QRectF(1, 1, 3, 2));
-    document->Dirty = false;
+    liftSelection(document->model(), QRectF(1, 1, 3, 2), document->backgroundColour());
+    document->model().Dirty = false;
     c.command(*main);
-    EXPECT_EQ(document->Dirty, c.changes);
+    EXPECT_EQ(document->model().Dirty, c.changes);
   }
 }
 
 TEST_F(SelectionCommands, ClearWithoutSelectionOnlyTakesTheUndoCopy) {
   frmPaint* document = patternDocument(5, 4);
-  const std::vector<Colour> image = colours(document->Buffer);
-  SetPixelV(document->Undo, 0, 0, kBlack);
+  const std::vector<Colour> image = colours(document->model().Buffer);
+  SetPixelV(document->model().Undo, 0, 0, kBlack);
   ClearSelection_Click(*main);
-  EXPECT_EQ(colours(document->Buffer), image);
-  EXPECT_EQ(colours(document->Undo), image);
-  EXPECT_FALSE(document->Dirty);
+  EXPECT_EQ(colours(document->model().Buffer), image);
+  EXPECT_EQ(colours(document->model().Undo), image);
+  EXPECT_FALSE(document->model().Dirty);
 }
 
 }  // namespace

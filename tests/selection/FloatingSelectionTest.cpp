@@ -19,17 +19,17 @@ TEST_F(FloatingSelectionTest, AMoveLeavesTheImageAsRestoringAndSavingWould) {
   build();
   std::vector<std::string> expected;
   for (const QPoint p : path) {
-    const QRect was = restoreUnderSelection(*doc);
-    placeSelection(*doc, p.x(), p.y());
-    saveUnderSelection(*doc);
-    RefreshView(*doc, doc->Buffer, 0, 0, 100, was | selectionRect(*doc));
+    const QRect was = restoreUnderSelection(doc->model());
+    placeSelection(doc->model(), p.x(), p.y());
+    saveUnderSelection(doc->model());
+    RefreshView(doc->model(), doc->model().Buffer, 0, 0, 100, was | selectionRect(doc->model()));
     expected.push_back(image());
   }
   build();
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(testing::Message() << path[i].x() << "," << path[i].y());
-    const QRect changed = moveSelection(*doc, path[i].x(), path[i].y());
-    RefreshView(*doc, doc->Buffer, 0, 0, 100, changed);
+    const QRect changed = moveSelection(doc->model(), path[i].x(), path[i].y());
+    RefreshView(doc->model(), doc->model().Buffer, 0, 0, 100, changed);
     EXPECT_EQ(image(), expected[i]);
   }
 }
@@ -37,8 +37,8 @@ TEST_F(FloatingSelectionTest, AMoveLeavesTheImageAsRestoringAndSavingWould) {
 TEST_F(FloatingSelectionTest, AMoveThatKeepsTheWholePixelOriginChangesNothing) {
   picture({"abcd", "efgh"});
   selectPixels(1, 0, 3, 2);
-  EXPECT_EQ(moveSelection(*doc, 1.4, -0.5), QRect());
-  EXPECT_EQ(selectionRect(*doc), QRect(1, 0, 2, 2));
+  EXPECT_EQ(moveSelection(doc->model(), 1.4, -0.5), QRect());
+  EXPECT_EQ(selectionRect(doc->model()), QRect(1, 0, 2, 2));
 }
 
 // A selection placed half a pixel off the grid takes the pen at one
@@ -47,15 +47,16 @@ TEST_F(FloatingSelectionTest, AMoveThatKeepsTheWholePixelOriginChangesNothing) {
 TEST_F(FloatingSelectionTest, APenInAHalfPixelSelectionPaintsUnderThePointer) {
   open(9, 8);
   selectPixels(1, 1, 7, 6);
-  placeSelection(*doc, 1.5, 1.5);  // shows at (2, 2)
-  saveUnderSelection(*doc);
+  placeSelection(doc->model(), 1.5, 1.5);  // shows at (2, 2)
+  saveUnderSelection(doc->model());
   main->SelectTool(kPenTool);
   main->state().SelectorValue[4].Value = 3;
   click(at(5), at(5));
   main->state().SelectorValue[4].Value = 1;
   drag({{at(3), at(2)}, {at(7), at(2)}});
-  EXPECT_EQ(pixels(doc->BufferSelected), rows({".#####", "......", "..###.", "..###.", "..###."}));
-  EXPECT_EQ(pixels(doc->Buffer, 2, 2, 6, 5), pixels(doc->BufferSelected));
+  EXPECT_EQ(pixels(doc->model().BufferSelected),
+            rows({".#####", "......", "..###.", "..###.", "..###."}));
+  EXPECT_EQ(pixels(doc->model().Buffer, 2, 2, 6, 5), pixels(doc->model().BufferSelected));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "selection/RubberBand.h"
+#include "document/UndoCopy.h"
+#include "overlay/RubberBand.h"
 #include "selection/SelectionFixture.h"
 #include "shell/CanvasView.h"
-#include "shell/Undo.h"
 
 namespace pm::test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(SelectAreaTest, EveryDragDirectionLiftsTheSamePixels) {
     SCOPED_TRACE(testing::Message() << c[0].x() << "," << c[0].y());
     selectPixels(c[0].x(), c[0].y(), c[1].x(), c[1].y());
     EXPECT_EQ(selected(), QRect(1, 1, 3, 2));
-    EXPECT_EQ(text(doc->BufferSelected), "ghi\nlmn\n");
+    EXPECT_EQ(text(doc->model().BufferSelected), "ghi\nlmn\n");
   }
 }
 
@@ -68,10 +68,10 @@ TEST_F(SelectAreaTest, ADragPastTheEdgesLiftsWhatLiesOnTheImage) {
   picture({"abcde", "fghij", "klmno", "pqrst", "uvwxy"});
   selectPixels(3, 3, 9, 8);
   EXPECT_EQ(selected(), QRect(3, 3, 2, 2));
-  EXPECT_EQ(text(doc->BufferSelected), "st\nxy\n");
+  EXPECT_EQ(text(doc->model().BufferSelected), "st\nxy\n");
   selectPixels(2, 1, -3, -4);
   EXPECT_EQ(selected(), QRect(0, 0, 2, 1));
-  EXPECT_EQ(text(doc->BufferSelected), "ab\n");
+  EXPECT_EQ(text(doc->model().BufferSelected), "ab\n");
 }
 
 // Typing a tool's letter with the button held ends the band: the Cursor

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "document/FloatingSelection.h"
 #include "platform/PictureBox.h"
 #include "platform/Raster.h"
-#include "selection/FloatingSelection.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 
@@ -23,7 +23,7 @@ class SelectionTest : public CanvasTest {
     open(width, static_cast<int>(lines.size()));
     int y = 0;
     for (const char* line : lines) {
-      for (int x = 0; line[x]; ++x) SetPixelV(doc->Buffer, x, y, shade(line[x]));
+      for (int x = 0; line[x]; ++x) SetPixelV(doc->model().Buffer, x, y, shade(line[x]));
       ++y;
     }
     return doc;
@@ -39,21 +39,23 @@ class SelectionTest : public CanvasTest {
     }
     return out;
   }
-  std::string image() const { return text(doc->Buffer); }
+  std::string image() const { return text(doc->model().Buffer); }
 
   void setBackground(char c) { main->SelColor[1]->setBackColor(shade(c)); }
   void zoomTo(int percent) {
-    while (doc->ZoomPercent < percent) doc->changeZoom(true, 0, 0);
+    while (doc->model().ZoomPercent < percent) doc->changeZoom(true, 0, 0);
   }
   // The canvas position whose exact image position is image pixel n.
-  double at(int n) const { return (n + 0.5) * doc->ZoomPercent / 100; }
+  double at(int n) const { return (n + 0.5) * doc->model().ZoomPercent / 100; }
 
   void selectPixels(int x0, int y0, int x1, int y1) {
     main->SelectTool(kSelectAreaTool);
     drag({{at(x0), at(y0)}, {at(x1), at(y1)}});
   }
   // The floating selection's pixels on the image, or an empty rectangle.
-  QRect selected() const { return doc->SelectArea.Visible ? selectionRect(*doc) : QRect(); }
+  QRect selected() const {
+    return doc->model().SelectArea.Visible ? selectionRect(doc->model()) : QRect();
+  }
 };
 
 }  // namespace pm::test

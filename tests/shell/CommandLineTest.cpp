@@ -24,7 +24,7 @@ class CommandLine : public MainWindowTest {
   QStringList openTitles() {
     QStringList titles;
     for (QMdiSubWindow* sub : main->workspace()->subWindowList())
-      titles << static_cast<frmPaint*>(sub->widget())->Tag;
+      titles << static_cast<frmPaint*>(sub->widget())->model().Tag;
     return titles;
   }
 
@@ -48,8 +48,8 @@ TEST_F(CommandLine, EachPictureOpensInItsOwnWindowAndABadOneIsOnlyReported) {
   EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("missing.jpg")));
   frmPaint* last = main->activeDocument();
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->Buffer.ScaleWidth(), 6);
-  EXPECT_EQ(last->Buffer.Point(0, 0), RGB(0, 0, 255));
+  EXPECT_EQ(last->model().Buffer.ScaleWidth(), 6);
+  EXPECT_EQ(last->model().Buffer.Point(0, 0), RGB(0, 0, 255));
 }
 
 // A name relative to the folder the program starts in opens that file, and

@@ -39,7 +39,7 @@ class DesktopHabits : public MainWindowTest {
   QStringList openTitles() {
     QStringList titles;
     for (QMdiSubWindow* sub : main->workspace()->subWindowList())
-      titles << static_cast<frmPaint*>(sub->widget())->Tag;
+      titles << static_cast<frmPaint*>(sub->widget())->model().Tag;
     return titles;
   }
 
@@ -86,10 +86,10 @@ TEST_F(DesktopHabits, DroppedImageDataOpensAsANewImage) {
   frmPaint* doc = main->activeDocument();
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(doc->Buffer.image().size(), QSize(5, 2));
-  EXPECT_EQ(GetPixel(doc->Buffer, 4, 1), RGB(1, 2, 3));
-  EXPECT_EQ(GetPixel(doc->Buffer, 0, 0), RGB(10, 200, 30));
-  EXPECT_TRUE(doc->Buffer.Tag.isEmpty());
+  EXPECT_EQ(doc->model().Buffer.image().size(), QSize(5, 2));
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 4, 1), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), RGB(10, 200, 30));
+  EXPECT_TRUE(doc->model().Buffer.Tag.isEmpty());
 
   QMimeData words;
   words.setText(QStringLiteral("just words"));

@@ -35,9 +35,9 @@ class DocumentKeys : public MainWindowTest {
     EXPECT_TRUE(focus && doc->isAncestorOf(focus)) << "the focus is not in the document";
     EXPECT_TRUE(typeWhereTheFocusIs(Qt::Key_P));
     EXPECT_EQ(main->state().CurrentTool, kPenTool);
-    const Colour before = GetPixel(doc->Buffer, 0, 0);
+    const Colour before = GetPixel(doc->model().Buffer, 0, 0);
     EXPECT_TRUE(typeWhereTheFocusIs(Qt::Key_I, Qt::ControlModifier));
-    EXPECT_EQ(GetPixel(doc->Buffer, 0, 0), before ^ 0xffffff);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), before ^ 0xffffff);
   }
 };
 
@@ -75,18 +75,18 @@ TEST_F(DocumentKeys, LettersChooseToolsAfterAControlShortcutOpenedADialog) {
 TEST_F(DocumentKeys, UndoActsRightAfterTheCropQuestion) {
   dialogs.whileShown = [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); };
   frmPaint* doc = newImage(10, 10);
-  SetPixelV(doc->Buffer, 0, 0, kBlack);
+  SetPixelV(doc->model().Buffer, 0, 0, kBlack);
   main->SelectTool(kCropTool);
   dialogs.answers = {MsgAnswer::Yes};
   doc->PaintArea_MouseDown(Qt::LeftButton, 3, 3);
   doc->PaintArea_MouseMove(Qt::LeftButton, 8, 8);
   doc->PaintArea_MouseUp(Qt::LeftButton, 8, 8);
-  ASSERT_LT(doc->Buffer.ScaleWidth(), 10) << "cropped";
-  ASSERT_EQ(GetPixel(doc->Buffer, 0, 0), kWhite);
+  ASSERT_LT(doc->model().Buffer.ScaleWidth(), 10) << "cropped";
+  ASSERT_EQ(GetPixel(doc->model().Buffer, 0, 0), kWhite);
   QApplication::processEvents();
 
   EXPECT_TRUE(typeWhereTheFocusIs(Qt::Key_Z, Qt::ControlModifier));
-  EXPECT_EQ(GetPixel(doc->Buffer, 0, 0), kBlack) << "the undo copy's corner is back";
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), kBlack) << "the undo copy's corner is back";
 }
 
 // Whatever dialog or message box it was, the keys reach the document as soon

@@ -51,7 +51,7 @@ TEST_F(DocumentViewTest, ZoomStepResizesCanvasAndKeepsTheClickedPlace) {
   doc->resize(561, 312);  // viewport 544 x 295
   doc->layoutPass();
   doc->changeZoom(true, 300, 150);
-  EXPECT_EQ(doc->ZoomPercent, 200);
+  EXPECT_EQ(doc->model().ZoomPercent, 200);
   EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 200%"));
   EXPECT_EQ(doc->PaintArea->width(), 802);
   EXPECT_EQ(doc->PaintArea->height(), 602);
@@ -85,18 +85,18 @@ TEST_F(DocumentViewTest, ZoomStepKeepsTheClickedPointUnderThePointer) {
     frmPaint* doc = newImage(c.width, c.height);
     const double u = c.width * 0.6, v = c.height * 0.7;  // the image point clicked
     const auto click = [&](bool zoomIn) {
-      const double z = doc->ZoomPercent / 100;
+      const double z = doc->model().ZoomPercent / 100;
       doc->changeZoom(zoomIn, u * z, v * z);
     };
     // Where the point shows in the viewport.
     const auto shown = [&] {
-      const double z = doc->ZoomPercent / 100;
+      const double z = doc->model().ZoomPercent / 100;
       return QPointF(doc->PaintArea->x() + 1 + u * z, doc->PaintArea->y() + 1 + v * z);
     };
-    while (doc->ZoomPercent < c.fromZoom) click(true);
+    while (doc->model().ZoomPercent < c.fromZoom) click(true);
     const QPointF before = shown();
     click(c.zoomIn);
-    ASSERT_EQ(doc->ZoomPercent, c.fromZoom + (c.zoomIn ? 100 : -100));
+    ASSERT_EQ(doc->model().ZoomPercent, c.fromZoom + (c.zoomIn ? 100 : -100));
     EXPECT_NEAR(shown().x(), before.x(), 1);
     EXPECT_NEAR(shown().y(), before.y(), 1);
   }
@@ -105,13 +105,13 @@ TEST_F(DocumentViewTest, ZoomStepKeepsTheClickedPointUnderThePointer) {
 TEST_F(DocumentViewTest, ZoomStaysWithinItsLimits) {
   frmPaint* doc = newImage(20, 10);
   doc->changeZoom(false, 5, 5);
-  EXPECT_EQ(doc->ZoomPercent, 100);
+  EXPECT_EQ(doc->model().ZoomPercent, 100);
   for (int i = 0; i < 12; ++i) doc->changeZoom(true, 5, 5);
-  EXPECT_EQ(doc->ZoomPercent, 1000);
+  EXPECT_EQ(doc->model().ZoomPercent, 1000);
   EXPECT_EQ(doc->PaintArea->width(), 202);
   EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 1000%"));
   doc->changeZoom(false, 5, 5);
-  EXPECT_EQ(doc->ZoomPercent, 900);
+  EXPECT_EQ(doc->model().ZoomPercent, 900);
 }
 
 TEST_F(DocumentViewTest, ClickBeyondTheCanvasEdgeKeepsScrollWithinRange) {
@@ -123,20 +123,21 @@ TEST_F(DocumentViewTest, ClickBeyondTheCanvasEdgeKeepsScrollWithinRange) {
 
 TEST_F(DocumentViewTest, CanvasShowsImagePixelsAtTheZoom) {
   frmPaint* doc = newImage(4, 3);
-  SetPixelV(doc->Buffer, 1, 0, RGB(255, 0, 0));
-  SetPixelV(doc->Buffer, 3, 2, RGB(0, 0, 255));
+  SetPixelV(doc->model().Buffer, 1, 0, RGB(255, 0, 0));
+  SetPixelV(doc->model().Buffer, 3, 2, RGB(0, 0, 255));
   doc->changeZoom(true, 0, 0);
   doc->changeZoom(true, 0, 0);  // 300 %
   const QImage view = doc->PaintArea->render(QRect(0, 0, 12, 9));
   for (int y = 0; y < 9; ++y)
     for (int x = 0; x < 12; ++x)
-      EXPECT_EQ(fromQRgb(view.pixel(x, y)), doc->Buffer.Point(x / 3, y / 3)) << x << "," << y;
+      EXPECT_EQ(fromQRgb(view.pixel(x, y)), doc->model().Buffer.Point(x / 3, y / 3))
+          << x << "," << y;
 }
 
 TEST_F(DocumentViewTest, HugeZoomedCanvasRendersOnlyTheAskedPart) {
   frmPaint* doc = newImage(4000, 3000);
   doc->setZoom(100, 0, 0);  // it opened fitted to the workspace
-  SetPixelV(doc->Buffer, 3999, 2999, RGB(0, 255, 0));
+  SetPixelV(doc->model().Buffer, 3999, 2999, RGB(0, 255, 0));
   for (int i = 0; i < 9; ++i) doc->changeZoom(true, 4000, 3000);
   EXPECT_EQ(doc->PaintArea->width(), 40002);
   const QImage corner = doc->PaintArea->render(QRect(39990, 29990, 10, 10));
@@ -154,46 +155,46 @@ TEST_F(DocumentViewTest, ScrollingMovesTheCanvasAtOnce) {
 
 TEST_F(DocumentViewTest, RefreshViewWritesTheFloatingSelectionIntoBuffer) {
   frmPaint* doc = newImage(6, 5);
-  Surface& sel = doc->BufferSelected;
+  Surface& sel = doc->model().BufferSelected;
   sel.setInnerSize(3, 2);
   sel.setBackColor(RGB(255, 0, 0));
   sel.Left = 2;
   sel.Top = 1;
-  RefreshView(*doc, doc->Buffer, 0, 0, 100);
-  EXPECT_EQ(doc->Buffer.Point(2, 1), kWhite) << "hidden selection is not composed";
+  RefreshView(doc->model(), doc->model().Buffer, 0, 0, 100);
+  EXPECT_EQ(doc->model().Buffer.Point(2, 1), kWhite) << "hidden selection is not composed";
 
-  doc->SelectArea.Visible = true;
-  RefreshView(*doc, doc->Buffer, 0, 0, 100);
+  doc->model().SelectArea.Visible = true;
+  RefreshView(doc->model(), doc->model().Buffer, 0, 0, 100);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 6; ++x) {
       const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
-      EXPECT_EQ(doc->Buffer.Point(x, y), inside ? RGB(255, 0, 0) : kWhite) << x << "," << y;
+      EXPECT_EQ(doc->model().Buffer.Point(x, y), inside ? RGB(255, 0, 0) : kWhite) << x << "," << y;
     }
 }
 
 TEST_F(DocumentViewTest, RealignZoomMovesTheSelectionOutlineWithTheZoom) {
   frmPaint* doc = newImage(40, 30);
-  doc->BufferSelected.setInnerSize(10, 5);
-  doc->BufferSelected.Left = 3;
-  doc->BufferSelected.Top = 4;
-  doc->SelectArea.Visible = true;
+  doc->model().BufferSelected.setInnerSize(10, 5);
+  doc->model().BufferSelected.Left = 3;
+  doc->model().BufferSelected.Top = 4;
+  doc->model().SelectArea.Visible = true;
   doc->changeZoom(true, 0, 0);
-  EXPECT_EQ(doc->SelectArea.Left, 6);
-  EXPECT_EQ(doc->SelectArea.Top, 8);
-  EXPECT_EQ(doc->SelectArea.Width, 20);
-  EXPECT_EQ(doc->SelectionX, 6);
-  EXPECT_EQ(doc->SelectionY, 8);
+  EXPECT_EQ(doc->model().SelectArea.Left, 6);
+  EXPECT_EQ(doc->model().SelectArea.Top, 8);
+  EXPECT_EQ(doc->model().SelectArea.Width, 20);
+  EXPECT_EQ(doc->model().SelectionX, 6);
+  EXPECT_EQ(doc->model().SelectionY, 8);
 }
 
 TEST_F(DocumentViewTest, SelectionPositionFollowsTheZoomBeyondSixteenBits) {
   frmPaint* doc = newImage(4000, 3);
   doc->setZoom(100, 0, 0);  // it opened fitted to the workspace
-  doc->BufferSelected.setInnerSize(10, 2);
-  doc->BufferSelected.Left = 3500;
-  doc->SelectArea.Visible = true;
+  doc->model().BufferSelected.setInnerSize(10, 2);
+  doc->model().BufferSelected.Left = 3500;
+  doc->model().SelectArea.Visible = true;
   for (int i = 0; i < 9; ++i) doc->changeZoom(true, 0, 0);
-  EXPECT_EQ(doc->SelectArea.Left, 35000);
-  EXPECT_EQ(doc->SelectionX, 35000);
+  EXPECT_EQ(doc->model().SelectArea.Left, 35000);
+  EXPECT_EQ(doc->model().SelectionX, 35000);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(DocumentWheelTest, WheelScrollsTheView) {
     // The canvas follows at once.
     EXPECT_EQ(doc->PaintArea->x(), -doc->HScroll1->value());
     EXPECT_EQ(doc->PaintArea->y(), -doc->VScroll1->value());
-    EXPECT_EQ(doc->ZoomPercent, 100);
+    EXPECT_EQ(doc->model().ZoomPercent, 100);
   }
 }
 
@@ -75,13 +75,13 @@ TEST_F(DocumentWheelTest, ControlWheelZoomsAboutThePointerWithoutEditing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fromZoom << " -> " << c.toZoom);
     doc = newImage(400, 300);
-    while (doc->ZoomPercent < c.fromZoom) doc->changeZoom(true, 0, 0);
-    const qint64 undoBefore = doc->Undo.image().cacheKey();
+    while (doc->model().ZoomPercent < c.fromZoom) doc->changeZoom(true, 0, 0);
+    const qint64 undoBefore = doc->model().Undo.image().cacheKey();
     for (int turn : c.turns) wheel({0, turn}, Qt::ControlModifier);
-    EXPECT_EQ(doc->ZoomPercent, c.toZoom);
+    EXPECT_EQ(doc->model().ZoomPercent, c.toZoom);
     EXPECT_EQ(main->lblZoom->text(), QString::number(c.toZoom) + QStringLiteral(" %"));
-    EXPECT_FALSE(doc->Dirty);
-    EXPECT_EQ(doc->Undo.image().cacheKey(), undoBefore) << "no undo copy";
+    EXPECT_FALSE(doc->model().Dirty);
+    EXPECT_EQ(doc->model().Undo.image().cacheKey(), undoBefore) << "no undo copy";
   }
 }
 
@@ -102,14 +102,14 @@ TEST_F(DocumentWheelTest, ControlWheelKeepsThePointUnderThePointer) {
     SCOPED_TRACE(testing::Message() << c.fromZoom << " % by " << c.turn << " at " << c.pointer.x()
                                     << "," << c.pointer.y());
     doc = newImage(2000, 1500);
-    while (doc->ZoomPercent < c.fromZoom) doc->changeZoom(true, 0, 0);
+    while (doc->model().ZoomPercent < c.fromZoom) doc->changeZoom(true, 0, 0);
     doc->HScroll1->setValue(doc->HScroll1->maximum() / 3);
     doc->VScroll1->setValue(doc->VScroll1->maximum() / 2);
     const auto origin = [&] { return QPointF(doc->PaintArea->pos()) + QPointF(1, 1); };
-    const QPointF image = (c.pointer - origin()) / (doc->ZoomPercent / 100);
+    const QPointF image = (c.pointer - origin()) / (doc->model().ZoomPercent / 100);
     wheel({0, c.turn}, Qt::ControlModifier, c.pointer - origin());
-    ASSERT_NE(doc->ZoomPercent, c.fromZoom);
-    const QPointF shown = origin() + image * (doc->ZoomPercent / 100);
+    ASSERT_NE(doc->model().ZoomPercent, c.fromZoom);
+    const QPointF shown = origin() + image * (doc->model().ZoomPercent / 100);
     EXPECT_NEAR(shown.x(), c.pointer.x(), 1);
     EXPECT_NEAR(shown.y(), c.pointer.y(), 1);
   }

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <vector>
 
+#include "document/FloatingSelection.h"
 #include "image/Tones.h"
 #include "platform/Rounding.h"
-#include "selection/FloatingSelection.h"
 #include "support/CanvasFixture.h"
 
 namespace pm::test {
@@ -19,7 +19,7 @@ class ImageCommands : public CanvasTest {
     open(5, 5);
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 5; ++x)
-        SetPixelV(doc->Buffer, x, y, RGB(40 * x + 3, 50 * y + 1, 9 * x + 20 * y));
+        SetPixelV(doc->model().Buffer, x, y, RGB(40 * x + 3, 50 * y + 1, 9 * x + 20 * y));
   }
   static std::vector<Colour> colours(const Surface& s) {
     std::vector<Colour> all;
@@ -39,29 +39,29 @@ class ImageCommands : public CanvasTest {
 
 TEST_F(ImageCommands, InvertTwiceAndInvertUndoUndo) {
   openPattern();
-  const std::vector<Colour> original = colours(doc->Buffer);
+  const std::vector<Colour> original = colours(doc->model().Buffer);
   main->InvertImage->trigger();
-  EXPECT_EQ(colours(doc->Buffer), inverted(original));
+  EXPECT_EQ(colours(doc->model().Buffer), inverted(original));
   main->Undo->trigger();
-  EXPECT_EQ(colours(doc->Buffer), original);
+  EXPECT_EQ(colours(doc->model().Buffer), original);
   main->Undo->trigger();
-  EXPECT_EQ(colours(doc->Buffer), inverted(original));
+  EXPECT_EQ(colours(doc->model().Buffer), inverted(original));
   main->InvertImage->trigger();
-  EXPECT_EQ(colours(doc->Buffer), original);
+  EXPECT_EQ(colours(doc->model().Buffer), original);
 }
 
 // The second command finds an undo store of the image's size and fills it in
 // the toning pass itself.
 TEST_F(ImageCommands, GreyscaleUndoUndo) {
   openPattern();
-  const std::vector<Colour> before = inverted(colours(doc->Buffer));
+  const std::vector<Colour> before = inverted(colours(doc->model().Buffer));
   main->InvertImage->trigger();
   main->Greyscale[0]->trigger();
-  EXPECT_EQ(colours(doc->Buffer), greyed(before));
+  EXPECT_EQ(colours(doc->model().Buffer), greyed(before));
   main->Undo->trigger();
-  EXPECT_EQ(colours(doc->Buffer), before);
+  EXPECT_EQ(colours(doc->model().Buffer), before);
   main->Undo->trigger();
-  EXPECT_EQ(colours(doc->Buffer), greyed(before));
+  EXPECT_EQ(colours(doc->model().Buffer), greyed(before));
 }
 
 // With a selection floating, the command changes it (and shows it in the
@@ -80,29 +80,29 @@ TEST_F(ImageCommands, OnlyTheFloatingSelectionChanges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     openPattern();
-    const std::vector<Colour> original = colours(doc->Buffer);
-    ASSERT_TRUE(liftSelection(*doc, QRectF(area)));
-    const std::vector<Colour> lifted = colours(doc->BufferSelected);
+    const std::vector<Colour> original = colours(doc->model().Buffer);
+    ASSERT_TRUE(liftSelection(doc->model(), QRectF(area), doc->backgroundColour()));
+    const std::vector<Colour> lifted = colours(doc->model().BufferSelected);
     c.item(*main)->trigger();
-    EXPECT_EQ(colours(doc->BufferSelected), c.change(lifted));
+    EXPECT_EQ(colours(doc->model().BufferSelected), c.change(lifted));
     const std::vector<Colour> changed = c.change(original);
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 5; ++x)
-        EXPECT_EQ(GetPixel(doc->Buffer, x, y),
+        EXPECT_EQ(GetPixel(doc->model().Buffer, x, y),
                   area.contains(x, y) ? changed[y * 5 + x] : original[y * 5 + x])
             << x << ", " << y;
     main->Undo->trigger();
-    EXPECT_EQ(colours(doc->Buffer), original);
+    EXPECT_EQ(colours(doc->model().Buffer), original);
   }
 }
 
 TEST_F(ImageCommands, LeaveDirtyAsItWas) {
   openPattern();
   for (bool dirty : {false, true}) {
-    doc->Dirty = dirty;
+    doc->model().Dirty = dirty;
     main->InvertImage->trigger();
     main->Greyscale[5]->trigger();
-    EXPECT_EQ(doc->Dirty, dirty);
+    EXPECT_EQ(doc->model().Dirty, dirty);
   }
 }
 
@@ -111,12 +111,13 @@ TEST_F(ImageCommands, EachGreyItemGivesItsTone) {
   const Colour someColour = RGB(163, 201, 116);
   for (int index = 0; index < 10; ++index) {
     if (!isTone(index)) continue;
-    SetPixelV(doc->Buffer, 0, 0, kWhite);
-    SetPixelV(doc->Buffer, 1, 0, someColour);
+    SetPixelV(doc->model().Buffer, 0, 0, kWhite);
+    SetPixelV(doc->model().Buffer, 1, 0, someColour);
     main->Greyscale[index]->trigger();
     const Tone tone = static_cast<Tone>(index);
-    EXPECT_EQ(GetPixel(doc->Buffer, 0, 0), toneColour(tone, 254)) << index;
-    EXPECT_EQ(GetPixel(doc->Buffer, 1, 0), toneColour(tone, GreyLevel(someColour))) << index;
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), toneColour(tone, 254)) << index;
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 1, 0), toneColour(tone, GreyLevel(someColour)))
+        << index;
   }
 }
 

@@ -175,18 +175,18 @@ TEST_F(NewImageDialog, CreatesAWhiteImageOfTheTypedSize) {
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(main->isEnabled());
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(doc->Buffer.Width(), 402);
-  EXPECT_EQ(doc->Buffer.Height(), 302);
-  EXPECT_EQ(doc->Buffer.ScaleWidth(), 400);
+  EXPECT_EQ(doc->model().Buffer.Width(), 402);
+  EXPECT_EQ(doc->model().Buffer.Height(), 302);
+  EXPECT_EQ(doc->model().Buffer.ScaleWidth(), 400);
   EXPECT_EQ(doc->PaintArea->width(), 402);
   EXPECT_EQ(doc->PaintArea->height(), 302);
   EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 100%"));
-  EXPECT_EQ(doc->Tag, QStringLiteral("Untitled"));
-  EXPECT_TRUE(doc->Buffer.Tag.isEmpty());
-  EXPECT_EQ(doc->ZoomPercent, 100);
-  EXPECT_FALSE(doc->Dirty);
-  EXPECT_EQ(doc->Buffer.Point(0, 0), kWhite);
-  EXPECT_EQ(doc->Buffer.Point(399, 299), kWhite);
+  EXPECT_EQ(doc->model().Tag, QStringLiteral("Untitled"));
+  EXPECT_TRUE(doc->model().Buffer.Tag.isEmpty());
+  EXPECT_EQ(doc->model().ZoomPercent, 100);
+  EXPECT_FALSE(doc->model().Dirty);
+  EXPECT_EQ(doc->model().Buffer.Point(0, 0), kWhite);
+  EXPECT_EQ(doc->model().Buffer.Point(399, 299), kWhite);
 }
 
 TEST_F(NewImageDialog, ReturnMakesTheImageAndEscapeLeaves) {
@@ -196,7 +196,7 @@ TEST_F(NewImageDialog, ReturnMakesTheImageAndEscapeLeaves) {
   dialog->txtWidth->setFocus();
   typeKey(dialog, Qt::Key_Return);
   ASSERT_NE(main->activeDocument(), nullptr);
-  EXPECT_EQ(main->activeDocument()->Buffer.ScaleWidth(), 7);
+  EXPECT_EQ(main->activeDocument()->model().Buffer.ScaleWidth(), 7);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(main->isEnabled());
 
@@ -221,8 +221,8 @@ TEST_F(NewImageDialog, BackgroundComesFromTheChosenColour) {
   for (int option = 0; option < 3; ++option) {
     frmPaint* doc = newImage(5, 4, option);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->Buffer.Point(0, 0), expected[option]) << option;
-    EXPECT_EQ(doc->Buffer.Point(4, 3), expected[option]) << option;
+    EXPECT_EQ(doc->model().Buffer.Point(0, 0), expected[option]) << option;
+    EXPECT_EQ(doc->model().Buffer.Point(4, 3), expected[option]) << option;
   }
 }
 
@@ -280,7 +280,7 @@ TEST_F(NewImageDialog, RefusesSizesThatMakeNoSense) {
   dialog->Command1_Click(1);
   EXPECT_TRUE(dialogs.messages.empty());
   ASSERT_NE(main->activeDocument(), nullptr);
-  EXPECT_EQ(main->activeDocument()->Buffer.ScaleWidth(), 32767);
+  EXPECT_EQ(main->activeDocument()->model().Buffer.ScaleWidth(), 32767);
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ TEST_F(ViewZoom, VerStepsThroughTheLevelsBelowAndAbove100) {
   const double expectedOut[] = {200.0 / 3, 50, 100.0 / 3, 25, 10, 10};
   for (double level : expectedOut) {
     main->ZoomOutItem->trigger();
-    EXPECT_DOUBLE_EQ(doc->ZoomPercent, level);
+    EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, level);
     EXPECT_EQ(doc->PaintArea->outerWidth(), level / 100 * 400 + 2);
   }
   main->ZoomInItem->trigger();
   main->ZoomInItem->trigger();
   EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 33.3%"));
   for (int i = 0; i < 4; ++i) main->ZoomInItem->trigger();
-  EXPECT_DOUBLE_EQ(doc->ZoomPercent, 200);
+  EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, 200);
   main->ActualSizeItem->trigger();
-  EXPECT_DOUBLE_EQ(doc->ZoomPercent, 100);
+  EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, 100);
   EXPECT_EQ(main->ZoomInItem->shortcut(), QKeySequence(QStringLiteral("Ctrl++")));
   EXPECT_EQ(main->ZoomOutItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
   EXPECT_EQ(main->FitItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
@@ -44,7 +44,7 @@ TEST_F(ViewZoom, FitShowsTheWholeImageInTheWindow) {
     doc->resize(c.window);
     doc->layoutPass();
     main->FitItem->trigger();
-    EXPECT_DOUBLE_EQ(doc->ZoomPercent, c.level) << c.window.width();
+    EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, c.level) << c.window.width();
     EXPECT_EQ(doc->HScroll1->maximum(), 0) << c.window.width();
     EXPECT_EQ(doc->VScroll1->maximum(), 0) << c.window.width();
   }
@@ -54,25 +54,25 @@ TEST_F(ViewZoom, TheMagnifierGoesTo100FromBelow) {
   frmPaint* doc = newImage(400, 300);
   doc->setZoom(25, 0, 0);
   doc->changeZoom(false, 5, 5);
-  EXPECT_DOUBLE_EQ(doc->ZoomPercent, 25);
+  EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, 25);
   doc->changeZoom(true, 5, 5);
-  EXPECT_DOUBLE_EQ(doc->ZoomPercent, 100);
+  EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, 100);
   doc->changeZoom(false, 5, 5);
-  EXPECT_DOUBLE_EQ(doc->ZoomPercent, 100);
+  EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, 100);
 }
 
 // Each screen pixel shows the average of the image pixels it covers, and a
 // change reaches the view through the changed rectangle alone.
 TEST_F(ViewZoom, BelowActualSizeTheViewAveragesTheCoveredPixels) {
   frmPaint* doc = newImage(6, 3);
-  for (int y = 0; y < 3; ++y) SetPixelV(doc->Buffer, 1, y, kBlack);  // a one-pixel line
-  RefreshView(*doc, doc->Buffer, 0, 0, doc->ZoomPercent);
+  for (int y = 0; y < 3; ++y) SetPixelV(doc->model().Buffer, 1, y, kBlack);  // a one-pixel line
+  RefreshView(doc->model(), doc->model().Buffer, 0, 0, doc->model().ZoomPercent);
   doc->setZoom(100.0 / 3, 0, 0);
   QImage shown = doc->PaintArea->render(QRect(0, 0, 2, 1));
   EXPECT_EQ(shown.pixel(0, 0), qRgb(170, 170, 170));
   EXPECT_EQ(shown.pixel(1, 0), qRgb(255, 255, 255));
-  SetPixelV(doc->Buffer, 4, 1, kBlack);
-  RefreshView(*doc, doc->Buffer, 0, 0, doc->ZoomPercent, QRect(4, 1, 1, 1));
+  SetPixelV(doc->model().Buffer, 4, 1, kBlack);
+  RefreshView(doc->model(), doc->model().Buffer, 0, 0, doc->model().ZoomPercent, QRect(4, 1, 1, 1));
   shown = doc->PaintArea->render(QRect(0, 0, 2, 1));
   EXPECT_EQ(shown.pixel(1, 0), qRgb(227, 227, 227));  // 8 x 255 / 9, rounded
 }
@@ -85,15 +85,15 @@ TEST_F(ViewZoom, ALargePictureOpensFittedInTheWholeWorkspace) {
   ASSERT_TRUE(doc->setImageSize(3000, 2000));
   main->showDocument(doc);
   EXPECT_EQ(doc->frameWindow()->geometry(), QRect(QPoint(0, 0), workspace));
-  EXPECT_LT(doc->ZoomPercent, 100);
-  EXPECT_DOUBLE_EQ(doc->ZoomPercent, fitZoomLevel({3000, 2000}, doc->viewRoom(), 100));
+  EXPECT_LT(doc->model().ZoomPercent, 100);
+  EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, fitZoomLevel({3000, 2000}, doc->viewRoom(), 100));
   EXPECT_EQ(doc->HScroll1->maximum(), 0);
   EXPECT_EQ(doc->VScroll1->maximum(), 0);
   // A picture that fits opens at 100 % as always.
   frmPaint* small = main->createDocument();
   ASSERT_TRUE(small->setImageSize(200, 100));
   main->showDocument(small);
-  EXPECT_DOUBLE_EQ(small->ZoomPercent, 100);
+  EXPECT_DOUBLE_EQ(small->model().ZoomPercent, 100);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <ctime>
 #include <vector>
 
+#include "document/FloatingSelection.h"
 #include "platform/PictureFiles.h"
-#include "selection/FloatingSelection.h"
 #include "shell/FilterHook.h"
 #include "support/CanvasFixture.h"
 #include "support/OrdinaryUserFileAccess.h"
@@ -41,7 +41,8 @@ class WindowMenu : public CanvasTest {
   void openPattern() {
     open(5, 4);
     for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 5; ++x) SetPixelV(doc->Buffer, x, y, RGB(50 * x, 60 * y, 7 * x + y));
+      for (int x = 0; x < 5; ++x)
+        SetPixelV(doc->model().Buffer, x, y, RGB(50 * x, 60 * y, 7 * x + y));
   }
   static std::vector<Colour> colours(const Surface& s) {
     std::vector<Colour> all;
@@ -107,22 +108,22 @@ TEST_F(WindowMenu, CascadeLeavesThePixelsAndNoExchangeFile) {
     SCOPED_TRACE(floating ? "selection" : "image");
     openPattern();
     if (floating) {
-      ASSERT_TRUE(liftSelection(*doc, QRectF(1, 1, 3, 2)));
-      doc->BufferSelected.setBackColor(RGB(9, 8, 7));
+      ASSERT_TRUE(liftSelection(doc->model(), QRectF(1, 1, 3, 2), doc->backgroundColour()));
+      doc->model().BufferSelected.setBackColor(RGB(9, 8, 7));
     }
-    const std::vector<Colour> image = colours(doc->Buffer);
-    const std::vector<Colour> selection = colours(doc->BufferSelected);
+    const std::vector<Colour> image = colours(doc->model().Buffer);
+    const std::vector<Colour> selection = colours(doc->model().BufferSelected);
     main->Cascade->trigger();
-    EXPECT_EQ(colours(doc->BufferSelected), selection);
+    EXPECT_EQ(colours(doc->model().BufferSelected), selection);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x)
-        EXPECT_EQ(GetPixel(doc->Buffer, x, y),
+        EXPECT_EQ(GetPixel(doc->model().Buffer, x, y),
                   floating && QRect(1, 1, 3, 2).contains(x, y) ? RGB(9, 8, 7) : image[y * 5 + x])
             << x << ", " << y;
     EXPECT_TRUE(temporaryRootIsEmpty());
     EXPECT_FALSE(QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("temp")));
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_FALSE(doc->Dirty);
+    EXPECT_FALSE(doc->model().Dirty);
   }
 }
 
@@ -139,21 +140,21 @@ TEST_F(WindowMenu, CascadeWithoutAWritableTemporaryFolderKeepsThePixels) {
   const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                         QFile::ReadOther | QFile::ExeOther;
   openPattern();
-  const std::vector<Colour> image = colours(doc->Buffer);
+  const std::vector<Colour> image = colours(doc->model().Buffer);
   QFile::setPermissions(temporaryRoot.path(), readOnly);
   {
     OrdinaryUserFileAccess asUser;
     main->Cascade->trigger();
   }
   QFile::setPermissions(temporaryRoot.path(), readOnly | QFile::WriteOwner);
-  EXPECT_EQ(colours(doc->Buffer), image);
+  EXPECT_EQ(colours(doc->model().Buffer), image);
   EXPECT_TRUE(main->isEnabled());
   EXPECT_TRUE(temporaryRootIsEmpty());
 }
 
 TEST_F(WindowMenu, OnlyAPictureOfTheSameSizeIsTakenBack) {
   openPattern();
-  const std::vector<Colour> image = colours(doc->Buffer);
+  const std::vector<Colour> image = colours(doc->model().Buffer);
   const QString path =
       QDir(temporaryRoot.path()).filePath(QString::fromLatin1(kFilterExchangeName));
   QImage other(5, 4, QImage::Format_RGB32);
@@ -179,13 +180,13 @@ TEST_F(WindowMenu, OnlyAPictureOfTheSameSizeIsTakenBack) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.bytes);
     }
-    takeBackFilterResult(doc->Buffer, path);
-    EXPECT_EQ(colours(doc->Buffer), image);
+    takeBackFilterResult(doc->model().Buffer, path);
+    EXPECT_EQ(colours(doc->model().Buffer), image);
   }
   ASSERT_EQ(writeBitmap(other, path), QString());
-  takeBackFilterResult(doc->Buffer, path);
-  EXPECT_EQ(colours(doc->Buffer), std::vector<Colour>(20, RGB(1, 2, 3)));
-  EXPECT_EQ(doc->Buffer.Width(), 7);
+  takeBackFilterResult(doc->model().Buffer, path);
+  EXPECT_EQ(colours(doc->model().Buffer), std::vector<Colour>(20, RGB(1, 2, 3)));
+  EXPECT_EQ(doc->model().Buffer.Width(), 7);
 }
 
 TEST(WaitForProcess, ReturnsTheExitCodeOfAChildAndZeroForAnyOtherProcess) {

@@ -36,10 +36,10 @@ TEST_F(CanvasRouting, CanvasPositionsReachTheToolAsRoundedImageCoordinates) {
   open(20, 20);
   main->SelectTool(kPenTool);
   for (const Case& c : cases) {
-    while (doc->ZoomPercent < c.zoom) doc->changeZoom(true, 0, 0);
-    doc->Buffer.Cls();
+    while (doc->model().ZoomPercent < c.zoom) doc->changeZoom(true, 0, 0);
+    doc->model().Buffer.Cls();
     click(c.canvas, c.canvas);
-    const auto dot = onlyBlackPixel(doc->Buffer);
+    const auto dot = onlyBlackPixel(doc->model().Buffer);
     ASSERT_TRUE(dot) << "zoom " << c.zoom << " canvas " << c.canvas;
     EXPECT_EQ(*dot, QPoint(c.image, c.image)) << "zoom " << c.zoom << " canvas " << c.canvas;
   }
@@ -59,8 +59,8 @@ TEST_F(CanvasRouting, LabelsShowCanvasPositionsAtActualSizeAndImagePositionsWhen
   doc->changeZoom(true, 0, 0);
   move(7, 5);  // u = 3, v = 2
   EXPECT_EQ(main->lblCoords->text(), QStringLiteral("3, 2"));
-  press(4, 4);  // u = v = 1.5: StartX = StartY = 2
-  move(11, 8);  // u = 5, v = 3.5
+  press(4, 4);                                                // u = v = 1.5: StartX = StartY = 2
+  move(11, 8);                                                // u = 5, v = 3.5
   EXPECT_EQ(main->lblArea->text(), QStringLiteral("3 x 2"));  // 1.5 rounds to 2
   EXPECT_EQ(main->lblCoords->text(), QStringLiteral("5, 4"));
 }
@@ -74,9 +74,9 @@ TEST_F(CanvasRouting, RightButtonTakesNoUndoCopyAndDrawsNothingButMarksTheImageC
   EXPECT_FALSE(doc->Drawing);
   move(8, 8);
   release(8, 8, Qt::RightButton);
-  EXPECT_EQ(inked(doc->Buffer), 1);
-  EXPECT_EQ(inked(doc->Undo), 0);
-  EXPECT_TRUE(doc->Dirty);
+  EXPECT_EQ(inked(doc->model().Buffer), 1);
+  EXPECT_EQ(inked(doc->model().Undo), 0);
+  EXPECT_TRUE(doc->model().Dirty);
 }
 
 // Every left press takes the undo copy, the magnifier's included; its release
@@ -87,15 +87,15 @@ TEST_F(CanvasRouting, MagnifierZoomsInOnLeftAndOutOnRightRelease) {
   click(2.5, 2.5);
   main->SelectTool(kMagnifierTool);
   click(5, 5);
-  EXPECT_EQ(inked(doc->Undo), 1);
-  EXPECT_EQ(doc->ZoomPercent, 200);
+  EXPECT_EQ(inked(doc->model().Undo), 1);
+  EXPECT_EQ(doc->model().ZoomPercent, 200);
   EXPECT_EQ(doc->PaintArea->width(), 22);
   EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 200%"));
   doc->SetDirtyFalse();
   click(5, 5, Qt::RightButton);
-  EXPECT_EQ(doc->ZoomPercent, 100);
-  EXPECT_TRUE(doc->Dirty);
-  EXPECT_EQ(inked(doc->Buffer), 1);  // the magnifier never draws
+  EXPECT_EQ(doc->model().ZoomPercent, 100);
+  EXPECT_TRUE(doc->model().Dirty);
+  EXPECT_EQ(inked(doc->model().Buffer), 1);  // the magnifier never draws
 }
 
 TEST_F(CanvasRouting, ZoomLimitsStillMarkTheImageAndRewriteTheZoomLabel) {
@@ -104,15 +104,15 @@ TEST_F(CanvasRouting, ZoomLimitsStillMarkTheImageAndRewriteTheZoomLabel) {
   main->SelectTool(kMagnifierTool);
   main->lblZoom->clear();
   click(3, 3, Qt::RightButton);
-  EXPECT_EQ(doc->ZoomPercent, 100);
+  EXPECT_EQ(doc->model().ZoomPercent, 100);
   EXPECT_EQ(main->lblZoom->text(), QStringLiteral("100 %"));
   for (int i = 0; i < 9; ++i) click(3, 3);
-  EXPECT_EQ(doc->ZoomPercent, 1000);
+  EXPECT_EQ(doc->model().ZoomPercent, 1000);
   doc->SetDirtyFalse();
   main->lblZoom->clear();
   click(3, 3);
-  EXPECT_EQ(doc->ZoomPercent, 1000);
-  EXPECT_TRUE(doc->Dirty);
+  EXPECT_EQ(doc->model().ZoomPercent, 1000);
+  EXPECT_TRUE(doc->model().Dirty);
   EXPECT_EQ(main->lblZoom->text(), QStringLiteral("1000 %"));
 }
 
@@ -122,18 +122,16 @@ TEST_F(CanvasRouting, AnotherButtonDuringADragStopsTheMovesButNotTheLeftRelease)
   open(12, 5);
   main->SelectTool(kPenTool);
   move(9, 3);  // no button held: nothing is dispatched
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
   press(2, 2);
   press(4, 2, Qt::RightButton);
   move(6, 4);
   release(4, 2, Qt::RightButton);
-  EXPECT_EQ(pixels(doc->Buffer, 0, 1, 12, 3), rows({"............",
-                                                     "..#.........",
-                                                     "............"}));
+  EXPECT_EQ(pixels(doc->model().Buffer, 0, 1, 12, 3),
+            rows({"............", "..#.........", "............"}));
   release(8, 2);
-  EXPECT_EQ(pixels(doc->Buffer, 0, 1, 12, 3), rows({"............",
-                                                     "..#######...",
-                                                     "............"}));
+  EXPECT_EQ(pixels(doc->model().Buffer, 0, 1, 12, 3),
+            rows({"............", "..#######...", "............"}));
 }
 
 // A tool letter typed with the button held ends the drag there and then, and
@@ -149,18 +147,18 @@ TEST_F(CanvasRouting, TheReleaseOfADragEndedByATypedToolLetterDoesNothing) {
     move(12.5, 8.5);
     QTest::keyClick(doc->PaintArea, Qt::Key_Z);
     ASSERT_EQ(main->state().CurrentTool, kMagnifierTool);
-    EXPECT_TRUE(doc->Dirty);
-    const std::string drawn = pixels(doc->Buffer);
+    EXPECT_TRUE(doc->model().Dirty);
+    const std::string drawn = pixels(doc->model().Buffer);
     doc->SetDirtyFalse();
 
     release(12.5, 8.5);
-    EXPECT_EQ(doc->ZoomPercent, 100);
+    EXPECT_EQ(doc->model().ZoomPercent, 100);
     EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 100%"));
-    EXPECT_EQ(pixels(doc->Buffer), drawn);
-    EXPECT_FALSE(doc->Dirty);
+    EXPECT_EQ(pixels(doc->model().Buffer), drawn);
+    EXPECT_FALSE(doc->model().Dirty);
     // The next drag is the magnifier's own.
     click(5, 5);
-    EXPECT_EQ(doc->ZoomPercent, 200);
+    EXPECT_EQ(doc->model().ZoomPercent, 200);
   }
 }
 
@@ -169,8 +167,8 @@ TEST_F(CanvasRouting, PenColourIsTheForegroundChipAtEveryPress) {
   main->SelectTool(kPenTool);
   main->SelColor[0]->setBackColor(RGB(200, 30, 10));
   click(2.5, 1.5);
-  EXPECT_EQ(GetPixel(doc->Buffer, 2, 1), RGB(200, 30, 10));
-  EXPECT_EQ(doc->BufferSelected.ForeColor, RGB(200, 30, 10));
+  EXPECT_EQ(GetPixel(doc->model().Buffer, 2, 1), RGB(200, 30, 10));
+  EXPECT_EQ(doc->model().BufferSelected.ForeColor, RGB(200, 30, 10));
 }
 
 TEST_F(CanvasRouting, CanvasesTakeTheToolCursorWhenSelectedOrOnTheirNextMove) {
@@ -197,7 +195,7 @@ TEST_F(CanvasRouting, EyedropperPreviewsThePixelUnderThePointerInsideTheImageOnl
   main->lblGreen = new QLabel(main->TopBar);
   main->lblBlue = new QLabel(main->TopBar);
   open(10, 8);
-  SetPixelV(doc->Buffer, 3, 4, RGB(10, 20, 30));
+  SetPixelV(doc->model().Buffer, 3, 4, RGB(10, 20, 30));
   main->SelectTool(kEyedropperTool);
   move(3.5, 4.5);  // exactly image pixel (3, 4)
   EXPECT_EQ(main->ColorPick->BackColor(), RGB(10, 20, 30));

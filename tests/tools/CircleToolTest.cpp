@@ -6,8 +6,8 @@
 #include <string>
 
 #include "options/StyleSetters.h"
+#include "overlay/RubberBand.h"
 #include "platform/PictureBox.h"
-#include "selection/RubberBand.h"
 #include "shell/CanvasView.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
@@ -25,13 +25,14 @@ class CircleToolTest : public CanvasTest {
   }
   void setBorder(double size) { main->state().SelectorValue[6].Value = size; }
   void zoomTo(int percent) {
-    while (doc->ZoomPercent < percent) doc->changeZoom(true, 0, 0);
+    while (doc->model().ZoomPercent < percent) doc->changeZoom(true, 0, 0);
   }
   // The ellipse inscribed in the box (image pixels, right and bottom
   // exclusive), drawn with a black pen of the given width on a white image
   // of the document's size.
   std::string ellipse(const QRect& box, int penWidth) const {
-    Surface expected(FrameKind::None, doc->Buffer.ScaleWidth(), doc->Buffer.ScaleHeight());
+    Surface expected(FrameKind::None, doc->model().Buffer.ScaleWidth(),
+                     doc->model().Buffer.ScaleHeight());
     expected.DrawWidth = penWidth;
     expected.ForeColor = kBlack;
     RoundRect(expected, box.left(), box.top(), box.right() + 1, box.bottom() + 1, box.width(),
@@ -89,12 +90,12 @@ TEST_F(CircleToolTest, TheLastBandGivesTheBoxOfTheEllipse) {
     setBorder(2.5);
     press(c.pressAt.x(), c.pressAt.y());
     move(c.lastMove.x(), c.lastMove.y());
-    const ShapeOverlay& band = doc->DrawCircle;
+    const ShapeOverlay& band = doc->overlays().DrawCircle;
     EXPECT_TRUE(band.Visible);
     EXPECT_EQ(QRectF(band.Left, band.Top, band.Width, band.Height), c.band);
     release(c.releaseAt.x(), c.releaseAt.y());
     EXPECT_FALSE(band.Visible);
-    EXPECT_EQ(pixels(doc->Buffer), ellipse(c.box, 2));
+    EXPECT_EQ(pixels(doc->model().Buffer), ellipse(c.box, 2));
   }
 }
 
@@ -114,12 +115,12 @@ TEST_F(CircleToolTest, StyleDecidesTheInsideAndTheOutline) {
     SCOPED_TRACE(c.style);
     open(13, 9);
     main->SelColor[1]->setBackColor(kRed);
-    SetShapeStyle(*main, c.style);
+    SetShapeStyle(main->state(), main->controls(), c.style);
     setBorder(3);
     drag({{2.5, 1.5}, {10.5, 7.5}});  // the box (2, 1) to (10, 7), exclusive
-    EXPECT_EQ(GetPixel(doc->Buffer, 6, 4), c.inside);
-    EXPECT_EQ(GetPixel(doc->Buffer, 2, 4), c.outline);
-    EXPECT_EQ(GetPixel(doc->Buffer, 1, 4), c.besideTheBox);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 6, 4), c.inside);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 2, 4), c.outline);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 1, 4), c.besideTheBox);
   }
 }
 
@@ -146,7 +147,7 @@ TEST_F(CircleToolTest, TheBandsRepaintCoversItsOutlineAndNotItsInside) {
     press(c.pressAt.x(), c.pressAt.y());
     move(c.moveTo.x(), c.moveTo.y());
     const QImage banded = canvas.render(inner);
-    const QRegion repainted = overlayRegion(doc->DrawCircle, canvas.rect());
+    const QRegion repainted = overlayRegion(doc->overlays().DrawCircle, canvas.rect());
     int inverted = 0;
     for (int y = 0; y < inner.height(); ++y) {
       const auto* before = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
@@ -164,14 +165,15 @@ TEST_F(CircleToolTest, TheBandsRepaintCoversItsOutlineAndNotItsInside) {
   zoomTo(200);
   press(9, 7);
   move(101, 71);
-  EXPECT_FALSE(overlayRegion(doc->DrawCircle, doc->PaintArea->rect()).contains(QPoint(55, 39)));
+  EXPECT_FALSE(
+      overlayRegion(doc->overlays().DrawCircle, doc->PaintArea->rect()).contains(QPoint(55, 39)));
 }
 
 TEST_F(CircleToolTest, AClickDrawsNothing) {
   open(8, 6);
-  SetShapeStyle(*main, 2);
+  SetShapeStyle(main->state(), main->controls(), 2);
   click(3.5, 2.5);
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
 }
 
 // While a selection floats the ellipse lands in the selection's own pixels:
@@ -179,16 +181,16 @@ TEST_F(CircleToolTest, AClickDrawsNothing) {
 TEST_F(CircleToolTest, DrawsIntoTheFloatingSelectionAsOnTheImage) {
   open(16, 12);
   drag({{2.5, 1.5}, {13.5, 10.5}});
-  const std::string onImage = pixels(doc->Buffer, 4, 3, 6, 5);
-  doc->Buffer.Cls();
-  Surface& selection = doc->BufferSelected;
+  const std::string onImage = pixels(doc->model().Buffer, 4, 3, 6, 5);
+  doc->model().Buffer.Cls();
+  Surface& selection = doc->model().BufferSelected;
   selection.Move(4.5, 3, 6, 5);  // the whole-pixel origin is (4, 3)
   selection.Cls();
-  doc->SelectArea.Visible = true;
+  doc->model().SelectArea.Visible = true;
   drag({{2.5, 1.5}, {13.5, 10.5}});
   EXPECT_EQ(pixels(selection), onImage);
-  EXPECT_EQ(pixels(doc->Buffer, 4, 3, 6, 5), onImage);
-  EXPECT_EQ(pixels(doc->Buffer, 0, 0, 16, 3),
+  EXPECT_EQ(pixels(doc->model().Buffer, 4, 3, 6, 5), onImage);
+  EXPECT_EQ(pixels(doc->model().Buffer, 0, 0, 16, 3),
             rows({"................", "................", "................"}));
 }
 
@@ -197,9 +199,9 @@ TEST_F(CircleToolTest, AnEllipseLeftByATypedToolLetterDrawsNothing) {
   press(2.5, 2.5);
   move(7.5, 6.5);
   doc->Form_KeyDown(Qt::Key_S);
-  EXPECT_FALSE(doc->DrawCircle.Visible);
+  EXPECT_FALSE(doc->overlays().DrawCircle.Visible);
   release(7.5, 6.5);
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
 }
 
 }  // namespace

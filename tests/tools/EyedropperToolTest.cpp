@@ -42,7 +42,7 @@ TEST_F(EyedropperToolTest, APressPicksOnlyInsideTheImage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at.x());
     open(4, 3);
-    doc->Buffer.Line(3, 0, 3, 2, kRed);
+    doc->model().Buffer.Line(3, 0, 3, 2, kRed);
     // Not black: a read off the image, -1, would come out black.
     main->SelColor[0]->setBackColor(kGreen);
     click(c.at.x(), c.at.y());
@@ -55,7 +55,7 @@ TEST_F(EyedropperToolTest, APressPicksOnlyInsideTheImage) {
 // once the drag leaves the image.
 TEST_F(EyedropperToolTest, ADragPicksAsItGoesAndKeepsTheLastColourInside) {
   open(4, 1);
-  SetPixelV(doc->Buffer, 3, 0, kRed);
+  SetPixelV(doc->model().Buffer, 3, 0, kRed);
   press(0.5, 0.5);
   move(3.5, 0.5);
   EXPECT_EQ(chip(0), kRed);
@@ -68,7 +68,7 @@ TEST_F(EyedropperToolTest, ADragPicksAsItGoesAndKeepsTheLastColourInside) {
 
 TEST_F(EyedropperToolTest, APickGoesToTheChipTheBarsEdit) {
   open(3, 3);
-  SetPixelV(doc->Buffer, 1, 1, kRed);
+  SetPixelV(doc->model().Buffer, 1, 1, kRed);
   main->colors().ColorBlend_Click(1);
   click(1.5, 1.5);
   EXPECT_EQ(chip(0), kBlack);

@@ -25,33 +25,33 @@ TEST_F(FloodFillToolTest, AClickFillsTheBoundedAreaSolidWhateverStyleTheLastShap
   for (FillStyle shapeStyle : {FillStyle::Transparent, FillStyle::Solid}) {
     SCOPED_TRACE(static_cast<int>(shapeStyle));
     open(7, 5);
-    doc->Buffer.Line(1, 1, 5, 3, kBlack, LineKind::Box);
-    doc->Buffer.fillStyle = shapeStyle;
+    doc->model().Buffer.Line(1, 1, 5, 3, kBlack, LineKind::Box);
+    doc->model().Buffer.fillStyle = shapeStyle;
     setForeground(kRed);
     click(3.5, 2.5);
-    EXPECT_EQ(pixels(doc->Buffer), rows({".......",  //
-                                         ".#####.",  //
-                                         ".#ooo#.",  //
-                                         ".#####.",  //
-                                         "......."}));
+    EXPECT_EQ(pixels(doc->model().Buffer), rows({".......",  //
+                                                 ".#####.",  //
+                                                 ".#ooo#.",  //
+                                                 ".#####.",  //
+                                                 "......."}));
   }
 }
 
 TEST_F(FloodFillToolTest, AOnePixelDiagonalWallHolds) {
   open(5, 5);
-  for (int i = 0; i < 5; ++i) SetPixelV(doc->Buffer, i, 4 - i, kBlack);
+  for (int i = 0; i < 5; ++i) SetPixelV(doc->model().Buffer, i, 4 - i, kBlack);
   setForeground(kRed);
   click(0.5, 0.5);
-  EXPECT_EQ(pixels(doc->Buffer), rows({"oooo#", "ooo#.", "oo#..", "o#...", "#...."}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"oooo#", "ooo#.", "oo#..", "o#...", "#...."}));
 }
 
 // Each area the drag crosses is filled in turn, the black one included.
 TEST_F(FloodFillToolTest, ADragFillsEveryAreaItCrosses) {
   open(6, 2);
-  doc->Buffer.Line(2, 0, 3, 1, kBlack, LineKind::FilledBox);
+  doc->model().Buffer.Line(2, 0, 3, 1, kBlack, LineKind::FilledBox);
   setForeground(kRed);
   drag({{0.5, 0.5}, {2.5, 0.5}, {5.5, 1.5}});
-  EXPECT_EQ(pixels(doc->Buffer), rows({"oooooo", "oooooo"}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"oooooo", "oooooo"}));
 }
 
 // Nothing is painted, yet the press took its undo copy: undo brings back
@@ -59,13 +59,13 @@ TEST_F(FloodFillToolTest, ADragFillsEveryAreaItCrosses) {
 TEST_F(FloodFillToolTest, FillingWithTheSameColourChangesNothingButTakesTheUndoCopy) {
   open(4, 2);
   click(1.5, 0.5);
-  ASSERT_EQ(pixels(doc->Buffer), rows({"####", "####"}));
+  ASSERT_EQ(pixels(doc->model().Buffer), rows({"####", "####"}));
   doc->SetDirtyFalse();
   drag({{1.5, 0.5}, {3.5, 1.5}});
-  EXPECT_EQ(pixels(doc->Buffer), rows({"####", "####"}));
-  EXPECT_TRUE(doc->Dirty);
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"####", "####"}));
+  EXPECT_TRUE(doc->model().Dirty);
   main->Undo->trigger();
-  EXPECT_EQ(pixels(doc->Buffer), rows({"####", "####"}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"####", "####"}));
 }
 
 // Pointer positions far outside reach the tool once it leaves the canvas.
@@ -75,7 +75,7 @@ TEST_F(FloodFillToolTest, APressOffTheImageFillsNothing) {
                      QPointF(-40000, -40000), QPointF(40000, 40000)}) {
     SCOPED_TRACE(at.x());
     click(at.x(), at.y());
-    EXPECT_EQ(inked(doc->Buffer), 0);
+    EXPECT_EQ(inked(doc->model().Buffer), 0);
   }
 }
 
@@ -84,25 +84,25 @@ TEST_F(FloodFillToolTest, APressOffTheImageFillsNothing) {
 // around and under it alone.
 TEST_F(FloodFillToolTest, WhileASelectionFloatsTheFillStaysInsideIt) {
   open(8, 5);
-  Surface& selection = doc->BufferSelected;
+  Surface& selection = doc->model().BufferSelected;
   selection.Move(3.5, 1, 4, 3);
   selection.setBackColor(kWhite);
   selection.Line(1, 0, 1, 2, kBlack);
-  doc->SelectedBack.Move(3.5, 1, 4, 3);
-  doc->SelectedBack.setBackColor(kWhite);
-  doc->SelectArea.Visible = true;
+  doc->model().SelectedBack.Move(3.5, 1, 4, 3);
+  doc->model().SelectedBack.setBackColor(kWhite);
+  doc->model().SelectArea.Visible = true;
   setForeground(kRed);
   // Off the selection first, where nothing fills, on it or on the image; then
   // on it, beyond its wall.
   for (QPointF at : {QPointF(3.5, 2.5), QPointF(8.5, 2.5), QPointF(4.5, 4.5), QPointF(6.5, 2.5)})
     click(at.x(), at.y());
   EXPECT_EQ(pixels(selection), rows({".#oo", ".#oo", ".#oo"}));
-  EXPECT_EQ(pixels(doc->Buffer), rows({"........",  //
-                                       ".....#oo",  //
-                                       ".....#oo",  //
-                                       ".....#oo",  //
-                                       "........"}));
-  EXPECT_EQ(inked(doc->SelectedBack), 0);
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"........",  //
+                                               ".....#oo",  //
+                                               ".....#oo",  //
+                                               ".....#oo",  //
+                                               "........"}));
+  EXPECT_EQ(inked(doc->model().SelectedBack), 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class GradientToolTest : public CanvasTest {
   // At 100 % this canvas position is exactly image pixel n.
   static double at(int n) { return n + 0.5; }
   std::string column(int x) const {
-    return pixels(doc->Buffer, x, 0, 1, doc->Buffer.ScaleHeight());
+    return pixels(doc->model().Buffer, x, 0, 1, doc->model().Buffer.ScaleHeight());
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(GradientToolTest, ClickPaintsAThreePixelForegroundLineAcross) {
   open(7, 6);
   main->SelColor[1]->setBackColor(kRed);
   click(at(3), at(2));
-  EXPECT_EQ(pixels(doc->Buffer),
+  EXPECT_EQ(pixels(doc->model().Buffer),
             rows({".......", "#######", "#######", "#######", ".......", "......."}));
 }
 
@@ -73,12 +73,13 @@ TEST_F(GradientToolTest, EdgeToEdgeDragEndsInTheTwoColours) {
   drag({{1, at(2)}, {at(7), at(2)}});
   for (int y = 0; y < 4; ++y) {
     SCOPED_TRACE(testing::Message() << "row " << y);
-    EXPECT_EQ(GetPixel(doc->Buffer, 0, y), kBlack);
-    EXPECT_EQ(GetPixel(doc->Buffer, 7, y), background);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 0, y), kBlack);
+    EXPECT_EQ(GetPixel(doc->model().Buffer, 7, y), background);
     // The drag is 6.5 pixels long: six steps, the last one covering the last
     // two columns.
     for (int x = 1; x < 8; ++x)
-      EXPECT_EQ(GetPixel(doc->Buffer, x, y), GradientColor(kBlack, background, 6, std::min(x, 6)))
+      EXPECT_EQ(GetPixel(doc->model().Buffer, x, y),
+                GradientColor(kBlack, background, 6, std::min(x, 6)))
           << "column " << x;
   }
 }
@@ -89,7 +90,7 @@ TEST_F(GradientToolTest, HalfDragLeavesTheOtherHalfUntouched) {
   open(10, 3);
   main->SelColor[1]->setBackColor(kRed);
   drag({{1, at(1)}, {at(4), at(1)}});
-  EXPECT_EQ(pixels(doc->Buffer), rows({"#ooooo....", "#ooooo....", "#ooooo...."}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"#ooooo....", "#ooooo....", "#ooooo...."}));
 }
 
 // The selection meets the image at its rounded origin, (4, 1) for a left of
@@ -97,20 +98,20 @@ TEST_F(GradientToolTest, HalfDragLeavesTheOtherHalfUntouched) {
 // its own.
 TEST_F(GradientToolTest, OnlyTheFloatingSelectionIsPainted) {
   open(8, 5);
-  Surface& selection = doc->BufferSelected;
+  Surface& selection = doc->model().BufferSelected;
   selection.Move(3.5, 1, 4, 3);
   selection.setBackColor(kWhite);
-  doc->SelectedBack.Move(3.5, 1, 4, 3);
-  doc->SelectedBack.setBackColor(kWhite);
-  doc->SelectArea.Visible = true;
+  doc->model().SelectedBack.Move(3.5, 1, 4, 3);
+  doc->model().SelectedBack.setBackColor(kWhite);
+  doc->model().SelectArea.Visible = true;
   click(at(1), at(3));
   EXPECT_EQ(pixels(selection), rows({"....", "####", "####"}));
-  EXPECT_EQ(pixels(doc->Buffer), rows({"........",  //
-                                       "........",  //
-                                       "....####",  //
-                                       "....####",  //
-                                       "........"}));
-  EXPECT_EQ(inked(doc->SelectedBack), 0);
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"........",  //
+                                               "........",  //
+                                               "....####",  //
+                                               "....####",  //
+                                               "........"}));
+  EXPECT_EQ(inked(doc->model().SelectedBack), 0);
 }
 
 // Worked values of the two formulas: the angle's special cases and the

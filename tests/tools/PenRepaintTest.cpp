@@ -31,22 +31,22 @@ TEST_P(PenRepaintTest, TheScreenShowsTheImageAfterStrokes) {
   const Stroke c = GetParam();
   open(70, 45);
   main->SelectTool(kPenTool);
-  SetPenStyle(*main, c.penStyle);
+  SetPenStyle(main->state(), main->controls(), c.penStyle);
   main->state().SelectorValue[4].Value = c.width;
-  while (doc->ZoomPercent < c.zoom) doc->changeZoom(true, 0, 0);
+  while (doc->model().ZoomPercent < c.zoom) doc->changeZoom(true, 0, 0);
   // A view scrolled into the middle, where the canvas is larger than it.
   doc->HScroll1->setValue(doc->HScroll1->maximum() / 2);
   doc->VScroll1->setValue(doc->VScroll1->maximum() / 3);
 
-  Surface& selection = doc->BufferSelected;
+  Surface& selection = doc->model().BufferSelected;
   if (c.floatingSelection) {
     selection.setInnerSize(20, 12);
     selection.setBackColor(RGB(255, 0, 0));
     selection.Left = 25;
     selection.Top = 15;
-    doc->SelectArea.Visible = true;
+    doc->model().SelectArea.Visible = true;
     doc->RealignZoom(-1, -1);  // the outline follows the selection at the zoom
-    RefreshView(*doc, doc->Buffer, 0, 0, doc->ZoomPercent);
+    RefreshView(doc->model(), doc->model().Buffer, 0, 0, doc->model().ZoomPercent);
   }
   ASSERT_EQ(shownCanvas(*doc), expectedCanvas(*doc)) << "before any stroke";
 
@@ -66,16 +66,16 @@ TEST_P(PenRepaintTest, TheScreenShowsTheImageAfterStrokes) {
     release(centre.x() - 2 * step, centre.y() - dy);
     EXPECT_EQ(shownCanvas(*doc), expectedCanvas(*doc)) << "after stroke " << stroke;
   }
-  EXPECT_GT(inked(doc->Buffer), 0);
+  EXPECT_GT(inked(doc->model().Buffer), 0);
 
   if (c.floatingSelection) {
     // The image shows the selection's pixels where it floats and nothing
     // was drawn beside it.
     const QRect placed(25, 15, 20, 12);
-    for (int y = 0; y < doc->Buffer.ScaleHeight(); ++y)
-      for (int x = 0; x < doc->Buffer.ScaleWidth(); ++x) {
+    for (int y = 0; y < doc->model().Buffer.ScaleHeight(); ++y)
+      for (int x = 0; x < doc->model().Buffer.ScaleWidth(); ++x) {
         const Colour expected = placed.contains(x, y) ? selection.Point(x - 25, y - 15) : kWhite;
-        ASSERT_EQ(doc->Buffer.Point(x, y), expected) << x << "," << y;
+        ASSERT_EQ(doc->model().Buffer.Point(x, y), expected) << x << "," << y;
       }
   }
 }

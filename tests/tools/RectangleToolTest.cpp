@@ -22,7 +22,7 @@ class RectangleToolTest : public CanvasTest {
   // At 100 % this canvas position is exactly image pixel n.
   static double at(int n) { return n + 0.5; }
   std::string column(int x) const {
-    return pixels(doc->Buffer, x, 0, 1, doc->Buffer.ScaleHeight());
+    return pixels(doc->model().Buffer, x, 0, 1, doc->model().Buffer.ScaleHeight());
   }
 };
 
@@ -53,10 +53,10 @@ TEST_F(RectangleToolTest, StyleAndBorderSizeGiveTheBox) {
     SCOPED_TRACE(testing::Message() << "style " << c.style << ", border " << c.border);
     open(14, 12);
     main->SelColor[1]->setBackColor(kRed);
-    SetShapeStyle(*main, c.style);
+    SetShapeStyle(main->state(), main->controls(), c.style);
     setBorder(c.border);
     drag({{at(4), at(3)}, {at(10), at(9)}});
-    EXPECT_EQ(flat(pixels(doc->Buffer, 0, 6, 14, 1)), c.row6);
+    EXPECT_EQ(flat(pixels(doc->model().Buffer, 0, 6, 14, 1)), c.row6);
     EXPECT_EQ(flat(column(7)), c.column7);
   }
 }
@@ -67,21 +67,21 @@ TEST_F(RectangleToolTest, EveryDragDirectionGivesTheSameBandAndBox) {
   setBorder(3);
   open(14, 12);
   drag({{at(4), at(3)}, {at(10), at(9)}});
-  const std::string expected = pixels(doc->Buffer);
+  const std::string expected = pixels(doc->model().Buffer);
   const QPointF corners[][2] = {{{at(10), at(9)}, {at(4), at(3)}},
                                 {{at(10), at(3)}, {at(4), at(9)}},
                                 {{at(4), at(9)}, {at(10), at(3)}}};
   for (const auto& [from, to] : corners) {
     SCOPED_TRACE(testing::Message() << "from " << from.x() << ", " << from.y());
-    doc->Buffer.Cls();
+    doc->model().Buffer.Cls();
     press(from.x(), from.y());
     move(to.x(), to.y());
-    const ShapeOverlay& band = doc->DrawBox;
+    const ShapeOverlay& band = doc->overlays().DrawBox;
     EXPECT_TRUE(band.Visible);
     EXPECT_EQ(QRectF(band.Left, band.Top, band.Width, band.Height), QRectF(4, 3, 6, 6));
     release(to.x(), to.y());
     EXPECT_FALSE(band.Visible);
-    EXPECT_EQ(pixels(doc->Buffer), expected);
+    EXPECT_EQ(pixels(doc->model().Buffer), expected);
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(RectangleToolTest, EveryDragDirectionGivesTheSameBandAndBox) {
 TEST_F(RectangleToolTest, AClickStillDrawsABox) {
   open(5, 4);
   click(at(2), at(1));
-  EXPECT_EQ(pixels(doc->Buffer), rows({".....", "..#..", ".....", "....."}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({".....", "..#..", ".....", "....."}));
 }
 
 // The pointer far beyond the canvas: the band reaches past it, and the box
@@ -112,10 +112,10 @@ TEST_F(RectangleToolTest, ABoxReleasedFarOutsideIsClippedToTheImage) {
     open(8, 6);
     press(c.pressAt.x(), c.pressAt.y());
     move(c.releaseAt.x(), c.releaseAt.y());
-    EXPECT_GT(doc->DrawBox.Width, 30000);
-    EXPECT_GT(doc->DrawBox.Height, 30000);
+    EXPECT_GT(doc->overlays().DrawBox.Width, 30000);
+    EXPECT_GT(doc->overlays().DrawBox.Height, 30000);
     release(c.releaseAt.x(), c.releaseAt.y());
-    EXPECT_EQ(pixels(doc->Buffer), c.picture);
+    EXPECT_EQ(pixels(doc->model().Buffer), c.picture);
   }
 }
 
@@ -124,14 +124,14 @@ TEST_F(RectangleToolTest, ABoxReleasedFarOutsideIsClippedToTheImage) {
 // untouched.
 TEST_F(RectangleToolTest, DrawsIntoTheFloatingSelection) {
   open(12, 10);
-  Surface& selection = doc->BufferSelected;
+  Surface& selection = doc->model().BufferSelected;
   selection.Move(4, 3, 5, 4);
   selection.setBackColor(RGB(0, 160, 0));
-  doc->SelectArea.Visible = true;
+  doc->model().SelectArea.Visible = true;
   drag({{at(5), at(4)}, {at(11), at(8)}});
   EXPECT_EQ(pixels(selection), rows({"ooooo", "o####", "o#ooo", "o#ooo"}));
-  EXPECT_EQ(pixels(doc->Buffer, 3, 4, 9, 1), rows({".o####..."}));
-  EXPECT_EQ(pixels(doc->Buffer, 0, 7, 12, 3),
+  EXPECT_EQ(pixels(doc->model().Buffer, 3, 4, 9, 1), rows({".o####..."}));
+  EXPECT_EQ(pixels(doc->model().Buffer, 0, 7, 12, 3),
             rows({"............", "............", "............"}));
 }
 
@@ -142,9 +142,9 @@ TEST_F(RectangleToolTest, ABoxLeftByATypedToolLetterDrawsNothing) {
   press(at(2), at(2));
   move(at(7), at(6));
   doc->Form_KeyDown(Qt::Key_S);
-  EXPECT_FALSE(doc->DrawBox.Visible);
+  EXPECT_FALSE(doc->overlays().DrawBox.Visible);
   release(at(7), at(6));
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
 }
 
 }  // namespace

@@ -48,9 +48,10 @@ class TextTool : public CanvasTest {
   // The image as printing the lines by hand at (x0, y0) makes it, one line
   // height apart.
   Surface printed(std::initializer_list<QString> lines, double x0, double y0) {
-    Surface expected(FrameKind::None, doc->Buffer.ScaleWidth(), doc->Buffer.ScaleHeight(), kWhite);
-    expected.font = doc->Buffer.font;
-    expected.ForeColor = doc->Buffer.ForeColor;
+    Surface expected(FrameKind::None, doc->model().Buffer.ScaleWidth(),
+                     doc->model().Buffer.ScaleHeight(), kWhite);
+    expected.font = doc->model().Buffer.font;
+    expected.ForeColor = doc->model().Buffer.ForeColor;
     expected.CurrentY = y0;
     for (const QString& line : lines) {
       expected.CurrentX = x0;
@@ -71,8 +72,8 @@ TEST_F(TextTool, LinesBrokenByEnterStartInTheClickedColumn) {
     type(QStringLiteral("c"));
     EXPECT_EQ(box().text(), QStringLiteral("ab\r\nc"));
     apply();
-    EXPECT_EQ(pixels(doc->Buffer), pixels(printed({"ab", "c"}, 10, 5)));
-    EXPECT_NE(pixels(doc->Buffer), pixels(printed({"abc"}, 10, 5)));
+    EXPECT_EQ(pixels(doc->model().Buffer), pixels(printed({"ab", "c"}, 10, 5)));
+    EXPECT_NE(pixels(doc->model().Buffer), pixels(printed({"abc"}, 10, 5)));
     EXPECT_TRUE(box().isHidden());
     EXPECT_EQ(doc->lblTextSize->text(), QStringLiteral("M"));
   }
@@ -92,7 +93,7 @@ TEST_F(TextTool, OnlyCrLfSplitsLines) {
     EXPECT_EQ(box().text(), c.text);
     apply();
     const int lineHeight = static_cast<int>(printed({"x"}, 0, 0).CurrentY);
-    const Surface& image = doc->Buffer;
+    const Surface& image = doc->model().Buffer;
     const int secondLineTop = 2 + lineHeight;
     EXPECT_GT(inked(image), 0);
     bool inkBelow = false;
@@ -107,10 +108,10 @@ TEST_F(TextTool, AnEmptyApplyPrintsNothingAndHidesTheBox) {
   click(3.5, 3.5);
   ASSERT_FALSE(box().isHidden());
   apply();
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
   EXPECT_TRUE(box().isHidden());
   apply();  // with the box hidden nothing happens
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
 }
 
 // The box shows the text at the zoom, in the colours of the chips; the image
@@ -132,10 +133,10 @@ TEST_F(TextTool, AtTwoHundredPercentTheBoxIsZoomedButTheTextIsNot) {
   EXPECT_EQ(box().palette().color(QPalette::Base), QColor(0, 160, 0));
   type(QStringLiteral("Tg"));
   apply();
-  EXPECT_EQ(pixels(doc->Buffer), pixels(printed({"Tg"}, 10, 5)));
-  for (int y = 0; y < doc->Buffer.ScaleHeight(); ++y)
-    for (int x = 0; x < doc->Buffer.ScaleWidth(); ++x) {
-      const Colour c = GetPixel(doc->Buffer, x, y);
+  EXPECT_EQ(pixels(doc->model().Buffer), pixels(printed({"Tg"}, 10, 5)));
+  for (int y = 0; y < doc->model().Buffer.ScaleHeight(); ++y)
+    for (int x = 0; x < doc->model().Buffer.ScaleWidth(); ++x) {
+      const Colour c = GetPixel(doc->model().Buffer, x, y);
       ASSERT_TRUE(c == kWhite || c == kRed) << x << ", " << y;
     }
 }
@@ -169,7 +170,7 @@ TEST_F(TextTool, AClickElsewhereMovesTheBoxWithItsText) {
   drag({{10.5, 10.5}, {20.5, 15.5}});
   EXPECT_EQ(box().pos(), QPoint(1 + 20, 1 + 15));
   EXPECT_EQ(box().text(), QStringLiteral("hi"));
-  EXPECT_EQ(inked(doc->Buffer), 0);  // nothing reaches the image before Apply
+  EXPECT_EQ(inked(doc->model().Buffer), 0);  // nothing reaches the image before Apply
 }
 
 TEST_F(TextTool, LettersGoToTheBoxNotToTheToolColumn) {
@@ -185,8 +186,8 @@ TEST_F(TextTool, LettersGoToTheBoxNotToTheToolColumn) {
 TEST_F(TextTool, EditingKeysBelongToTheBox) {
   open(60, 50);
   int commands = 0;
-  for (QAction* a : {main->Undo, main->Cut, main->Copy, main->Paste, main->SelectAll,
-                     main->ClearSelection})
+  for (QAction* a :
+       {main->Undo, main->Cut, main->Copy, main->Paste, main->SelectAll, main->ClearSelection})
     QObject::connect(a, &QAction::triggered, [&commands] { ++commands; });
   click(4.5, 4.5);
   QTest::keyPress(&box(), Qt::Key_Control);
@@ -210,7 +211,7 @@ TEST_F(TextTool, EditingKeysBelongToTheBox) {
   chord(Qt::Key_Z);
   EXPECT_EQ(box().text(), QStringLiteral("abcabc"));
   EXPECT_EQ(commands, 0);
-  EXPECT_FALSE(doc->SelectArea.Visible);
+  EXPECT_FALSE(doc->model().SelectArea.Visible);
 }
 
 // The release applies with any mouse button and wherever the pointer went
@@ -221,10 +222,10 @@ TEST_F(TextTool, ARightButtonReleaseAwayFromApplyStillApplies) {
   type(QStringLiteral("x"));
   QTest::mousePress(&action(0), Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_EQ(action(0).look(), ButtonLook::Sunken);
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
   QTest::mouseRelease(&action(0), Qt::RightButton, {}, QPoint(-40, 80));
   EXPECT_EQ(action(0).look(), ButtonLook::Raised);
-  EXPECT_GT(inked(doc->Buffer), 0);
+  EXPECT_GT(inked(doc->model().Buffer), 0);
   EXPECT_TRUE(box().isHidden());
 }
 
@@ -246,25 +247,25 @@ TEST_F(TextTool, CancelAndOtherToolsDropThePendingText) {
     EXPECT_EQ(doc->lblTextSize->text(), QStringLiteral("M"));
     main->SelectTool(kTextTool);
   }
-  EXPECT_EQ(inked(doc->Buffer), 0);
+  EXPECT_EQ(inked(doc->model().Buffer), 0);
 }
 
 TEST_F(TextTool, UndoAfterApplyRestoresTheImageOfTheClick) {
   open(30, 20);
   // A floating selection, composed into the image: the click drops it.
-  Surface& selection = doc->BufferSelected;
+  Surface& selection = doc->model().BufferSelected;
   selection.Move(3, 2, 5, 4);
   selection.setBackColor(kGreen);
-  doc->SelectArea.Visible = true;
-  RefreshView(*doc, doc->Buffer, 0, 0, doc->ZoomPercent);
-  const std::string atClick = pixels(doc->Buffer);
+  doc->model().SelectArea.Visible = true;
+  RefreshView(doc->model(), doc->model().Buffer, 0, 0, doc->model().ZoomPercent);
+  const std::string atClick = pixels(doc->model().Buffer);
   click(1.5, 1.5);
-  EXPECT_FALSE(doc->SelectArea.Visible);
+  EXPECT_FALSE(doc->model().SelectArea.Visible);
   type(QStringLiteral("Hm"));
   apply();
-  ASSERT_NE(pixels(doc->Buffer), atClick);
+  ASSERT_NE(pixels(doc->model().Buffer), atClick);
   main->Undo->trigger();
-  EXPECT_EQ(pixels(doc->Buffer), atClick);
+  EXPECT_EQ(pixels(doc->model().Buffer), atClick);
 }
 
 }  // namespace

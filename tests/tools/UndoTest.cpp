@@ -20,14 +20,14 @@ TEST_F(UndoTest, UndoRemovesTheLastStrokeAndASecondUndoBringsItBack) {
   drag({{1.5, 1.5}, {3.5, 1.5}});
   drag({{5.5, 0.5}, {5.5, 2.5}});
   const std::string both = rows({".....#..", ".###.#..", ".....#.."});
-  ASSERT_EQ(pixels(doc->Buffer), both);
+  ASSERT_EQ(pixels(doc->model().Buffer), both);
   doc->SetDirtyFalse();
   undo();
-  EXPECT_EQ(pixels(doc->Buffer), rows({"........", ".###....", "........"}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"........", ".###....", "........"}));
   undo();
-  EXPECT_EQ(pixels(doc->Buffer), both);
-  EXPECT_FALSE(doc->Dirty);  // undo is not a change of its own
-  EXPECT_EQ(doc->Buffer.ScaleWidth(), 8);
+  EXPECT_EQ(pixels(doc->model().Buffer), both);
+  EXPECT_FALSE(doc->model().Dirty);  // undo is not a change of its own
+  EXPECT_EQ(doc->model().Buffer.ScaleWidth(), 8);
 }
 
 TEST_F(UndoTest, UndoWithoutADocumentDoesNothing) {
@@ -41,27 +41,27 @@ TEST_F(UndoTest, PixelsOutsideTheUndoCopyKeepTheirOwnColour) {
   open(4, 3);
   click(1.5, 1.5);
   ASSERT_TRUE(doc->setImageSize(6, 5));
-  SetPixelV(doc->Buffer, 5, 4, kBlack);
+  SetPixelV(doc->model().Buffer, 5, 4, kBlack);
   undo();
-  EXPECT_EQ(pixels(doc->Buffer), rows({"......", "......", "......", "......", ".....#"}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"......", "......", "......", "......", ".....#"}));
   undo();
-  EXPECT_EQ(pixels(doc->Buffer), rows({"......", ".#....", "......", "......", ".....#"}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"......", ".#....", "......", "......", ".....#"}));
 }
 
 // The selection has no frame and the undo surface has one; the copy still
 // keeps every column and row of the selection.
 TEST_F(UndoTest, UndoAfterAStrokeInAFloatingSelectionRestoresAllOfIt) {
   open(12, 10);
-  Surface& selection = doc->BufferSelected;
+  Surface& selection = doc->model().BufferSelected;
   selection.Move(3, 2, 5, 4);
   selection.setBackColor(RGB(0, 160, 0));
-  doc->SelectArea.Visible = true;
+  doc->model().SelectArea.Visible = true;
   // Down the selection's last column and along its last row.
   drag({{7.5, 2.5}, {7.5, 5.5}, {3.5, 5.5}});
   ASSERT_EQ(pixels(selection), rows({"oooo#", "oooo#", "oooo#", "#####"}));
   undo();
   EXPECT_EQ(pixels(selection), rows({"ooooo", "ooooo", "ooooo", "ooooo"}));
-  EXPECT_EQ(pixels(doc->Buffer, 3, 2, 5, 4), pixels(selection));
+  EXPECT_EQ(pixels(doc->model().Buffer, 3, 2, 5, 4), pixels(selection));
   undo();
   EXPECT_EQ(pixels(selection), rows({"oooo#", "oooo#", "oooo#", "#####"}));
 }

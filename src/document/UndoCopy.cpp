@@ -1,4 +1,4 @@
-#include "shell/Undo.h"
+#include "document/UndoCopy.h"
 
 #include <QRgb>
 #include <algorithm>
@@ -6,8 +6,6 @@
 
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
 
 namespace pm {
 
@@ -31,10 +29,6 @@ void TakeUndoSnapshot(Surface& undo, const Surface& source) {
   BitBlt(undo, 0, 0, w, h, source, 0, 0);
 }
 
-void TakeUndoSnapshot(frmPaint& document, const Surface& source) {
-  TakeUndoSnapshot(document.Undo, source);
-}
-
 void exchangeWithUndo(Surface& undo, Surface& target) {
   const int w = std::min(undo.ScaleWidth(), target.ScaleWidth());
   const int h = std::min(undo.ScaleHeight(), target.ScaleHeight());
@@ -46,14 +40,6 @@ void exchangeWithUndo(Surface& undo, Surface& target) {
     auto* rowB = reinterpret_cast<QRgb*>(b.scanLine(y));
     std::swap_ranges(rowA, rowA + w, rowB);
   }
-}
-
-void frmMain::Undo_Click() {
-  frmPaint* document = activeDocument();
-  if (!document) return;
-  Surface& target = document->SelectArea.Visible ? document->BufferSelected : document->Buffer;
-  exchangeWithUndo(document->Undo, target);
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
 }
 
 }  // namespace pm

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "document/FloatingSelection.h"
 #include "options/frmControls.h"
 #include "platform/Dialogs.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "selection/ClipboardBitmap.h"
-#include "selection/EditCommands.h"
-#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
+#include "shell/EditCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -56,7 +56,7 @@ void Paste_Click(frmMain& main) {
   // The corner is the image pixel the viewport shows at its top-left, whole
   // or in part. The canvas's frame lies before its first inner pixel, so the
   // canvas column at the viewport's edge is one less than the scroll.
-  const double scale = document->ZoomPercent / 100;
+  const double scale = document->model().ZoomPercent / 100;
   const auto firstShown = [scale](int canvasOffset) {
     return std::max(0, static_cast<int>(std::floor((-canvasOffset - 1) / scale)));
   };
@@ -68,8 +68,9 @@ void Paste_Click(frmMain& main) {
 
   // A selection that floats is left on the image where it is, and so lies
   // under the pasted one wherever they meet.
-  if (document->SelectArea.Visible)
-    RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent, selectionRect(*document));
+  if (document->model().SelectArea.Visible)
+    RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent,
+                selectionRect(document->model()));
 
   const QImage* bitmap = loadClipBoardTemp(main, title);
   if (!bitmap) return;
@@ -77,31 +78,32 @@ void Paste_Click(frmMain& main) {
   // Both stores are made before anything changes, so a failure keeps the
   // document as it was, a floating selection included.
   QImage pixels = copyOfArea(*bitmap, bitmap->rect());
-  QImage under = pixels.isNull() ? QImage() : copyOfArea(document->Buffer.image(), placed);
+  QImage under = pixels.isNull() ? QImage() : copyOfArea(document->model().Buffer.image(), placed);
   if (under.isNull()) {
     reportNoMemory(main, bitmap->size(), title);
     return;
   }
 
-  dropSelection(*document);
+  dropSelection(document->model());
 
-  Surface& selection = document->BufferSelected;
+  Surface& selection = document->model().BufferSelected;
   selection.setPicture(pixels);
-  document->SelectedBack.setPicture(under);
-  placeSelection(*document, imageLeft, imageTop);
-  selection.CurrentX = document->Buffer.CurrentX - imageLeft;
-  selection.CurrentY = document->Buffer.CurrentY - imageTop;
+  document->model().SelectedBack.setPicture(under);
+  placeSelection(document->model(), imageLeft, imageTop);
+  selection.CurrentX = document->model().Buffer.CurrentX - imageLeft;
+  selection.CurrentY = document->model().Buffer.CurrentY - imageTop;
 
   // The outline is not clamped to the canvas: a larger image floats whole.
-  document->SelectArea.Move(left, top, bitmap->width() * scale, bitmap->height() * scale);
-  document->SelectArea.Visible = true;
-  document->SelectionX = left;
-  document->SelectionY = top;
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent, selectionRect(*document));
+  document->model().SelectArea.Move(left, top, bitmap->width() * scale, bitmap->height() * scale);
+  document->model().SelectArea.Visible = true;
+  document->model().SelectionX = left;
+  document->model().SelectionY = top;
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent,
+              selectionRect(document->model()));
   document->PaintArea->update();
   // The pasted pixels are part of the image now (a save writes them), so
   // closing asks before they are lost.
-  document->Dirty = true;
+  document->model().Dirty = true;
 }
 
 void PasteSpecial_Click(frmMain& main) {
@@ -130,9 +132,9 @@ void PasteSpecial_Click(frmMain& main) {
   frmPaint* document = main.createDocument();
   // The store already has the image's size, so sizing Buffer and the canvas
   // keeps these pixels instead of filling new ones.
-  document->Buffer.setPicture(pixels);
+  document->model().Buffer.setPicture(pixels);
   document->setImageSize(pixels.width(), pixels.height());
-  document->Tag = QStringLiteral("Foto_Morvane");
+  document->model().Tag = QStringLiteral("Foto_Morvane");
   document->setWindowTitle(QStringLiteral("Foto-Morvane - 100%"));
   main.showDocument(document);
   main.LeftBar->setFocus();

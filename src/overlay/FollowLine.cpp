@@ -1,11 +1,10 @@
-#include "tools/FollowLine.h"
+#include "overlay/FollowLine.h"
 
 #include <QRect>
 #include <algorithm>
 #include <cmath>
 
-#include "shell/CanvasView.h"
-#include "shell/frmPaint.h"
+#include "overlay/CanvasOverlays.h"
 
 namespace pm {
 
@@ -22,22 +21,21 @@ QRect bandArea(const LineOverlay& band) {
 
 }  // namespace
 
-void showFollowLine(frmPaint& document, double x1, double y1, double x2, double y2) {
-  LineOverlay& band = document.FollowLine;
+void showFollowLine(OverlayCanvas& canvas, LineOverlay& band, double x1, double y1, double x2,
+                    double y2) {
   const QRect before = band.Visible ? bandArea(band) : QRect();
   band.X1 = x1;
   band.Y1 = y1;
   band.X2 = x2;
   band.Y2 = y2;
   band.Visible = true;
-  document.PaintArea->update(before | bandArea(band));
+  canvas.repaintCanvas(before | bandArea(band));
 }
 
-void hideFollowLine(frmPaint& document) {
-  LineOverlay& band = document.FollowLine;
+void hideFollowLine(OverlayCanvas& canvas, LineOverlay& band) {
   if (!band.Visible) return;
   band.Visible = false;
-  document.PaintArea->update(bandArea(band));
+  canvas.repaintCanvas(bandArea(band));
 }
 
 }  // namespace pm

@@ -44,16 +44,21 @@ void etchRightEdge(PictureBox& icon) {
 void frmMain::InitInterface() {
   // The option bars' form comes first: the font lists name their first
   // entries on its text bar as they load.
-  controls_ = new frmControls(*this);
+  controls_ = new frmControls(*this, this);
 
   // The value selector and the font lists become children of this window,
   // with a yield after each; the filter hook joins here.
   QCoreApplication::processEvents();
+  // Each is given to the bars as soon as it exists, since the yields let
+  // clicks on the bars through.
   selector_ = new frmSelector(*this);
+  controls_->attachPopups(selector_, fonts_, fontStyles_);
   QCoreApplication::processEvents();
-  fonts_ = new frmFonts(*this, fontSource_);
+  fonts_ = new frmFonts(*this, *controls_, fontSource_);
+  controls_->attachPopups(selector_, fonts_, fontStyles_);
   QCoreApplication::processEvents();
-  fontStyles_ = new frmFontStyle(*this);
+  fontStyles_ = new frmFontStyle(*this, *controls_);
+  controls_->attachPopups(selector_, fonts_, fontStyles_);
   QCoreApplication::processEvents();
 
   selector_->hide();

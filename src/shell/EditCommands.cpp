@@ -1,13 +1,13 @@
-#include "selection/EditCommands.h"
+#include "shell/EditCommands.h"
 
 #include <QAction>
 #include <QMenu>
 
+#include "document/FloatingSelection.h"
+#include "document/UndoCopy.h"
 #include "platform/Dialogs.h"
 #include "selection/ClipboardBitmap.h"
-#include "selection/FloatingSelection.h"
 #include "shell/CanvasView.h"
-#include "shell/Undo.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -19,10 +19,11 @@ namespace {
 // selection there, so the image keeps that colour. The image has changed:
 // closing it now asks before the change is lost.
 void fillAndDropSelection(frmPaint& document) {
-  document.BufferSelected.setBackColor(document.main().backgroundColour());
-  RefreshView(document, document.Buffer, 0, 0, document.ZoomPercent, selectionRect(document));
-  dropSelection(document);
-  document.Dirty = true;
+  document.model().BufferSelected.setBackColor(document.main().backgroundColour());
+  RefreshView(document.model(), document.model().Buffer, 0, 0, document.model().ZoomPercent,
+              selectionRect(document.model()));
+  dropSelection(document.model());
+  document.model().Dirty = true;
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void EditDropDown(frmMain& main) {
       action->setEnabled(false);
     return;
   }
-  const bool floating = document->SelectArea.Visible;
+  const bool floating = document->model().SelectArea.Visible;
   for (QAction* action : {main.Copy, main.Cut, main.ClearSelection}) action->setEnabled(floating);
   main.Undo->setEnabled(true);
   main.SelectAll->setEnabled(true);
@@ -46,30 +47,32 @@ void EditDropDown(frmMain& main) {
 
 void Copy_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
-  if (!document || !document->SelectArea.Visible) return;
-  putBitmapOnClipboard(document->BufferSelected.image());
+  if (!document || !document->model().SelectArea.Visible) return;
+  putBitmapOnClipboard(document->model().BufferSelected.image());
 }
 
 void Cut_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
-  if (!document || !document->SelectArea.Visible) return;
-  putBitmapOnClipboard(document->BufferSelected.image());
+  if (!document || !document->model().SelectArea.Visible) return;
+  putBitmapOnClipboard(document->model().BufferSelected.image());
   fillAndDropSelection(*document);
 }
 
 void ClearSelection_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  TakeUndoSnapshot(*document, document->Buffer);
-  if (document->SelectArea.Visible) fillAndDropSelection(*document);
+  document->model().TakeUndoSnapshot(document->model().Buffer);
+  if (document->model().SelectArea.Visible) fillAndDropSelection(*document);
 }
 
 void SelectAll_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   const CanvasView& canvas = *document->PaintArea;
-  if (liftSelection(*document, QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()))) return;
-  const QImage& image = document->Buffer.image();
+  if (liftSelection(document->model(), QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()),
+                    document->backgroundColour()))
+    return;
+  const QImage& image = document->model().Buffer.image();
   main.dialogs().messageBox(
       &main,
       QStringLiteral("There is not enough memory to select the whole image of %1 x %2 pixels.")

@@ -6,7 +6,7 @@
 namespace pm {
 
 struct ShapeOverlay;
-class frmPaint;
+class OverlayCanvas;
 
 // The rectangle a drag spans on the canvas, shared by the tools that drag
 // out a band (select area, rectangle, circle, crop).
@@ -20,10 +20,10 @@ class frmPaint;
 QRectF rubberBand(double pressX, double pressY, int X, int Y, double zoom, int canvasWidth,
                   int canvasHeight);
 
-// Shows `overlay` as the band kept on the document's canvas from the press
+// Shows `overlay` as the band kept on the canvas from the press
 // to the pointer (as rubberBand), repainting where it was and where it is.
-void showCanvasBand(frmPaint& document, ShapeOverlay& overlay, double pressX, double pressY, int X,
-                    int Y, double zoom);
+void showCanvasBand(OverlayCanvas& canvas, ShapeOverlay& overlay, double pressX, double pressY,
+                    int X, int Y, double zoom);
 
 // Whether a release at image pixel (X, Y) lies within one image pixel of the
 // press (exact image position) either way: a click, not a drag.
@@ -39,8 +39,10 @@ QRegion overlayRegion(const ShapeOverlay& overlay, const QRect& within);
 
 // Gives an overlay a rectangle and shows it, repainting where it was and
 // where it now is.
-void showOverlay(frmPaint& document, ShapeOverlay& overlay, const QRectF& canvasRect);
+void showOverlay(OverlayCanvas& canvas, ShapeOverlay& overlay, const QRectF& canvasRect);
 // Hides an overlay and repaints where it was.
-void hideOverlay(frmPaint& document, ShapeOverlay& overlay);
+void hideOverlay(OverlayCanvas& canvas, ShapeOverlay& overlay);
+// Repaints where an overlay was and where it now is, each where it shows.
+void repaintOverlay(OverlayCanvas& canvas, const ShapeOverlay& before, const ShapeOverlay& now);
 
 }  // namespace pm

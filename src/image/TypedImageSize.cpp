@@ -1,4 +1,4 @@
-#include "shell/TypedImageSize.h"
+#include "image/TypedImageSize.h"
 
 namespace pm {
 

@@ -1,4 +1,4 @@
-#include "color/DocumentColours.h"
+#include "shell/DocumentColours.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -10,7 +10,7 @@
 namespace pm {
 
 void colourTextSurfaces(frmPaint& document, Colour pen, std::optional<Colour> textBackground) {
-  document.Buffer.ForeColor = pen;
+  document.model().Buffer.ForeColor = pen;
 
   QWidget* box = textBox(document);
   if (!box) return;
@@ -26,8 +26,8 @@ void colourTextSurfaces(frmPaint& document, Colour pen, std::optional<Colour> te
   box->setPalette(palette);
 }
 
-void colourActiveDocument(frmMain& main, Colour pen, std::optional<Colour> textBackground) {
-  if (frmPaint* document = main.activeDocument())
+void frmMain::colourActiveDocument(Colour pen, std::optional<Colour> textBackground) {
+  if (frmPaint* document = activeDocument())
     colourTextSurfaces(*document, pen, textBackground);
 }
 

@@ -1,16 +1,14 @@
-#include "selection/FloatingSelection.h"
+#include "document/FloatingSelection.h"
 
 #include <QRegion>
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "document/Document.h"
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
-#include "selection/RubberBand.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
 
 namespace pm {
 
@@ -24,21 +22,21 @@ bool holdsStoreOfSize(const Surface& surface, QSize size) {
 
 }  // namespace
 
-QPoint selectionOrigin(const frmPaint& document) {
+QPoint selectionOrigin(const Document& document) {
   return {roundToInt(document.BufferSelected.Left), roundToInt(document.BufferSelected.Top)};
 }
 
-QRect selectionRect(const frmPaint& document) {
+QRect selectionRect(const Document& document) {
   const Surface& selection = document.BufferSelected;
   return {selectionOrigin(document), QSize(selection.ScaleWidth(), selection.ScaleHeight())};
 }
 
-bool outlineHoldsPixels(const frmPaint& document, const QRectF& outline) {
+bool outlineHoldsPixels(const Document& document, const QRectF& outline) {
   const double scale = 100 / document.ZoomPercent;
   return roundToInt(outline.width() * scale) >= 1 && roundToInt(outline.height() * scale) >= 1;
 }
 
-bool liftSelection(frmPaint& document, const QRectF& outline) {
+bool liftSelection(Document& document, const QRectF& outline, Colour background) {
   if (!outlineHoldsPixels(document, outline)) {
     dropSelection(document);
     return false;
@@ -74,31 +72,31 @@ bool liftSelection(frmPaint& document, const QRectF& outline) {
   // What lies under is all background colour: a store that fits is filled
   // once, a fresh one is filled as it is made.
   if (!holdsStoreOfSize(back, lifted.size())) back.setInnerSize(0, 0);
-  back.setBackColor(document.main().backgroundColour());
+  back.setBackColor(background);
   back.Move(selection.Left, selection.Top, selection.Width(), selection.Height());
 
   const double k = document.ZoomPercent / 100;
-  showOverlay(document, document.SelectArea,
-              QRectF(lifted.x() * k, lifted.y() * k, lifted.width() * k, lifted.height() * k));
+  document.showOutline(
+      QRectF(lifted.x() * k, lifted.y() * k, lifted.width() * k, lifted.height() * k));
   document.SelectionX = roundToInt(document.SelectArea.Left);
   document.SelectionY = roundToInt(document.SelectArea.Top);
   return true;
 }
 
-QRect restoreUnderSelection(frmPaint& document) {
+QRect restoreUnderSelection(Document& document) {
   const QRect under = selectionRect(document);
   BitBlt(document.Buffer, under.x(), under.y(), under.width(), under.height(),
          document.SelectedBack, 0, 0);
   return under & document.Buffer.image().rect();
 }
 
-void saveUnderSelection(frmPaint& document) {
+void saveUnderSelection(Document& document) {
   const QRect under = selectionRect(document);
   BitBlt(document.SelectedBack, 0, 0, under.width(), under.height(), document.Buffer, under.x(),
          under.y());
 }
 
-void placeSelection(frmPaint& document, double left, double top) {
+void placeSelection(Document& document, double left, double top) {
   document.BufferSelected.Left = left;
   document.BufferSelected.Top = top;
   document.SelectedBack.Left = left;
@@ -143,7 +141,7 @@ void shiftRecordUnder(QImage& record, const QImage& image, QPoint at, int dx, in
 
 }  // namespace
 
-QRect moveSelection(frmPaint& document, double left, double top) {
+QRect moveSelection(Document& document, double left, double top) {
   const QRect from = selectionRect(document);
   placeSelection(document, left, top);
   const QRect to = selectionRect(document);
@@ -165,6 +163,6 @@ QRect moveSelection(frmPaint& document, double left, double top) {
   return (from | to) & imageRect;
 }
 
-void dropSelection(frmPaint& document) { hideOverlay(document, document.SelectArea); }
+void dropSelection(Document& document) { document.hideOutline(); }
 
 }  // namespace pm

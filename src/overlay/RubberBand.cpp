@@ -1,12 +1,11 @@
-#include "selection/RubberBand.h"
+#include "overlay/RubberBand.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "overlay/CanvasOverlays.h"
 #include "platform/Overlay.h"
 #include "platform/Rounding.h"
-#include "shell/CanvasView.h"
-#include "shell/frmPaint.h"
 
 namespace pm {
 
@@ -117,29 +116,35 @@ QRegion overlayRegion(const ShapeOverlay& o, const QRect& within) {
   return border & within;
 }
 
-void showOverlay(frmPaint& document, ShapeOverlay& overlay, const QRectF& r) {
-  const QRect canvas = document.PaintArea->rect();
-  QRegion dirty = overlay.Visible ? overlayRegion(overlay, canvas) : QRegion();
-  overlay.Move(r.left(), r.top(), r.width(), r.height());
-  overlay.Visible = true;
-  document.PaintArea->update(dirty + overlayRegion(overlay, canvas));
+void repaintOverlay(OverlayCanvas& canvas, const ShapeOverlay& before, const ShapeOverlay& now) {
+  const QRect rect = canvas.widgetRect();
+  QRegion dirty = before.Visible ? overlayRegion(before, rect) : QRegion();
+  if (now.Visible) dirty += overlayRegion(now, rect);
+  if (!dirty.isEmpty()) canvas.repaintCanvas(dirty);
 }
 
-void showCanvasBand(frmPaint& document, ShapeOverlay& overlay, double pressX, double pressY, int X,
-                    int Y, double zoom) {
-  showOverlay(document, overlay,
-              rubberBand(pressX, pressY, X, Y, zoom, document.PaintArea->innerWidth(),
-                         document.PaintArea->innerHeight()));
+void showOverlay(OverlayCanvas& canvas, ShapeOverlay& overlay, const QRectF& r) {
+  const ShapeOverlay before = overlay;
+  overlay.Move(r.left(), r.top(), r.width(), r.height());
+  overlay.Visible = true;
+  repaintOverlay(canvas, before, overlay);
+}
+
+void showCanvasBand(OverlayCanvas& canvas, ShapeOverlay& overlay, double pressX, double pressY,
+                    int X, int Y, double zoom) {
+  showOverlay(canvas, overlay,
+              rubberBand(pressX, pressY, X, Y, zoom, canvas.innerWidth(), canvas.innerHeight()));
 }
 
 bool withinOnePixel(double pressX, double pressY, int X, int Y) {
   return pressX <= X + 1 && pressX >= X - 1 && pressY <= Y + 1 && pressY >= Y - 1;
 }
 
-void hideOverlay(frmPaint& document, ShapeOverlay& overlay) {
+void hideOverlay(OverlayCanvas& canvas, ShapeOverlay& overlay) {
   if (!overlay.Visible) return;
+  const ShapeOverlay before = overlay;
   overlay.Visible = false;
-  document.PaintArea->update(overlayRegion(overlay, document.PaintArea->rect()));
+  repaintOverlay(canvas, before, overlay);
 }
 
 }  // namespace pm

@@ -1,18 +1,17 @@
-#include "image/ImageCommands.h"
+#include "shell/ImageCommands.h"
 
 #include <QAction>
 #include <QPointer>
 #include <algorithm>
 #include <utility>
 
+#include "document/FloatingSelection.h"
+#include "document/UndoCopy.h"
 #include "image/Invert.h"
 #include "image/Tones.h"
 #include "platform/Dialogs.h"
-#include "selection/FloatingSelection.h"
-#include "selection/RubberBand.h"
 #include "shell/CanvasView.h"
 #include "shell/LongCommand.h"
-#include "shell/Undo.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -27,7 +26,8 @@ namespace {
 constexpr int kColumnsPerBlock = 1024;
 
 Surface& toneTarget(frmPaint& document) {
-  return document.SelectArea.Visible ? document.BufferSelected : document.Buffer;
+  return document.model().SelectArea.Visible ? document.model().BufferSelected
+                                             : document.model().Buffer;
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ void InvertImage_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   Surface& target = toneTarget(*document);
-  TakeUndoSnapshot(*document, target);
+  document->model().TakeUndoSnapshot(target);
   invertColours(target.image());
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 void Greyscale_Click(frmMain& main, int menuIndex) {
@@ -49,9 +49,9 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
   Surface& target = toneTarget(*document);
   // An undo store of the target's size takes its copy column block by column
   // block in the toning pass itself; any other is made and filled first.
-  Surface& undo = document->Undo;
+  Surface& undo = document->model().Undo;
   const bool copyInPass = undo.image().size() == target.image().size();
-  if (!copyInPass) TakeUndoSnapshot(*document, target);
+  if (!copyInPass) document->model().TakeUndoSnapshot(target);
   const int width = target.ScaleWidth();
   for (int x = 0; x < width;) {
     const int end = std::min(width, x + kColumnsPerBlock);
@@ -64,7 +64,7 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
     if (!document) return;
   }
   if (width > 0) progress.finish(static_cast<double>(width - 1) / width);
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 namespace {
@@ -73,24 +73,23 @@ namespace {
 // top-left corner staying; what lay under it goes back first and what lies
 // under its new outline is recorded for the next move.
 void turnSelection(frmPaint& document, const QImage& pixels) {
-  restoreUnderSelection(document);
-  Surface& selection = document.BufferSelected;
+  restoreUnderSelection(document.model());
+  Surface& selection = document.model().BufferSelected;
   const double left = selection.Left, top = selection.Top;
   selection.setPicture(pixels);
   selection.Move(left, top, pixels.width(), pixels.height());
-  Surface& back = document.SelectedBack;
+  Surface& back = document.model().SelectedBack;
   back.setPicture(QImage(pixels.size(), QImage::Format_RGB32));
   back.Move(left, top, pixels.width(), pixels.height());
-  saveUnderSelection(document);
-  const double k = document.ZoomPercent / 100;
-  showOverlay(document, document.SelectArea,
-              QRectF(left * k, top * k, pixels.width() * k, pixels.height() * k));
+  saveUnderSelection(document.model());
+  const double k = document.model().ZoomPercent / 100;
+  document.model().showOutline(QRectF(left * k, top * k, pixels.width() * k, pixels.height() * k));
 }
 
 // The image takes the turned pixels; the canvas follows at the zoom.
 void turnWholeImage(frmPaint& document, const QImage& pixels) {
-  document.Buffer.setPicture(pixels);
-  const double k = document.ZoomPercent / 100;
+  document.model().Buffer.setPicture(pixels);
+  const double k = document.model().ZoomPercent / 100;
   document.PaintArea->setOuterSize(k * pixels.width() + 2, k * pixels.height() + 2);
   document.layoutPass();
   document.RealignZoom(-1, -1);
@@ -101,8 +100,8 @@ void turnWholeImage(frmPaint& document, const QImage& pixels) {
 void TurnImage_Click(frmMain& main, Turn turn) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  const bool floating = document->SelectArea.Visible;
-  Surface& target = floating ? document->BufferSelected : document->Buffer;
+  const bool floating = document->model().SelectArea.Visible;
+  Surface& target = floating ? document->model().BufferSelected : document->model().Buffer;
   const QImage pixels = turned(target.image(), turn);
   if (pixels.isNull()) {
     if (!target.image().isNull())
@@ -114,23 +113,23 @@ void TurnImage_Click(frmMain& main, Turn turn) {
           MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Girar"));
     return;
   }
-  TakeUndoSnapshot(*document, target);
+  document->model().TakeUndoSnapshot(target);
   if (floating)
     turnSelection(*document, pixels);
   else
     turnWholeImage(*document, pixels);
-  document->Dirty = true;
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  document->model().Dirty = true;
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 void FlipImage_Click(frmMain& main, Flip direction) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   Surface& target = toneTarget(*document);
-  TakeUndoSnapshot(*document, target);
+  document->model().TakeUndoSnapshot(target);
   flip(target.image(), direction);
-  document->Dirty = true;
-  RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
+  document->model().Dirty = true;
+  RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
 }
 
 void connectImageCommands(frmMain& main) {

@@ -3,9 +3,11 @@
 #include <QRect>
 #include <QRectF>
 
+#include "platform/Colour.h"
+
 namespace pm {
 
-class frmPaint;
+class Document;
 
 // The floating selection of a document: `BufferSelected` holds its pixels at
 // an image position of its own (Left, Top, real numbers), `SelectedBack`
@@ -19,14 +21,14 @@ class frmPaint;
 // whenever the position is a half.
 
 // The whole-pixel origin of the selection on the image.
-QPoint selectionOrigin(const frmPaint& document);
+QPoint selectionOrigin(const Document& document);
 // The image pixels the selection covers at its origin (it may reach outside
 // the image).
-QRect selectionRect(const frmPaint& document);
+QRect selectionRect(const Document& document);
 
 // Whether an outline rectangle (canvas pixels) holds at least one whole image
 // pixel each way at the document's zoom; a thinner one is a click.
-bool outlineHoldsPixels(const frmPaint& document, const QRectF& outline);
+bool outlineHoldsPixels(const Document& document, const QRectF& outline);
 
 // Lifts the pixels under the outline rectangle (canvas pixels) into a new
 // floating selection. The selection takes the whole image pixels the
@@ -34,21 +36,21 @@ bool outlineHoldsPixels(const frmPaint& document, const QRectF& outline);
 // may lie between pixels; the outline then hugs the pixels lifted, so it
 // stays around them at every zoom and a later move starts from where they
 // really are). The selection's current point is Buffer's current point,
-// relative to it; what lies under it is recorded as the background colour,
+// relative to it; what lies under it is recorded as `background`,
 // so moving it away leaves that colour; SelectionX/Y become the outline's
 // corner. The image looks as before, so only the outline is repainted. An
 // outline that holds no whole pixel lifts nothing, hides the outline and
 // returns false.
-bool liftSelection(frmPaint& document, const QRectF& outline);
+bool liftSelection(Document& document, const QRectF& outline, Colour background);
 
 // Puts back what lies under the selection (SelectedBack onto Buffer at the
 // origin) and returns the image area that changed (clipped to the image).
-QRect restoreUnderSelection(frmPaint& document);
+QRect restoreUnderSelection(Document& document);
 // Records what Buffer shows under the selection at its origin in SelectedBack.
-void saveUnderSelection(frmPaint& document);
+void saveUnderSelection(Document& document);
 // Moves the selection and its record of what lies under it to an image
 // position; no pixels are copied.
-void placeSelection(frmPaint& document, double left, double top);
+void placeSelection(Document& document, double left, double top);
 
 // The three steps above in one pass, as a move needs them: puts back what
 // the selection uncovers, moves it to an image position and records what it
@@ -57,9 +59,9 @@ void placeSelection(frmPaint& document, double left, double top);
 // changed (clipped to the image), for RefreshView to compose and show; a
 // move that keeps the whole-pixel origin changes nothing and returns an
 // empty area.
-QRect moveSelection(frmPaint& document, double left, double top);
+QRect moveSelection(Document& document, double left, double top);
 
 // Hides the outline: the image keeps the selection's pixels where they are.
-void dropSelection(frmPaint& document);
+void dropSelection(Document& document);
 
 }  // namespace pm

@@ -3,7 +3,6 @@
 namespace pm {
 
 class Surface;
-class frmPaint;
 
 // One level of undo: before pixels change, the surface about to change is
 // copied into the document's Undo surface; the Undo command exchanges the
@@ -13,7 +12,6 @@ class frmPaint;
 // frameless source (the floating selection) therefore keeps its last columns
 // and rows too, though Undo itself has a frame.
 void TakeUndoSnapshot(Surface& undo, const Surface& source);
-void TakeUndoSnapshot(frmPaint& document, const Surface& source);
 
 // Swaps the pixels of the area the two surfaces have in common, from their
 // top-left corners. Where the target is larger, its pixels outside the undo
