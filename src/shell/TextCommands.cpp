@@ -16,6 +16,8 @@ void ApplyText(frmMain& main) {
   printText(model, document->TextInput->pos(), document->TextInput->text());
   discardText(*document);
   RefreshView(model, model.Buffer, 0, 0, model.ZoomPercent);
+  // The undo copy is the one the click that opened the box took.
+  model.recordState(QStringLiteral("Texto"));
 }
 
 void CancelText(frmMain& main) {
