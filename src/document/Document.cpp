@@ -1,21 +1,296 @@
 #include "document/Document.h"
 
+#include <QDebug>
+#include <algorithm>
+#include <utility>
+
+#include "document/FloatingSelection.h"
 #include "document/UndoCopy.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
 
 namespace pm {
 
-void Document::TakeUndoSnapshot(const Surface& source) { pm::TakeUndoSnapshot(Undo, source); }
+namespace {
+
+// The History window shows each state this large at most.
+constexpr int kThumbnailSide = 48;
+
+// A small picture of the image, one image pixel for each of its pixels:
+// made in a pass over the thumbnail's pixels, never over the image's.
+QImage thumbnailOf(const QImage& image) {
+  if (image.isNull()) return {};
+  const int w = image.width(), h = image.height();
+  const double scale = std::min(1.0, static_cast<double>(kThumbnailSide) / std::max(w, h));
+  const int tw = std::max(1, roundToInt(w * scale)), th = std::max(1, roundToInt(h * scale));
+  QImage thumbnail(tw, th, QImage::Format_RGB32);
+  for (int y = 0; y < th; ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(
+        image.constScanLine(static_cast<int>((static_cast<qint64>(y) * h + h / 2) / th)));
+    auto* to = reinterpret_cast<QRgb*>(thumbnail.scanLine(y));
+    for (int x = 0; x < tw; ++x) to[x] = from[(static_cast<qint64>(x) * w + w / 2) / tw];
+  }
+  return thumbnail;
+}
+
+bool samePixels(const QImage& a, const QImage& b) { return a.cacheKey() == b.cacheKey() || a == b; }
+
+}  // namespace
+
+void Document::TakeUndoSnapshot(const Surface& source) {
+  if (history_.empty())
+    beginHistory(QStringLiteral("Imagen"));
+  else
+    recordPending();
+  if (&source == &Buffer)
+    Undo.takeTiles(captureImage());
+  else
+    Undo.takeSurface(source);
+  Undo.ofSelection = &source == &BufferSelected;
+  Undo.origin = Undo.ofSelection ? selectionOrigin(*this) : QPoint();
+  Undo.epoch = epoch_;
+}
 
 void Document::exchangeUndo() {
-  exchangeWithUndo(Undo, target());
+  const TileGrid* copy = Undo.tiles();
+  if (!floating() && copy && !copy->isNull() && copy->size() == Buffer.image().size()) {
+    // Both are tiles: only the tiles the two do not share change hands.
+    TileGrid shown = captureImage();
+    TileGrid put = *copy;
+    put.writeChanges(Buffer.image(), shown);
+    Undo.takeTiles(std::move(shown));
+    imageRecord_ = std::move(put);
+    knownKey_ = Buffer.image().cacheKey();
+    if (view_) view_->pixelsChanged(Buffer.image().rect());
+    return;
+  }
+  exchangeWithUndo(Undo.surface(), target());
   RefreshView(Buffer);
+}
+
+bool Document::undoCopyMatches() const {
+  if (Undo.epoch < epoch_ - 1 || Undo.ofSelection != floating()) return false;
+  const Surface& surface = floating() ? BufferSelected : Buffer;
+  if (Undo.size() != surface.image().size()) return false;
+  return !floating() || Undo.origin == selectionOrigin(*this);
+}
+
+bool Document::recordPending() {
+  // A copy taken since the last state belongs to the change not yet recorded.
+  return !history_.empty() && recordState(QStringLiteral("Cambio"), Undo.epoch == epoch_);
+}
+
+void Document::undoCommand() {
+  recordPending();
+  if (undoCopyMatches()) {
+    exchangeUndo();
+    // The copy now holds what the exchange replaced: the next Undo brings
+    // it back.
+    Undo.epoch = epoch_;
+    recordState(QStringLiteral("Deshacer"));
+    return;
+  }
+  goToState(history_.find(cameFrom_) ? cameFrom_ : history_.previousId());
 }
 
 bool Document::resizeImage(int width, int height) {
   Buffer.setOuterSize(width + 2, height + 2);
   return !Buffer.image().isNull();
+}
+
+void Document::markChanged(const QRect& imagePixels) {
+  const QRect area = imagePixels & Buffer.image().rect();
+  if (area.isEmpty() || imageRecord_.size() != Buffer.image().size()) return;
+  const int columns = imageRecord_.columns();
+  for (int r = area.top() / kTileSize; r <= area.bottom() / kTileSize; ++r)
+    for (int c = area.left() / kTileSize; c <= area.right() / kTileSize; ++c) {
+      const int index = r * columns + c;
+      if (tileChanged_[index]) continue;
+      tileChanged_[index] = 1;
+      changedTiles_.push_back(index);
+    }
+}
+
+TileGrid Document::captureImage() {
+  const QImage& image = Buffer.image();
+  const qint64 key = image.cacheKey();
+  if (imageRecord_.size() != image.size()) {
+    imageRecord_ = TileGrid::of(image, history_.meter());
+  } else if (!imageRecord_.isNull()) {
+    const int count = imageRecord_.columns() * imageRecord_.rows();
+    if (key != knownKey_) {
+      // Pixels were written without a word to the document (a test that
+      // paints straight into Buffer): every tile is looked at.
+      changedTiles_.resize(count);
+      for (int i = 0; i < count; ++i) changedTiles_[i] = i;
+    }
+#ifndef NDEBUG
+    else {
+      for (int i = 0; i < count; ++i) {
+        if (tileChanged_[i]) continue;
+        const int c = i % imageRecord_.columns(), r = i / imageRecord_.columns();
+        if (!imageRecord_.tile(c, r)->shownIn(image, imageRecord_.tileRect(c, r).topLeft())) {
+          qWarning() << "Document: pixels changed outside the area reported, tile" << c << r;
+          changedTiles_.push_back(i);
+        }
+      }
+    }
+#endif
+    if (!changedTiles_.empty())
+      imageRecord_ = imageRecord_.updated(image, changedTiles_, history_.meter());
+  }
+  changedTiles_.clear();
+  tileChanged_.assign(static_cast<std::size_t>(imageRecord_.columns()) * imageRecord_.rows(), 0);
+  knownKey_ = key;
+  return imageRecord_;
+}
+
+FloatingState Document::floatingState() const {
+  FloatingState f;
+  f.pixels = BufferSelected.image();
+  f.under = SelectedBack.image();
+  f.left = BufferSelected.Left;
+  f.top = BufferSelected.Top;
+  f.outline = QRectF(SelectArea.Left, SelectArea.Top, SelectArea.Width, SelectArea.Height);
+  f.zoom = ZoomPercent;
+  return f;
+}
+
+bool Document::selectionDiffers(const HistoryState& state, bool imageChanged) const {
+  if (state.selection.has_value() != floating()) return true;
+  if (!floating() || imageChanged) return false;
+  const FloatingState& f = *state.selection;
+  return f.left != BufferSelected.Left || f.top != BufferSelected.Top ||
+         !samePixels(f.pixels, BufferSelected.image()) ||
+         !samePixels(f.under, SelectedBack.image());
+}
+
+namespace {
+
+qint64 selectionBytes(const std::optional<FloatingState>& now,
+                      const std::optional<FloatingState>& before) {
+  if (!now) return 0;
+  qint64 bytes = 0;
+  if (!before || now->pixels.cacheKey() != before->pixels.cacheKey())
+    bytes += now->pixels.sizeInBytes();
+  if (!before || now->under.cacheKey() != before->under.cacheKey())
+    bytes += now->under.sizeInBytes();
+  return bytes;
+}
+
+}  // namespace
+
+void Document::beginHistory(const QString& name) {
+  imageRecord_ = TileGrid();
+  HistoryState state;
+  state.name = name;
+  state.image = captureImage();
+  if (floating()) state.selection = floatingState();
+  state.thumbnail = thumbnailOf(Buffer.image());
+  state.ownBytes = state.thumbnail.sizeInBytes() + selectionBytes(state.selection, std::nullopt) +
+                   state.image.overheadApartFrom(nullptr);
+  history_.restart(std::move(state));
+  cameFrom_ = -1;
+  epoch_ = 0;
+  Undo.epoch = -2;
+  if (view_) view_->historyChanged();
+}
+
+bool Document::recordState(const QString& name, bool tookUndoCopy) {
+  if (history_.empty()) {
+    beginHistory(name);
+    return false;
+  }
+  const HistoryState& current = *history_.current();
+  TileGrid image = captureImage();
+  bool imageChanged = true;
+  if (image.size() == current.image.size()) {
+    imageChanged = image.shareEqualTiles(current.image);
+    imageRecord_ = image;
+  }
+  if (!imageChanged && !selectionDiffers(current, imageChanged)) return false;
+  HistoryState state;
+  state.name = name;
+  state.image = std::move(image);
+  if (floating()) state.selection = floatingState();
+  state.thumbnail = thumbnailOf(Buffer.image());
+  state.ownBytes = state.thumbnail.sizeInBytes() +
+                   selectionBytes(state.selection, current.selection) +
+                   state.image.overheadApartFrom(&current.image);
+  cameFrom_ = history_.currentId();
+  history_.push(std::move(state));
+  ++epoch_;
+  if (!tookUndoCopy) Undo.epoch = -2;
+  if (view_) view_->historyChanged();
+  return true;
+}
+
+bool Document::restoreState(const HistoryState& state) {
+  QRect written;
+  bool resized = false;
+  if (!Buffer.image().isNull() && Buffer.image().size() == state.image.size()) {
+    const TileGrid shown = captureImage();
+    written = state.image.writeChanges(Buffer.image(), shown);
+  } else {
+    QImage pixels = state.image.toImage();
+    if (pixels.isNull() && !state.image.isNull()) return false;
+    Buffer.setPicture(pixels);
+    resized = true;
+    written = Buffer.image().rect();
+  }
+  imageRecord_ = state.image;
+  changedTiles_.clear();
+  tileChanged_.assign(static_cast<std::size_t>(imageRecord_.columns()) * imageRecord_.rows(), 0);
+  knownKey_ = Buffer.image().cacheKey();
+
+  if (state.selection) {
+    const FloatingState& f = *state.selection;
+    BufferSelected.setPicture(f.pixels);
+    BufferSelected.Move(f.left, f.top, f.pixels.width(), f.pixels.height());
+    SelectedBack.setPicture(f.under);
+    SelectedBack.Move(f.left, f.top, f.under.width(), f.under.height());
+    const double k = ZoomPercent / f.zoom;
+    showOutline(QRectF(f.outline.left() * k, f.outline.top() * k, f.outline.width() * k,
+                       f.outline.height() * k));
+    SelectionX = roundToInt(SelectArea.Left);
+    SelectionY = roundToInt(SelectArea.Top);
+  } else {
+    hideOutline();
+  }
+  if (resized && view_) view_->imageResized();
+  if (view_ && !written.isEmpty()) view_->pixelsChanged(written);
+  return true;
+}
+
+bool Document::goToState(int id) {
+  if (!history_.find(id) || id == history_.currentId()) return false;
+  // Nothing is lost on the way: a change nobody recorded becomes a state.
+  recordPending();
+  const HistoryState* state = history_.find(id);
+  if (!state || id == history_.currentId()) return false;
+  TakeUndoSnapshot(target());
+  if (!restoreState(*state)) return false;
+  cameFrom_ = history_.currentId();
+  history_.setCurrent(id);
+  ++epoch_;
+  Dirty = id != history_.savedId();
+  if (view_) view_->historyChanged();
+  return true;
+}
+
+bool Document::stepBack() {
+  recordPending();
+  return goToState(history_.previousId());
+}
+
+bool Document::stepForward() {
+  recordPending();
+  return goToState(history_.nextId());
+}
+
+void Document::markSaved() {
+  history_.markSaved();
+  if (view_) view_->historyChanged();
 }
 
 void Document::RefreshView(Surface& surface, const QRect& changed) {
@@ -29,6 +304,10 @@ void Document::RefreshView(Surface& surface, const QRect& changed) {
     if (!placed.isEmpty())
       BitBlt(surface, placed.x(), placed.y(), placed.width(), placed.height(), selection,
              placed.x() - origin.x(), placed.y() - origin.y());
+  }
+  if (&surface == &Buffer) {
+    markChanged(area);
+    knownKey_ = Buffer.image().cacheKey();
   }
   // The view renders from Buffer at the zoom whenever it paints, so all that
   // is left is to have it repaint what shows the changed pixels.

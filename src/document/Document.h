@@ -3,7 +3,12 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "document/History.h"
+#include "document/UndoCopy.h"
 #include "platform/Overlay.h"
 #include "platform/PictureTypes.h"
 #include "platform/Surface.h"
@@ -17,6 +22,10 @@ class DocumentView {
   virtual void pixelsChanged(const QRect& imagePixels) = 0;
   // The selection's outline has moved, shown or gone; `before` is how it was.
   virtual void outlineChanged(const ShapeOverlay& before) = 0;
+  // The image took another size (a state of another size was gone to).
+  virtual void imageResized() {}
+  // A state was recorded, gone to or dropped.
+  virtual void historyChanged() {}
 
  protected:
   ~DocumentView() = default;
@@ -40,7 +49,7 @@ class Document {
   // (W + 2) x (H + 2). Its Tag is the file path ("" for a new image).
   Surface Buffer{FrameKind::Flat};
   // The one level of undo: a copy of the surface a change was about to touch.
-  Surface Undo{FrameKind::Flat};
+  UndoCopy Undo;
   // The floating selection's pixels, at an image position of their own
   // (Left, Top), and what the image shows at that place once it has gone.
   Surface BufferSelected{FrameKind::None};
@@ -68,9 +77,42 @@ class Document {
 
   // Copies `source` into Undo before its pixels change (src/document/UndoCopy.h).
   void TakeUndoSnapshot(const Surface& source);
-  // The Undo command: exchanges the undo copy with the image, or with the
-  // floating selection while one floats, and shows the whole image again.
+  // Exchanges the undo copy with the image, or with the floating selection
+  // while one floats, and shows the whole image again.
   void exchangeUndo();
+  // The Undo command. Where the undo copy is a copy of what it would be
+  // exchanged with (the same surface, size and place, taken for the last
+  // change), the two are exchanged and the exchange recorded; anywhere else
+  // the document goes back to the state it was in before the last change
+  // (and a second Undo comes forward again), so no pixels are ever put
+  // where they did not come from.
+  void undoCommand();
+  bool undoCopyMatches() const;
+
+  // The history of states (src/document/History.h). The opening state is
+  // recorded when the image is ready; the one the document shows is current.
+  const History& history() const { return history_; }
+  void setHistoryBudget(std::shared_ptr<HistoryBudget> budget) {
+    history_.setBudget(std::move(budget));
+  }
+  // Forgets any states and records the image as it is now as the first.
+  void beginHistory(const QString& name);
+  // After a completed change: records a state named `name` when the pixels,
+  // the size or the floating selection differ from the current state's.
+  // `tookUndoCopy` is false for changes that take no undo copy: the copy
+  // then no longer belongs to the last change. Returns whether a state was
+  // recorded.
+  bool recordState(const QString& name, bool tookUndoCopy = true);
+  // Goes to a state: takes the undo copy of what is there now, then puts
+  // back the image (size included) and the floating selection exactly as
+  // the state has them. Changed unless that is the state last saved.
+  bool goToState(int id);
+  bool canStepBack() const { return history_.previousId() >= 0; }
+  bool canStepForward() const { return history_.nextId() >= 0; }
+  bool stepBack();
+  bool stepForward();
+  // The document was saved as its current state.
+  void markSaved();
 
   // Gives the image a new inner size; new area takes the back colour.
   // Returns false when the pixels could not be allocated.
@@ -91,7 +133,30 @@ class Document {
   void setView(DocumentView* view) { view_ = view; }
 
  private:
+  // The image as tiles: the record of the image with the tiles changed since
+  // copied in, so that every tile not changed is shared.
+  TileGrid captureImage();
+  void markChanged(const QRect& imagePixels);
+  bool restoreState(const HistoryState& state);
+  FloatingState floatingState() const;
+  bool recordPending();
+  bool selectionDiffers(const HistoryState& state, bool imageChanged) const;
+
   DocumentView* view_ = nullptr;
+  History history_;
+  // What the image was at the last capture, and the tiles changed since
+  // (reported through RefreshView), each listed once.
+  TileGrid imageRecord_;
+  std::vector<int> changedTiles_;
+  std::vector<unsigned char> tileChanged_;
+  // The image's cache key after the last change reported or captured: any
+  // other key means pixels were written that nobody reported.
+  qint64 knownKey_ = 0;
+  // One count for every state recorded or gone to; the undo copy notes the
+  // count when taken.
+  qint64 epoch_ = 0;
+  // The state the document was in before the current one became current.
+  int cameFrom_ = -1;
 };
 
 // After a change of pixels: writes the changed part of the floating

@@ -42,4 +42,30 @@ void exchangeWithUndo(Surface& undo, Surface& target) {
   }
 }
 
+Surface& UndoCopy::surface() {
+  return const_cast<Surface&>(static_cast<const UndoCopy*>(this)->surface());
+}
+
+const Surface& UndoCopy::surface() const {
+  if (tiles_) {
+    // Made whole where it is first needed; a store that cannot be had
+    // leaves an empty copy, as a failed snapshot does.
+    surface_.setPicture(tiles_->toImage());
+    tiles_.reset();
+  }
+  return surface_;
+}
+
+QSize UndoCopy::size() const {
+  if (tiles_) return tiles_->size();
+  return surface_.image().size();
+}
+
+void UndoCopy::takeTiles(TileGrid tiles) { tiles_ = std::move(tiles); }
+
+void UndoCopy::takeSurface(const Surface& source) {
+  tiles_.reset();
+  TakeUndoSnapshot(surface_, source);
+}
+
 }  // namespace pm

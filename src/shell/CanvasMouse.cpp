@@ -12,6 +12,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 #include "tools/DispatchTool.h"
+#include "tools/ToolNames.h"
 #include "tools/ToolTable.h"
 
 namespace pm {
@@ -112,6 +113,8 @@ void frmPaint::PaintArea_MouseUp(Qt::MouseButton button, double x, double y) {
   if (const ToolDefinition* tool = currentTool(main_); tool && tool->release)
     tool->release(*this, button, x, y);
   main_.showZoom(model_.ZoomPercent);
+  // The change is complete: a state is recorded if it changed anything.
+  model_.recordState(toolChangeName(main_.state().CurrentTool, main_.state()));
 }
 
 void frmPaint::endDrag() {
@@ -120,7 +123,10 @@ void frmPaint::endDrag() {
   dragEnded_ = true;
   // The drag counts as a change here, as its release would have made it.
   model_.Dirty = true;
-  if (const ToolDefinition* tool = currentTool(main_); tool && tool->endDrag) tool->endDrag(*this);
+  const int tool = main_.state().CurrentTool;
+  if (const ToolDefinition* definition = currentTool(main_); definition && definition->endDrag)
+    definition->endDrag(*this);
+  model_.recordState(toolChangeName(tool, main_.state()));
 }
 
 }  // namespace pm

@@ -77,4 +77,12 @@ void frmPaint::outlineChanged(const ShapeOverlay& before) {
   repaintOverlay(*PaintArea, before, model_.SelectArea);
 }
 
+void frmPaint::imageResized() {
+  resizeCanvas();
+  layoutPass();
+  RealignZoom(-1, -1);
+}
+
+void frmPaint::historyChanged() { main_.historyChanged(this); }
+
 }  // namespace pm

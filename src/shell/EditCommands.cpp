@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "selection/ClipboardBitmap.h"
 #include "shell/CanvasView.h"
+#include "shell/HistoryCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -34,6 +35,7 @@ void EditDropDown(frmMain& main) {
     for (QAction* action : {main.Cut, main.Copy, main.Undo, main.Paste, main.PasteSpecial,
                             main.SelectAll, main.ClearSelection})
       action->setEnabled(false);
+    updateHistoryCommands(main);
     return;
   }
   const bool floating = document->model().SelectArea.Visible;
@@ -43,6 +45,7 @@ void EditDropDown(frmMain& main) {
   const bool bitmap = clipboardHoldsBitmap();
   main.Paste->setEnabled(bitmap);
   main.PasteSpecial->setEnabled(bitmap);
+  updateHistoryCommands(main);
 }
 
 void Copy_Click(frmMain& main) {
@@ -56,6 +59,7 @@ void Cut_Click(frmMain& main) {
   if (!document || !document->model().SelectArea.Visible) return;
   putBitmapOnClipboard(document->model().BufferSelected.image());
   fillAndDropSelection(*document);
+  document->model().recordState(QStringLiteral("Cortar"), false);
 }
 
 void ClearSelection_Click(frmMain& main) {
@@ -63,6 +67,7 @@ void ClearSelection_Click(frmMain& main) {
   if (!document) return;
   document->model().TakeUndoSnapshot(document->model().Buffer);
   if (document->model().SelectArea.Visible) fillAndDropSelection(*document);
+  document->model().recordState(QStringLiteral("Borrar selección"));
 }
 
 void SelectAll_Click(frmMain& main) {
@@ -70,8 +75,10 @@ void SelectAll_Click(frmMain& main) {
   if (!document) return;
   const CanvasView& canvas = *document->PaintArea;
   if (liftSelection(document->model(), QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()),
-                    document->backgroundColour()))
+                    document->backgroundColour())) {
+    document->model().recordState(QStringLiteral("Seleccionar Todo"), false);
     return;
+  }
   const QImage& image = document->model().Buffer.image();
   main.dialogs().messageBox(
       &main,

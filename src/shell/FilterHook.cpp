@@ -122,6 +122,7 @@ void RunFilter(frmMain& main, const QString& /*name*/) {
     takeBackFilterResult(source, path);
   }
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+  document->model().recordState(QStringLiteral("Filtro"), false);
 }
 
 std::int32_t WaitForProcess(std::int32_t processId) {

@@ -39,6 +39,7 @@ void InvertImage_Click(frmMain& main) {
   document->model().TakeUndoSnapshot(target);
   invertColours(target.image());
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+  document->model().recordState(QStringLiteral("Invertir imagen"));
 }
 
 void Greyscale_Click(frmMain& main, int menuIndex) {
@@ -47,15 +48,13 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
   const Tone tone = static_cast<Tone>(menuIndex);
   LongCommand progress(main);
   Surface& target = toneTarget(*document);
-  // An undo store of the target's size takes its copy column block by column
-  // block in the toning pass itself; any other is made and filled first.
-  Surface& undo = document->model().Undo;
-  const bool copyInPass = undo.image().size() == target.image().size();
-  if (!copyInPass) document->model().TakeUndoSnapshot(target);
+  // The undo copy of the image shares the tiles of its record, so taking it
+  // first costs no pass of its own.
+  document->model().TakeUndoSnapshot(target);
   const int width = target.ScaleWidth();
   for (int x = 0; x < width;) {
     const int end = std::min(width, x + kColumnsPerBlock);
-    toneColumns(target.image(), x, end, tone, copyInPass ? &undo.image() : nullptr);
+    toneColumns(target.image(), x, end, tone, nullptr);
     x = end;
     // The bar shows the last column finished, so it ends at (W - 1) / W.
     progress.advance(static_cast<double>(x - 1) / width);
@@ -65,6 +64,8 @@ void Greyscale_Click(frmMain& main, int menuIndex) {
   }
   if (width > 0) progress.finish(static_cast<double>(width - 1) / width);
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+  document->model().recordState(
+      main.Greyscale[menuIndex]->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
 namespace {
@@ -120,6 +121,10 @@ void TurnImage_Click(frmMain& main, Turn turn) {
     turnWholeImage(*document, pixels);
   document->model().Dirty = true;
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+  const QAction* item = turn == Turn::Right  ? main.TurnRight
+                        : turn == Turn::Left ? main.TurnLeft
+                                             : main.TurnHalf;
+  document->model().recordState(QStringLiteral("Girar ") + item->text());
 }
 
 void FlipImage_Click(frmMain& main, Flip direction) {
@@ -130,6 +135,8 @@ void FlipImage_Click(frmMain& main, Flip direction) {
   flip(target.image(), direction);
   document->model().Dirty = true;
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+  const QAction* item = direction == Flip::Horizontal ? main.FlipHorizontal : main.FlipVertical;
+  document->model().recordState(QStringLiteral("Voltear ") + item->text());
 }
 
 void connectImageCommands(frmMain& main) {

@@ -32,12 +32,15 @@ QSize imageSize(frmPaint& document) {
 bool resizeImage(frmPaint& document, QSize size, bool smooth) {
   if (!stretchImage(document.model(), size, smooth)) return false;
   showNewSize(document);
+  // The resize takes no undo copy: Undo goes back to the state before it.
+  document.model().recordState(QStringLiteral("Imagen y Tamaño"), false);
   return true;
 }
 
 bool resizeCanvas(frmPaint& document, QSize size, Anchor anchor) {
   if (!extendCanvas(document.model(), size, anchor, document.backgroundColour())) return false;
   showNewSize(document);
+  document.model().recordState(QStringLiteral("Tamaño del lienzo"));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
 #include "shell/EditCommands.h"
+#include "shell/HistoryCommands.h"
 #include "shell/ImageCommands.h"
 #include "shell/RecentPictures.h"
 #include "shell/WindowArrangement.h"
@@ -47,6 +48,11 @@ void frmMain::buildMenus() {
   Edit = bar->addMenu(QStringLiteral("&Editar"));
   Undo = item(Edit, QStringLiteral("&Deshacer"), QKeySequence(QStringLiteral("Ctrl+Z")));
   connect(Undo, &QAction::triggered, this, &frmMain::Undo_Click);
+  StepBack = item(Edit, QStringLiteral("Paso &atrás"), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
+  StepForward =
+      item(Edit, QStringLiteral("Paso ade&lante"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+  HistoryItem = item(Edit, QStringLiteral("&Historial..."), QKeySequence(QStringLiteral("Ctrl+H")));
+  connectHistoryCommands(*this);
   Edit->addSeparator();
   Cut = item(Edit, QStringLiteral("&Cortar"), QKeySequence(QStringLiteral("Ctrl+X")));
   Copy = item(Edit, QStringLiteral("C&opiar"), QKeySequence(QStringLiteral("Ctrl+C")));

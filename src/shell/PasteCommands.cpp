@@ -104,6 +104,7 @@ void Paste_Click(frmMain& main) {
   // The pasted pixels are part of the image now (a save writes them), so
   // closing asks before they are lost.
   document->model().Dirty = true;
+  document->model().recordState(QStringLiteral("Pegar"), false);
 }
 
 void PasteSpecial_Click(frmMain& main) {
@@ -137,6 +138,7 @@ void PasteSpecial_Click(frmMain& main) {
   document->model().Tag = QStringLiteral("Foto_Morvane");
   document->setWindowTitle(QStringLiteral("Foto-Morvane - 100%"));
   main.showDocument(document);
+  document->model().beginHistory(QStringLiteral("Pegado especial"));
   main.LeftBar->setFocus();
 }
 

@@ -17,6 +17,8 @@ void frmMain::applyText() {
   printText(model, document->TextInput->pos(), document->TextInput->text());
   discardText(*document);
   RefreshView(model, model.Buffer, 0, 0, model.ZoomPercent);
+  // The undo copy is the one the click that opened the box took.
+  model.recordState(QStringLiteral("Texto"));
 }
 
 void frmMain::cancelText() {

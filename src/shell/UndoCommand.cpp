@@ -1,4 +1,5 @@
-// The Undo command on the active document.
+// The Undo command on the active document: the one-copy exchange where the
+// copy matches, else a step back through the history (Document::undoCommand).
 
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
@@ -6,7 +7,7 @@
 namespace pm {
 
 void frmMain::Undo_Click() {
-  if (frmPaint* document = activeDocument()) document->model().exchangeUndo();
+  if (frmPaint* document = activeDocument()) document->model().undoCommand();
 }
 
 }  // namespace pm

@@ -10,6 +10,7 @@
 
 #include "color/ColorPanel.h"
 #include "color/SwatchPanel.h"
+#include "document/History.h"
 #include "image/ZoomSteps.h"
 #include "image/frmCanvasSize.h"
 #include "image/frmSize.h"
@@ -53,7 +54,8 @@ QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
 }  // namespace
 
 frmMain::frmMain(Dialogs& dialogs)
-    : dialogs_(std::make_unique<FocusReturningDialogs>(dialogs, *this)) {
+    : dialogs_(std::make_unique<FocusReturningDialogs>(dialogs, *this)),
+      historyBudget_(std::make_shared<HistoryBudget>()) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();
@@ -64,7 +66,11 @@ frmMain::frmMain(Dialogs& dialogs)
   resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height());
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  // The workspace outlives this object's members while its windows close:
+  // what it signals then reaches no one.
+  if (mdiArea_) mdiArea_->disconnect(this);
+}
 
 void frmMain::buildPanels() {
   central_ = new QWidget(this);
@@ -172,6 +178,7 @@ frmPaint* frmMain::activeDocument() const {
 
 frmPaint* frmMain::createDocument() {
   auto* document = new frmPaint(*this);
+  document->model().setHistoryBudget(historyBudget_);
   QMdiSubWindow* sub = mdiArea_->addSubWindow(document);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(programIcon());
@@ -180,6 +187,9 @@ frmPaint* frmMain::createDocument() {
 }
 
 void frmMain::showDocument(frmPaint* document) {
+  // The image as it opens is the first state of its history.
+  document->model().beginHistory(document->model().path().isEmpty() ? QStringLiteral("Nuevo")
+                                                                    : QStringLiteral("Abrir"));
   if (QWidget* frame = document->frameWindow()) {
     frame->adjustSize();
     // A picture the workspace cannot show whole at 100 % gets the whole

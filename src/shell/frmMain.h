@@ -35,6 +35,8 @@ class frmSize;
 class frmCanvasSize;
 class frmPaint;
 class frmSplash;
+class HistoryBudget;
+class HistoryWindow;
 
 // The main window: menu bar, the four panels around the document workspace,
 // and the shared program state.
@@ -148,8 +150,16 @@ class frmMain : public QMainWindow, public PanelHost {
   // the load handler runs.
   void setFontSource(FontSource source) { fontSource_ = std::move(source); }
   // The Undo command: exchanges the active document's pixels with its undo
-  // copy (src/shell/Undo.cpp).
+  // copy, or steps back where the copy does not match (src/shell/UndoCommand.cpp).
   void Undo_Click();
+  // The memory all documents' states share (src/document/History.h).
+  const std::shared_ptr<HistoryBudget>& historyBudget() const { return historyBudget_; }
+  // The History window, made when first opened (src/shell/HistoryWindow.h).
+  HistoryWindow* historyWindow() const;
+  void openHistoryWindow();
+  // A document's states changed, or another document became active: the
+  // step commands and the History window follow.
+  void historyChanged(frmPaint* document = nullptr);
 
   // Menus.
   QMenu* File = nullptr;
@@ -161,6 +171,9 @@ class frmMain : public QMainWindow, public PanelHost {
   QAction* Quit = nullptr;  // closes the main window, asking about each changed image
   QMenu* Edit = nullptr;
   QAction* Undo = nullptr;
+  QAction* StepBack = nullptr;     // "Paso &atrás"
+  QAction* StepForward = nullptr;  // "Paso ade&lante"
+  QAction* HistoryItem = nullptr;  // "&Historial..."
   QAction* Cut = nullptr;
   QAction* Copy = nullptr;
   QAction* Paste = nullptr;
@@ -230,6 +243,8 @@ class frmMain : public QMainWindow, public PanelHost {
   frmFontStyle* fontStyles_ = nullptr;
   FontSource fontSource_ = screenFontFamilies;
   QList<QAction*> windowListActions_;
+  std::shared_ptr<HistoryBudget> historyBudget_;
+  QPointer<HistoryWindow> historyWindow_;
 };
 
 }  // namespace pm

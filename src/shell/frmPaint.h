@@ -58,7 +58,11 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   bool CtrlDown = false;
 
   double GetZoomFactor() const { return model_.ZoomPercent; }
-  void SetDirtyFalse() { model_.Dirty = false; }
+  // Saved: unchanged, and the current state is the one last saved.
+  void SetDirtyFalse() {
+    model_.Dirty = false;
+    model_.markSaved();
+  }
   // Moves the view to fractions of the scroll ranges (a negative fraction
   // leaves that bar alone) and redraws.
   void RealignZoom(double fx, double fy);
@@ -142,6 +146,8 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   // What the document tells its view.
   void pixelsChanged(const QRect& imagePixels) override;
   void outlineChanged(const ShapeOverlay& before) override;
+  void imageResized() override;
+  void historyChanged() override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

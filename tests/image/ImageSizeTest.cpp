@@ -233,7 +233,9 @@ TEST_F(ImageSize, ASelectionMovedAfterAResizeUncoversTheResizedImage) {
             "abxxccdd\nefxxccdd\nxxxxgghh\nxxxxgghh\niijjaabb\niijjaabb\nmmnneeff\nmmnneeff\n");
 }
 
-TEST_F(ImageSize, UndoExchangesOnlyTheAreaOfTheNewSize) {
+// The undo copy is of another size than the resized image: Undo goes back
+// to the state before the resize, size included, and a second Undo returns.
+TEST_F(ImageSize, UndoGoesBackToTheImageBeforeTheResize) {
   struct Case {
     std::initializer_list<const char*> from;
     int width, height;
@@ -241,9 +243,9 @@ TEST_F(ImageSize, UndoExchangesOnlyTheAreaOfTheNewSize) {
   };
   const Case cases[] = {
       // The undo copy "ab/cd" is smaller than the new image.
-      {{"ab", "cd"}, 4, 4, {"zzbb", "zzbb", "ccdd", "ccdd"}, {"abbb", "cdbb", "ccdd", "ccdd"}},
-      // The undo copy is larger: its top-left corner comes back.
-      {{"abc", "def", "ghi"}, 1, 1, {"e"}, {"a"}},
+      {{"ab", "cd"}, 4, 4, {"zzbb", "zzbb", "ccdd", "ccdd"}, {"ab", "cd"}},
+      // The undo copy is larger.
+      {{"abc", "def", "ghi"}, 1, 1, {"e"}, {"abc", "def", "ghi"}},
   };
   for (const Case& c : cases) {
     picture(c.from);
@@ -253,9 +255,9 @@ TEST_F(ImageSize, UndoExchangesOnlyTheAreaOfTheNewSize) {
     ASSERT_EQ(image(), rows(c.resized));
     main->Undo_Click();
     EXPECT_EQ(image(), rows(c.undone));
-    EXPECT_EQ(doc->model().Buffer.ScaleWidth(), c.width);
     main->Undo_Click();
     EXPECT_EQ(image(), rows(c.resized));
+    EXPECT_EQ(doc->model().Buffer.ScaleWidth(), c.width);
   }
 }
 

@@ -138,12 +138,14 @@ TEST_F(CropToolTest, TheCanvasStaysTheZoomTimesTheImage) {
   EXPECT_EQ(doc->model().ZoomPercent, 300);
 }
 
-TEST_F(CropToolTest, UndoExchangesOnlyTheNewSizeAndKeepsIt) {
+// The undo copy is of the uncropped image: Undo goes back to it, size
+// included, and a second Undo crops again.
+TEST_F(CropToolTest, UndoBringsBackTheUncroppedImage) {
   picture({"abcde", "fghij", "klmno", "pqrst", "uvwxy"});
   cropDrag({1, 1}, {4, 4});
   ASSERT_EQ(image(), rows({"ghi", "lmn", "qrs"}));
   main->Undo_Click();
-  EXPECT_EQ(image(), rows({"abc", "fgh", "klm"}));
+  EXPECT_EQ(image(), rows({"abcde", "fghij", "klmno", "pqrst", "uvwxy"}));
   main->Undo_Click();
   EXPECT_EQ(image(), rows({"ghi", "lmn", "qrs"}));
 }
@@ -160,9 +162,11 @@ TEST_F(CropToolTest, AFloatingSelectionIsDroppedAtThePress) {
   release(at(4), at(4));
   EXPECT_EQ(image(), rows({"ghi", "lmn", "qrs"}));
   EXPECT_EQ(selected(), QRect());
-  // The undo copy is of the image, not of the selection that floated.
+  // Undo puts back the image and the selection that floated before the
+  // crop, never the selection's pixels in the image's corner.
   main->Undo_Click();
-  EXPECT_EQ(image(), rows({"abc", "fgh", "klm"}));
+  EXPECT_EQ(image(), rows({"abcde", "fghij", "klmno", "pqrst", "uvwxy"}));
+  EXPECT_EQ(selected(), QRect(1, 1, 2, 2));
 }
 
 TEST_F(CropToolTest, AToolChangeMidDragCropsNothing) {

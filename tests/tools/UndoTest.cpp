@@ -36,14 +36,15 @@ TEST_F(UndoTest, UndoWithoutADocumentDoesNothing) {
 }
 
 // After the image grew (as the image size command can make it) the undo copy
-// covers only the old area: the new area keeps its own pixels.
-TEST_F(UndoTest, PixelsOutsideTheUndoCopyKeepTheirOwnColour) {
+// covers only the old area: Undo goes back to the image before it grew, and
+// a second Undo brings back the grown image with its own pixels.
+TEST_F(UndoTest, AfterTheImageGrewUndoGoesBackToItsOldSize) {
   open(4, 3);
   click(1.5, 1.5);
   ASSERT_TRUE(doc->setImageSize(6, 5));
   SetPixelV(doc->model().Buffer, 5, 4, kBlack);
   undo();
-  EXPECT_EQ(pixels(doc->model().Buffer), rows({"......", "......", "......", "......", ".....#"}));
+  EXPECT_EQ(pixels(doc->model().Buffer), rows({"....", ".#..", "...."}));
   undo();
   EXPECT_EQ(pixels(doc->model().Buffer), rows({"......", ".#....", "......", "......", ".....#"}));
 }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace pm {
+
+// Recorded images are cut into square tiles of this many pixels a side; a
+// change costs the tiles it touched, whatever the size of the image.
+inline constexpr int kTileSize = 64;
+
+// The bytes of the tiles one document has made and that are still held
+// somewhere (by a state, the undo copy or the record of the image): what
+// dropping states can give back.
+struct TileMeter {
+  std::atomic<qint64> bytes{0};
+};
+
+// One tile's pixels, never changed once made: states share a tile for as
+// long as its pixels stay the same.
+class Tile {
+ public:
+  Tile(const QImage& image, QPoint at, QSize size, std::shared_ptr<TileMeter> meter);
+  ~Tile();
+  Tile(const Tile&) = delete;
+  Tile& operator=(const Tile&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const QRgb* row(int y) const { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
+  qint64 bytes() const { return qint64{width_} * height_ * 4; }
+  // Whether the image shows exactly these pixels with the tile's corner at `at`.
+  bool shownIn(const QImage& image, QPoint at) const;
+  void writeTo(QImage& image, QPoint at) const;
+
+ private:
+  int width_;
+  int height_;
+  std::unique_ptr<QRgb[]> pixels_;
+  std::shared_ptr<TileMeter> meter_;
+};
+
+using TilePtr = std::shared_ptr<const Tile>;
+
+// An image kept as a grid of shared tiles. Each row of the grid is shared as
+// a whole too, so a record that touched a few rows of tiles costs a few rows
+// of pointers, not a pointer per tile of the image.
+class TileGrid {
+ public:
+  TileGrid() = default;
+
+  // The image, every tile a fresh copy.
+  static TileGrid of(const QImage& image, const std::shared_ptr<TileMeter>& meter);
+
+  QSize size() const { return size_; }
+  bool isNull() const { return rows_.empty(); }
+  int columns() const { return columns_; }
+  int rows() const { return static_cast<int>(rows_.size()); }
+  const TilePtr& tile(int column, int row) const { return (*rows_[row])[column]; }
+  // Whether two grids of the same size hold the same row of tile pointers
+  // (and so the same pixels there).
+  bool sharesRow(const TileGrid& other, int row) const { return rows_[row] == other.rows_[row]; }
+  QRect tileRect(int column, int row) const;
+
+  // This grid with the listed tiles (row * columns + column) taken from the
+  // image where its pixels there differ; every other tile is shared. The
+  // image has the grid's size.
+  TileGrid updated(const QImage& image, const std::vector<int>& tiles,
+                   const std::shared_ptr<TileMeter>& meter) const;
+  // This grid with every tile it holds apart from `other` (same size) but
+  // whose pixels equal other's taken from `other`, so that equal pixels are
+  // shared. Returns whether any tile still differs.
+  bool shareEqualTiles(const TileGrid& other);
+
+  // Writes into the image (of the grid's size) each tile that `shown`, the
+  // grid of what the image shows now, does not share; returns the area
+  // written.
+  QRect writeChanges(QImage& image, const TileGrid& shown) const;
+  // A fresh image of the grid's pixels; null when the store cannot be had.
+  QImage toImage() const;
+  // The bytes of pointers this grid holds on its own, apart from `shared`.
+  qint64 overheadApartFrom(const TileGrid* shared) const;
+
+ private:
+  using Row = std::vector<TilePtr>;
+  QSize size_;
+  int columns_ = 0;
+  std::vector<std::shared_ptr<const Row>> rows_;
+};
+
+}  // namespace pm
