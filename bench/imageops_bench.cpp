@@ -5,7 +5,9 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
+#include "image/Tones.h"
 #include "platform/PictureFiles.h"
+#include "platform/PixelStore.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -67,6 +69,24 @@ BENCHMARK(BM_Greyscale_6000x4000)
     ->Arg(9)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The toning pass alone, as the menu item runs it: blocks of 1024 columns,
+// each keeping its old pixels in the undo store. Beside the whole command it
+// shows how much of it is the pixel loop.
+void BM_ToneColumnsKeeping_6000x4000(benchmark::State& state) {
+  QImage image = allocatePixels(6000, 4000), kept = allocatePixels(6000, 4000);
+  if (image.isNull() || kept.isNull()) {
+    state.SkipWithError("no memory for the images");
+    return;
+  }
+  image.fill(0xff336699u);
+  kept.fill(0u);
+  for (auto _ : state)
+    for (int x = 0; x < image.width(); x += 1024)
+      toneColumns(image, x, x + 1024, Tone::BlackAndWhite, &kept);
+  setImageBytes(state);
+}
+BENCHMARK(BM_ToneColumnsKeeping_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "Cascade": the windows cascade and the image makes the round trip through
 // the exchange file in a private temporary folder.

@@ -20,6 +20,7 @@ using namespace pm;
 constexpr int kFromWidth = 3000, kFromHeight = 2000;
 constexpr int kToWidth = 6000, kToHeight = 4000;
 constexpr std::size_t kResultBytes = std::size_t{kToWidth} * kToHeight * 4;
+constexpr std::size_t kHalvedBytes = std::size_t{kFromWidth} * kFromHeight * 4;
 
 // A 3000 x 2000 photograph in the document at 100 %, its canvas to match.
 void showPhoto(frmPaint& doc, const QImage& photo) {
@@ -68,6 +69,42 @@ void BM_ResizeThroughVale_3000x2000_to_6000x4000(benchmark::State& state) {
 BENCHMARK(BM_ResizeThroughVale_3000x2000_to_6000x4000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Halving the 6000 x 4000 image with the default "repeat or drop": "Vale"
+// makes and fills the new image, the canvas follows and the view repaints.
+void BM_ResizeThroughVale_6000x4000_to_3000x2000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  window.showMiddleAt(100);
+  frmPaint& doc = *window.document;
+  const QImage original = doc.model().Buffer.image();
+  window.main->ImageSize_Click();
+  frmSize* dialog = window.main->imageSizeDialog();
+  dialog->Command1_Click(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    showPhoto(doc, original);
+    window.main->ImageSize_Click();
+    dialog->txtWidth->setText(QString::number(kFromWidth));
+    dialog->txtWidth_KeyUp();
+    state.ResumeTiming();
+    dialog->Command1_Click(1);
+    QApplication::processEvents();
+  }
+  if (doc.model().Buffer.ScaleWidth() != kFromWidth ||
+      doc.model().Buffer.ScaleHeight() != kFromHeight)
+    state.SkipWithError("the image was not resized");
+  showPhoto(doc, original);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kHalvedBytes);
+}
+BENCHMARK(BM_ResizeThroughVale_6000x4000_to_3000x2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_Memcpy_HalvedImage_3000x2000(benchmark::State& state) {
+  pm::bench::memcpyBytes(state, kHalvedBytes);
+}
+BENCHMARK(BM_Memcpy_HalvedImage_3000x2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Memcpy_ResizedImage_6000x4000(benchmark::State& state) {
   pm::bench::memcpyBytes(state, kResultBytes);

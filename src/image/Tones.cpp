@@ -1,6 +1,7 @@
 #include "image/Tones.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -55,8 +56,16 @@ constexpr QRgb tonedRgb(QRgb pixel, ToneBits bits) {
   return (pixel & 0xff000000u) | ((greyOfRgb(pixel) * 0x010101u) & bits.fromGrey) | bits.full;
 }
 
+// How many rows ahead of the one toned its successors are fetched.
+constexpr int kRowsAhead = 2;
+
 void toneSpan(QRgb* pixels, int count, ToneBits bits) {
   for (int x = 0; x < count; ++x) pixels[x] = tonedRgb(pixels[x], bits);
+}
+
+void toneKeptSpan(QRgb* pixels, QRgb* kept, int count, ToneBits bits) {
+  if (kept) std::memcpy(kept, pixels, static_cast<size_t>(count) * sizeof(QRgb));
+  toneSpan(pixels, count, bits);
 }
 
 #ifdef PM_TONES_AVX2
@@ -64,7 +73,20 @@ void toneSpan(QRgb* pixels, int count, ToneBits bits) {
 // and alpha, in two 16-bit halves once masked, so one multiply-add of each
 // pair gives 28 x blue + 76 x red and 150 x green. A plain loop, even
 // vectorised, costs about three times as much on the machines we measure.
-__attribute__((target("avx2"))) void toneSpanAvx2(QRgb* pixels, int count, ToneBits bits) {
+//
+// With `kept`, the pixels are kept there as they were before. The kept copy
+// is not read again during the pass, so it goes straight to memory without
+// first being read into the cache (a streaming store), which saves a third
+// of the traffic; streaming stores need 32-byte aligned addresses, so the
+// pixels before the first such address go one by one.
+__attribute__((target("avx2"))) void toneSpanAvx2(QRgb* pixels, QRgb* kept, int count,
+                                                  ToneBits bits) {
+  int x = 0;
+  if (kept)
+    for (; x < count && reinterpret_cast<std::uintptr_t>(kept + x) % 32 != 0; ++x) {
+      kept[x] = pixels[x];
+      pixels[x] = tonedRgb(pixels[x], bits);
+    }
   const __m256i lowBytes = _mm256_set1_epi32(0x00ff00ff);
   const __m256i blueRedWeights = _mm256_set1_epi32(76 << 16 | 28);
   const __m256i greenWeight = _mm256_set1_epi32(150);
@@ -72,10 +94,10 @@ __attribute__((target("avx2"))) void toneSpanAvx2(QRgb* pixels, int count, ToneB
   const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const __m256i fromGrey = _mm256_set1_epi32(static_cast<int>(bits.fromGrey));
   const __m256i full = _mm256_set1_epi32(static_cast<int>(bits.full));
-  int x = 0;
   for (; x + 8 <= count; x += 8) {
     auto* at = reinterpret_cast<__m256i*>(pixels + x);
     const __m256i pixel = _mm256_loadu_si256(at);
+    if (kept) _mm256_stream_si256(reinterpret_cast<__m256i*>(kept + x), pixel);
     const __m256i blueRed = _mm256_madd_epi16(_mm256_and_si256(pixel, lowBytes), blueRedWeights);
     const __m256i green =
         _mm256_madd_epi16(_mm256_and_si256(_mm256_srli_epi32(pixel, 8), lowBytes), greenWeight);
@@ -87,6 +109,7 @@ __attribute__((target("avx2"))) void toneSpanAvx2(QRgb* pixels, int count, ToneB
         _mm256_or_si256(_mm256_and_si256(pixel, alpha), _mm256_and_si256(greys, fromGrey)), full);
     _mm256_storeu_si256(at, toned);
   }
+  if (kept) std::memcpy(kept + x, pixels + x, static_cast<size_t>(count - x) * sizeof(QRgb));
   toneSpan(pixels + x, count - x, bits);
 }
 #endif
@@ -122,22 +145,37 @@ void toneColumns(QImage& image, int firstColumn, int endColumn, Tone tone, QImag
   if (image.isNull() || firstColumn >= endColumn) return;
   if (original && original->size() != image.size()) original = nullptr;
   const ToneBits bits = toneBits(tone);
-  auto span = toneSpan;
+  auto span = toneKeptSpan;
+  bool streamed = false;
 #ifdef PM_TONES_AVX2
-  if (__builtin_cpu_supports("avx2")) span = toneSpanAvx2;
+  if (__builtin_cpu_supports("avx2")) {
+    span = toneSpanAvx2;
+    streamed = true;
+  }
 #endif
   const int count = endColumn - firstColumn;
   uchar* rows = image.bits();
   const qsizetype stride = image.bytesPerLine();
   uchar* kept = original ? original->bits() : nullptr;
   const qsizetype keptStride = original ? original->bytesPerLine() : 0;
-  for (int y = 0; y < image.height(); ++y) {
+  const int height = image.height();
+  for (int y = 0; y < height; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(rows + y * stride) + firstColumn;
-    if (kept)
-      std::memcpy(reinterpret_cast<QRgb*>(kept + y * keptStride) + firstColumn, row,
-                  static_cast<size_t>(count) * sizeof(QRgb));
-    span(row, count, bits);
+    // A block's rows lie a whole image row apart, further than the
+    // processor looks ahead by itself: ask for a later row's pixels while
+    // this one is toned.
+    if (y + kRowsAhead < height) {
+      const uchar* ahead = reinterpret_cast<const uchar*>(row) + kRowsAhead * stride;
+      for (qsizetype at = 0; at < static_cast<qsizetype>(count) * 4; at += 64)
+        __builtin_prefetch(ahead + at);
+    }
+    span(row, kept ? reinterpret_cast<QRgb*>(kept + y * keptStride) + firstColumn : nullptr, count,
+         bits);
   }
+#ifdef PM_TONES_AVX2
+  // The streamed copy is in memory before anyone reads it.
+  if (streamed && kept) _mm_sfence();
+#endif
 }
 
 }  // namespace pm

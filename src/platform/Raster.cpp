@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 #include <optional>
 #include <vector>
 
@@ -83,6 +86,49 @@ std::vector<int> stretchMap(long long d0, long long dSize, long long dExtent, lo
   return map;
 }
 
+// One destination row of a stretch: out[i] takes in[columns[i]].
+void mappedPixels(QRgb* out, const QRgb* in, const int* columns, long long count, int) {
+  for (long long i = 0; i < count; ++i) out[i] = in[columns[i]];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same when the columns go up two at a time: eight pixels out of every
+// sixteen by two shuffles. The sixteenth pixel read lies one past the last
+// one taken, so the last block whose reads stay inside the row ends the
+// fast part.
+__attribute__((target("avx2"))) void everyOtherPixelAvx2(QRgb* out, const QRgb* in,
+                                                         const int* columns, long long count,
+                                                         int rowWidth) {
+  const QRgb* from = in + columns[0];
+  const long long available = rowWidth - columns[0];
+  long long i = 0;
+  for (; i + 8 <= count && 2 * i + 16 <= available; i += 8) {
+    const __m256 a =
+        _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 2 * i)));
+    const __m256 b =
+        _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 2 * i + 8)));
+    // Per half: a0 a2 b0 b2 | a4 a6 b4 b6, then the middle quarters swapped.
+    const __m256 evens = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m256i ordered =
+        _mm256_permute4x64_epi64(_mm256_castps_si256(evens), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), ordered);
+  }
+  for (; i < count; ++i) out[i] = from[2 * i];
+}
+
+void everyOtherPixel(QRgb* out, const QRgb* in, const int* columns, long long count, int rowWidth) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2)
+    everyOtherPixelAvx2(out, in, columns, count, rowWidth);
+  else
+    mappedPixels(out, in, columns, count, rowWidth);
+}
+#else
+void everyOtherPixel(QRgb* out, const QRgb* in, const int* columns, long long count, int rowWidth) {
+  mappedPixels(out, in, columns, count, rowWidth);
+}
+#endif
+
 }  // namespace
 
 // Rule: nearest neighbour, no blending: destination pixel d takes source
@@ -116,6 +162,11 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   const uchar* sbits = source.constBits();
   const qsizetype sbpl = source.bytesPerLine();
 
+  // Halving takes every other source pixel; other sizes take them by the map.
+  const bool everyOther =
+      count > 1 && std::adjacent_find(c0, c1, [](int a, int b) { return b != a + 2; }) == c1;
+  const auto fillRow = everyOther ? everyOtherPixel : mappedPixels;
+
   long long previousRow = -1;  // last destination row written, and its source row
   int previousSource = -1;
   for (long long d = rowFirst; d <= rowLast; ++d) {
@@ -126,8 +177,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
       std::memcpy(out, rowOf(dbits, dbpl, static_cast<int>(previousRow)) + firstCol,
                   static_cast<size_t>(count) * 4);
     } else {
-      const auto* in = reinterpret_cast<const QRgb*>(sbits + s * sbpl);
-      for (long long i = 0; i < count; ++i) out[i] = in[c0[i]];
+      fillRow(out, reinterpret_cast<const QRgb*>(sbits + s * sbpl), &*c0, count, source.width());
     }
     previousRow = d;
     previousSource = s;

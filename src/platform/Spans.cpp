@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/Rounding.h"
 
@@ -13,14 +15,6 @@ int toPixel(double v) {
   if (!(v >= -kCoordinateLimit)) return -static_cast<int>(kCoordinateLimit);
   if (v > kCoordinateLimit) return static_cast<int>(kCoordinateLimit);
   return roundToInt(v);
-}
-
-std::optional<Span> columnsOf(double xl, double xh) {
-  const double lo = std::ceil(std::clamp(xl - 0.5 - kEpsilon, -kCoordinateLimit, kCoordinateLimit));
-  const double hi =
-      std::floor(std::clamp(xh - 0.5 + kEpsilon, -kCoordinateLimit, kCoordinateLimit));
-  if (!(lo <= hi)) return std::nullopt;
-  return Span{static_cast<int>(lo), static_cast<int>(hi)};
 }
 
 SpanPainter::SpanPainter(QImage& image, Colour colour, bool invert)
@@ -196,6 +190,179 @@ void wideLine(SpanPainter& painter, int x1, int y1, int x2, int y2, int width) {
     if (lo > hi) continue;
     if (const auto cols = columnsOf(lo, hi)) painter.span(py, *cols);
   }
+}
+
+}  // namespace pm::spans
+
+namespace pm::spans {
+
+namespace {
+
+// A line's pen centres and direction, worked out as wideLine works them out.
+struct PenLine {
+  double ax, ay, bx, by, length, ux, uy;
+};
+
+PenLine penLine(const SweptLine& line, double offset) {
+  PenLine p;
+  p.ax = line.x1 + offset;
+  p.ay = line.y1 + offset;
+  p.bx = line.x2 + offset;
+  p.by = line.y2 + offset;
+  p.length = std::hypot(p.bx - p.ax, p.by - p.ay);
+  p.ux = p.length > 0 ? (p.bx - p.ax) / p.length : 0;
+  p.uy = p.length > 0 ? (p.by - p.ay) / p.length : 0;
+  return p;
+}
+
+// Signed distance of (x, y) from the infinite line through p.
+double across(const PenLine& p, double x, double y) {
+  return (x - p.ax) * -p.uy + (y - p.ay) * p.ux;
+}
+
+// What a row needs of a line: the terms of its band's interval.
+struct BandTerms {
+  double ay, ux, ax, uy;
+};
+
+// A run of lines of one colour, and the few of them that can reach furthest
+// in a row towards the image's left and towards its right.
+struct SweptRun {
+  QRgb rgb;
+  std::vector<BandTerms> leftmost, rightmost;
+};
+
+}  // namespace
+
+// Why one write a pixel is enough: every line crosses the whole image, so
+// within it each line is the band of its width about an infinite line, and
+// each row meets it in one interval. Neighbouring lines overlap, so in a row
+// the lines of one colour cover one interval, and so does everything drawn
+// after them. Going backwards from the last colour, each colour only adds
+// what lies outside the interval already covered. A colour's interval is the
+// hull of the intervals of its lines, and only the lines that lie no further
+// along the sweep than its first line, or no less far than its last, can
+// bound it: every other one lies wholly between the two.
+bool sweptWideLines(QImage& image, const std::vector<SweptLine>& lines, int width, int threads) {
+  if (image.isNull() || lines.empty()) return true;
+  if (width < 2) return false;
+  const int imageWidth = image.width(), imageHeight = image.height();
+  const double r = width / 2.0;
+  const double offset = width % 2 ? 0.5 : 0.0;
+  // Pixel centres stay clear of the lines' ends by this much along them,
+  // and neighbours stay this much closer than a pen's width.
+  constexpr double kMargin = 1e-3;
+  constexpr double kOverlap = 0.05;
+
+  std::vector<PenLine> pens;
+  std::vector<QRgb> colours;
+  for (const SweptLine& line : lines) {
+    double s0, s1;
+    // The lines wideLine would leave out altogether, known before any
+    // square root: most of a long sweep misses the image.
+    if (!clipSegment(line.x1 + offset, line.y1 + offset, line.x2 + offset, line.y2 + offset, -r - 1,
+                     -r - 1, imageWidth + r + 1, imageHeight + r + 1, s0, s1))
+      continue;
+    const PenLine p = penLine(line, offset);
+    // A level line meets a row everywhere or nowhere, and lines leaning
+    // both ways cross; neither is swept.
+    if (line.y1 == line.y2 || (!pens.empty() && (line.y2 > line.y1) != (pens.back().uy > 0)))
+      return false;
+    // Every point of the image lies between the line's two ends.
+    for (const double cornerX : {0.0, static_cast<double>(imageWidth)})
+      for (const double cornerY : {0.0, static_cast<double>(imageHeight)}) {
+        const double along = (cornerX - p.ax) * p.ux + (cornerY - p.ay) * p.uy;
+        if (!(along >= kMargin && along <= p.length - kMargin)) return false;
+      }
+    if (!pens.empty()) {
+      const PenLine& before = pens.back();
+      if (!(std::abs(across(before, p.ax, p.ay)) <= 2 * r - kOverlap &&
+            std::abs(across(before, p.bx, p.by)) <= 2 * r - kOverlap))
+        return false;
+    }
+    pens.push_back(p);
+    colours.push_back(toQRgb(line.colour));
+  }
+  if (pens.empty()) return true;
+
+  // Which side of a line the sweep goes on to; a sweep that hardly moves
+  // keeps every line as one that may reach furthest.
+  const auto middle = [](const PenLine& p, bool wantX) {
+    return wantX ? (p.ax + p.bx) / 2 : (p.ay + p.by) / 2;
+  };
+  const double travel = across(pens.front(), middle(pens.back(), true), middle(pens.back(), false));
+  const bool narrow = std::abs(travel) < 4 * r;
+  const double sense = travel >= 0 ? 1.0 : -1.0;
+  // All bands lean the same way (checked above), so in every row the sweep
+  // goes on to the right, or to the left, throughout.
+  const double k = -pens.front().uy;
+  const bool goesRight = sense * k > 0;
+  std::vector<SweptRun> runs;
+  for (std::size_t first = 0; first < pens.size();) {
+    std::size_t end = first + 1;
+    while (end < pens.size() && colours[end] == colours[first]) ++end;
+    SweptRun run{colours[first], {}, {}};
+    const PenLine& head = pens[first];
+    const PenLine& tail = pens[end - 1];
+    for (std::size_t i = first; i < end; ++i) {
+      const PenLine& p = pens[i];
+      const bool behindHead =
+          narrow || sense * std::min(across(head, p.ax, p.ay), across(head, p.bx, p.by)) < kOverlap;
+      const bool pastTail =
+          narrow ||
+          sense * std::max(across(tail, p.ax, p.ay), across(tail, p.bx, p.by)) > -kOverlap;
+      const BandTerms terms{p.ay, p.ux, p.ax, p.uy};
+      if (goesRight ? behindHead : pastTail) run.leftmost.push_back(terms);
+      if (goesRight ? pastTail : behindHead) run.rightmost.push_back(terms);
+    }
+    runs.push_back(std::move(run));
+    first = end;
+  }
+
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const double inf = std::numeric_limits<double>::infinity();
+  // The band's interval is solved as wideLine solves it, (bound - c) / k,
+  // the smaller end being the one of -r when k > 0.
+  const double lowBound = k > 0 ? -r : r, highBound = -lowBound;
+  const auto paintRows = [&](int top, int bottom) {
+    for (int py = top; py < bottom; ++py) {
+      auto* row = reinterpret_cast<QRgb*>(bits + py * stride);
+      const double yc = py + 0.5;
+      int left = 0, right = -1;  // the columns covered so far
+      for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        double lo = inf, hi = -inf;
+        for (const BandTerms& t : run->leftmost)
+          lo = std::min(lo, (lowBound - ((yc - t.ay) * t.ux + t.ax * t.uy)) / -t.uy);
+        for (const BandTerms& t : run->rightmost)
+          hi = std::max(hi, (highBound - ((yc - t.ay) * t.ux + t.ax * t.uy)) / -t.uy);
+        const auto columns = columnsOf(lo, hi);
+        if (!columns) continue;
+        const int from = std::max(columns->lo, 0), to = std::min(columns->hi, imageWidth - 1);
+        if (from > to) continue;
+        if (left > right) {
+          std::fill(row + from, row + to + 1, run->rgb);
+          left = from;
+          right = to;
+        } else {
+          if (from < left) std::fill(row + from, row + left, run->rgb);
+          if (to > right) std::fill(row + right + 1, row + to + 1, run->rgb);
+          left = std::min(left, from);
+          right = std::max(right, to);
+        }
+        if (left == 0 && right == imageWidth - 1) break;
+      }
+    }
+  };
+  const int parts = std::clamp(threads, 1, std::max(1, imageHeight / 64));
+  std::vector<std::thread> helpers;
+  for (int part = 1; part < parts; ++part)
+    helpers.emplace_back(
+        paintRows, static_cast<int>(static_cast<long long>(imageHeight) * part / parts),
+        static_cast<int>(static_cast<long long>(imageHeight) * (part + 1) / parts));
+  paintRows(0, static_cast<int>(imageHeight / parts));
+  for (std::thread& helper : helpers) helper.join();
+  return true;
 }
 
 }  // namespace pm::spans

@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/Colour.h"
 
@@ -32,7 +34,14 @@ struct Span {
 };
 
 // Pixel columns whose centres (px + 0.5) lie in the real interval [xl, xh].
-std::optional<Span> columnsOf(double xl, double xh);
+// Inline: the sweeps call it for every row of every line.
+inline std::optional<Span> columnsOf(double xl, double xh) {
+  const double lo = std::ceil(std::clamp(xl - 0.5 - kEpsilon, -kCoordinateLimit, kCoordinateLimit));
+  const double hi =
+      std::floor(std::clamp(xh - 0.5 + kEpsilon, -kCoordinateLimit, kCoordinateLimit));
+  if (!(lo <= hi)) return std::nullopt;
+  return Span{static_cast<int>(lo), static_cast<int>(hi)};
+}
 
 // Writes a colour, or inverts (XOR 0xFFFFFF), along inclusive spans of rows,
 // clipped to the image. Detaches the image once, on construction.
@@ -60,5 +69,20 @@ void thinLine(SpanPainter& painter, int x1, int y1, int x2, int y2);
 // The pixels whose centres lie within width / 2 of the segment between the
 // pen centres of two integer points (a capsule; a disc when they coincide).
 void wideLine(SpanPainter& painter, int x1, int y1, int x2, int y2, int width);
+
+// One of a sweep of wide lines: integer end points and the line's colour.
+struct SweptLine {
+  int x1, y1, x2, y2;
+  Colour colour;
+};
+
+// Draws `lines` in order as wideLine would with the given pen width, each
+// in its own colour, the later covering the earlier: the same pixels, but
+// every pixel of the image written once. It holds for a sweep whose lines
+// each cross the whole image and lie close to the one before; for any other
+// set it draws nothing and returns false, and the caller draws them one by
+// one. Rows are shared among up to `threads` threads, which changes nothing
+// in the result.
+bool sweptWideLines(QImage& image, const std::vector<SweptLine>& lines, int width, int threads = 1);
 
 }  // namespace pm::spans

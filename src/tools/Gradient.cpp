@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "document/Document.h"
 #include "document/FloatingSelection.h"
 #include "overlay/CanvasOverlays.h"
 #include "overlay/FollowLine.h"
 #include "platform/Rounding.h"
+#include "platform/Spans.h"
 #include "platform/Surface.h"
 #include "tools/DispatchTool.h"
 #include "tools/GradientRamp.h"
@@ -85,6 +88,23 @@ class Footprint {
   int left_ = INT_MAX, top_ = INT_MAX, right_ = INT_MIN, bottom_ = INT_MIN;
 };
 
+// The lines, each covering those before it. A whole sweep across the image
+// is written a pixel once, on every core; anything else line by line.
+void paintSweep(Surface& target, const std::vector<spans::SweptLine>& lines) {
+  const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  if (target.drawMode == DrawMode::Normal &&
+      spans::sweptWideLines(target.image(), lines, kLineWidth, cores)) {
+    // Where drawing line by line leaves the current point.
+    if (!lines.empty()) {
+      target.CurrentX = lines.back().x2;
+      target.CurrentY = lines.back().y2;
+    }
+    return;
+  }
+  for (const spans::SweptLine& line : lines)
+    target.Line(line.x1, line.y1, line.x2, line.y2, line.colour);
+}
+
 void paintBlend(const ToolEvent& e) {
   Document& document = e.document;
   Surface& buffer = e.surface;
@@ -113,6 +133,8 @@ void paintBlend(const ToolEvent& e) {
   const Colour background = e.context.backgroundColour();
   const int total = roundToInt(length);
   Footprint drawn;
+  std::vector<spans::SweptLine> lines;
+  lines.reserve(static_cast<std::size_t>(std::max(0.0, length / kStep)) + 1);
   int lastX = 0, lastY = 0;
   for (long step = 0; step * kStep <= length; ++step) {
     const double t = step * kStep;
@@ -123,11 +145,12 @@ void paintBlend(const ToolEvent& e) {
         (x1 > width + kSideMargin && x2 > width + kSideMargin))
       continue;
     const Colour colour = GradientColor(foreground, background, total, roundToInt(t));
-    target.Line(x1 - origin.x(), y1 - origin.y(), x2 - origin.x(), y2 - origin.y(), colour);
+    lines.push_back({x1 - origin.x(), y1 - origin.y(), x2 - origin.x(), y2 - origin.y(), colour});
     drawn.add(x1 - origin.x(), y1 - origin.y(), x2 - origin.x(), y2 - origin.y());
     lastX = x1;
     lastY = y1;
   }
+  paintSweep(target, lines);
   const QRect targetRect(0, 0, target.ScaleWidth(), target.ScaleHeight());
   RefreshView(document, buffer, e.X, e.Y, e.zoom, drawn.within(targetRect).translated(origin));
 }

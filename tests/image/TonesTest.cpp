@@ -117,6 +117,37 @@ TEST(Tones, BlocksOfColumnsGiveThePerPixelResult) {
   EXPECT_FALSE(isTone(1) || isTone(4) || isTone(7) || isTone(10) || isTone(-1));
 }
 
+// A block that keeps what it tones, at every start and width around the
+// eight-pixel steps and the aligned stores of the fast pass: the kept
+// columns are the old pixels, the block is toned, the rest stays.
+TEST(Tones, KeptBlocksAtEveryAlignmentMatchThePerPixelResult) {
+  std::mt19937 random(25);
+  QImage original(83, 3, QImage::Format_RGB32);
+  for (int y = 0; y < original.height(); ++y)
+    for (int x = 0; x < original.width(); ++x)
+      original.setPixel(x, y, toQRgb(static_cast<Colour>(random() & 0xffffff)));
+  for (int index : {0, 2, 3, 5, 6, 8, 9}) {
+    const Tone tone = static_cast<Tone>(index);
+    for (int first = 0; first < 9; ++first)
+      for (int width : {1, 7, 8, 9, 16, 31, 67}) {
+        QImage image = original.copy();
+        QImage kept(original.size(), QImage::Format_RGB32);
+        kept.fill(0xff0000ffu);
+        toneColumns(image, first, first + width, tone, &kept);
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) {
+            const bool inBlock = x >= first && x < first + width;
+            ASSERT_EQ(at(kept, x, y), inBlock ? at(original, x, y) : RGB(0, 0, 255))
+                << "tone " << index << ", block " << first << " + " << width << " at " << x;
+            ASSERT_EQ(at(image, x, y), inBlock
+                                           ? toneColour(tone, definedGreyLevel(at(original, x, y)))
+                                           : at(original, x, y))
+                << "tone " << index << ", block " << first << " + " << width << " at " << x;
+          }
+      }
+  }
+}
+
 TEST(Invert, ComplementsTheColourBitsOnly) {
   QImage image(2, 1, QImage::Format_ARGB32);
   image.setPixel(0, 0, 0x80123456u);

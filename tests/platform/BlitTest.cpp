@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 
 #include "PixelText.h"
@@ -181,6 +183,41 @@ TEST(StretchBlt, ZoomOfALargerImageKeepsEveryRowAndColumnConsistent) {
   StretchBlt(dst, 0, 0, 70, 50, src, 0, 0, 7, 5);
   for (int y = 0; y < 50; ++y)
     for (int x = 0; x < 70; ++x) ASSERT_EQ(GetPixel(dst, x, y), RGB(x / 10, y / 10, 1));
+}
+
+// Random stretches, halving ones most of all (the fast every-other-pixel
+// rows), against the rule worked out pixel by pixel: odd sizes, rectangles
+// reaching past every edge of either surface, sources near the right edge
+// where a block of sixteen reads would overrun the row.
+TEST(StretchBlt, MatchesTheRuleOnRandomRectangles) {
+  std::mt19937 random(25);
+  const auto pick = [&](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  for (int n = 0; n < 400; ++n) {
+    Surface src = paper(pick(1, 70), pick(1, 6));
+    for (int y = 0; y < src.ScaleHeight(); ++y)
+      for (int x = 0; x < src.ScaleWidth(); ++x)
+        SetPixelV(src, x, y, static_cast<Colour>(random() & 0xffffff));
+    Surface dst = paper(pick(1, 50), pick(1, 6));
+    const int sx = pick(-5, src.ScaleWidth()), sy = pick(-2, src.ScaleHeight());
+    const int sw = pick(1, 80), sh = pick(1, 8);
+    const int w = n % 4 == 3 ? pick(1, 60) : std::max(1, sw / 2), h = pick(1, 8);
+    const int x = pick(-10, dst.ScaleWidth()), y = pick(-3, dst.ScaleHeight());
+    const Surface before = dst;
+    StretchBlt(dst, x, y, w, h, src, sx, sy, sw, sh);
+    for (int dy = 0; dy < dst.ScaleHeight(); ++dy)
+      for (int dx = 0; dx < dst.ScaleWidth(); ++dx) {
+        Colour expected = GetPixel(before, dx, dy);
+        if (dx >= x && dx < x + w && dy >= y && dy < y + h) {
+          const long long fromX = sx + ((2LL * (dx - x) + 1) * sw) / (2LL * w);
+          const long long fromY = sy + ((2LL * (dy - y) + 1) * sh) / (2LL * h);
+          if (fromX >= 0 && fromX < src.ScaleWidth() && fromY >= 0 && fromY < src.ScaleHeight())
+            expected = GetPixel(src, static_cast<int>(fromX), static_cast<int>(fromY));
+        }
+        ASSERT_EQ(GetPixel(dst, dx, dy), expected) << "case " << n << " at " << dx << ", " << dy;
+      }
+  }
 }
 
 TEST(InvertRect, ComplementsTheRectangle) {
