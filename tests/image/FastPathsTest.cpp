@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "image/Orientation.h"
+#include "image/Resample.h"
 
 namespace pm::test {
 namespace {
 
-// The turns and flips go by blocks, bands and streamed stores; the plain
-// rule is one pixel at a time. Sizes: single pixels and lines, primes and
+// The turns and flips go by blocks, bands and streamed stores, and smooth
+// scaling takes a shortcut where it halves; each against its plain rule.
+// For the turns and flips that is one pixel at a time. Sizes: single pixels and lines, primes and
 // other sizes that are no multiple of a block, a source whose rows are
 // padded, and pictures over the size that is streamed and split between
 // threads (one whose new rows are streamed when turned, one when flipped).
@@ -107,6 +109,46 @@ TEST(FastPaths, TurnsAndFlipsMatchThePixelByPixelRule) {
       QImage inPlace = source.copy();
       flip(inPlace, direction);
       expectSamePixels(inPlace, expected, name);
+    }
+  }
+}
+
+// The shortcut for exact halves against the weighted sums alone, at exact
+// halves of even and odd pictures (whose last column or row averages fewer
+// pixels) and at other ratios, shrinking and growing, where the two must
+// also agree; and the view's reduced copy at a half, whole and in part.
+TEST(FastPaths, SmoothScalingMatchesThePlainWeightedSums) {
+  struct Case {
+    QSize from, to;
+    int padding;
+  };
+  const Case cases[] = {
+      {{2, 2}, {1, 1}, 0},           {{64, 48}, {32, 24}, 0}, {{66, 50}, {33, 25}, 3},
+      {{1, 9}, {1, 4}, 0},           {{9, 1}, {4, 1}, 0},     {{101, 37}, {50, 18}, 0},
+      {{1, 1}, {3, 2}, 0},           {{17, 13}, {34, 26}, 0}, {{31, 29}, {13, 48}, 0},
+      {{29, 31}, {67, 11}, 1},       {{12, 10}, {6, 23}, 0},  {{23, 10}, {11, 5}, 0},
+      {{1448, 1452}, {724, 726}, 0},
+  };
+  std::mt19937 random(50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.width() << " x " << c.from.height() << " to "
+                                    << c.to.width() << " x " << c.to.height());
+    const Picture picture = randomPicture(c.from, c.padding, random);
+    expectSamePixels(smoothResized(picture.image, c.to), smoothResizedPlain(picture.image, c.to),
+                     "resized");
+  }
+  for (QSize size : {QSize(97, 61), QSize(96, 60), QSize(1, 7)}) {
+    SCOPED_TRACE(testing::Message() << "reduced " << size.width() << " x " << size.height());
+    const Picture picture = randomPicture(size, 0, random);
+    const QSize reduced = reducedSize(size, 1, 2);
+    for (const QRect& area :
+         {QRect(QPoint(0, 0), reduced), QRect(3, 5, 20, 11), QRect(0, 2, 1, 3)}) {
+      QImage fast(reduced, QImage::Format_ARGB32), plain(reduced, QImage::Format_ARGB32);
+      fast.fill(0u);
+      plain.fill(0u);
+      reduceArea(picture.image, 1, 2, fast, area);
+      reduceAreaPlain(picture.image, 1, 2, plain, area);
+      expectSamePixels(fast, plain, "reduced");
     }
   }
 }
