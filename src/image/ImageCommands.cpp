@@ -114,7 +114,7 @@ void TurnImage_Click(frmMain& main, Turn turn) {
           MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Girar"));
     return;
   }
-  TakeUndoSnapshot(*document, target);
+  ShareIntoUndo(*document, target);
   if (floating)
     turnSelection(*document, pixels);
   else
@@ -127,8 +127,17 @@ void FlipImage_Click(frmMain& main, Flip direction) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   Surface& target = toneTarget(*document);
-  TakeUndoSnapshot(*document, target);
-  flip(target.image(), direction);
+  // The mirror image goes into a new store and the old one becomes the undo
+  // copy: one pass over the pixels instead of a copy and then a flip. With
+  // no memory for it the image is flipped where it is.
+  const QImage pixels = flipped(target.image(), direction);
+  if (pixels.isNull()) {
+    TakeUndoSnapshot(*document, target);
+    flip(target.image(), direction);
+  } else {
+    ShareIntoUndo(*document, target);
+    target.setPicture(pixels);
+  }
   document->Dirty = true;
   RefreshView(*document, document->Buffer, 0, 0, document->ZoomPercent);
 }

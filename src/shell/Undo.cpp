@@ -35,6 +35,16 @@ void TakeUndoSnapshot(frmPaint& document, const Surface& source) {
   TakeUndoSnapshot(document.Undo, source);
 }
 
+void ShareIntoUndo(frmPaint& document, const Surface& source) {
+  // Loading a picture of the surfaces' own format keeps its bytes as they
+  // are; any other would be converted, so it is copied instead.
+  if (source.image().format() != QImage::Format_RGB32) {
+    TakeUndoSnapshot(document, source);
+    return;
+  }
+  document.Undo.setPicture(source.image());
+}
+
 void exchangeWithUndo(Surface& undo, Surface& target) {
   const int w = std::min(undo.ScaleWidth(), target.ScaleWidth());
   const int h = std::min(undo.ScaleHeight(), target.ScaleHeight());

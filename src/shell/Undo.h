@@ -15,6 +15,11 @@ class frmPaint;
 void TakeUndoSnapshot(Surface& undo, const Surface& source);
 void TakeUndoSnapshot(frmPaint& document, const Surface& source);
 
+// The same undo copy for a command that is about to give the source a whole
+// new pixel store: Undo shares the store the source has, which becomes
+// Undo's own when the new one replaces it, so nothing is copied.
+void ShareIntoUndo(frmPaint& document, const Surface& source);
+
 // Swaps the pixels of the area the two surfaces have in common, from their
 // top-left corners. Where the target is larger, its pixels outside the undo
 // copy stay as they are; where the copy is larger, its extra pixels wait.
