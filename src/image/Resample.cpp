@@ -203,7 +203,7 @@ void resampleByWeights(const Planes& p, const Axis& rows, const Axis& columns, i
   if (rows.size() == 0 || columns.size() == 0) return;
   const int c0 = columns.begin();
   const auto span = static_cast<std::size_t>(columns.end() - c0) * 4;
-  const int minimum = std::max(1, kBandPixels / static_cast<int>(std::max<std::size_t>(span, 4)));
+  const int minimum = std::max(1, kBandPixels / (columns.end() - c0));
   inBands(rows.size(), 1, minimum, [&](int from, int to) {
     std::vector<std::uint32_t> sums;
     [[maybe_unused]] std::vector<float> floatSums;
