@@ -112,8 +112,15 @@ void turnRows(const Planes& p, bool right, int from, int to) {
 #ifdef __SSE2__
   blockedRows = from + (to - from) / 4 * 4;
   blockedColumns = width / 16 * 16;
-  for (int dx = 0; dx < blockedColumns; dx += 16)
-    for (int dy = from; dy < blockedRows; dy += 4) turnBlock<Stream>(p, right, dx, dy);
+  // Turning left, destination rows go upwards so that the source rows are
+  // still read front to back.
+  for (int dx = 0; dx < blockedColumns; dx += 16) {
+    if (right) {
+      for (int dy = from; dy < blockedRows; dy += 4) turnBlock<Stream>(p, true, dx, dy);
+    } else {
+      for (int dy = blockedRows - 4; dy >= from; dy -= 4) turnBlock<Stream>(p, false, dx, dy);
+    }
+  }
   if constexpr (Stream) _mm_sfence();
 #endif
   for (int dy = from; dy < to; ++dy) {
@@ -122,26 +129,28 @@ void turnRows(const Planes& p, bool right, int from, int to) {
   }
 }
 
-// Destination rows [from, to) of a pass that moves whole rows: row y takes
-// source row H - 1 - y when `upsideDown`, else row y, mirrored when `mirror`.
+// Source rows [from, to) of a pass that moves whole rows: row y goes to row
+// H - 1 - y when `upsideDown`, else to row y, mirrored when `mirror`. Every
+// row is read front to back, in order, as the prefetcher reads ahead best;
+// where the pixels land does not matter to a streamed store.
 template <bool Stream>
 void moveRows(const Planes& p, bool upsideDown, bool mirror, int from, int to) {
   const int w = p.width;
   for (int y = from; y < to; ++y) {
-    const uchar* in = p.source(0, upsideDown ? p.height - 1 - y : y);
-    uchar* out = p.target(0, y);
+    const uchar* in = p.source(0, y);
+    uchar* out = p.target(0, upsideDown ? p.height - 1 - y : y);
     int x = 0;
 #ifdef __SSE2__
     if (mirror) {
       for (; x + 4 <= w; x += 4)
-        put<Stream>(out + qsizetype{x} * 4,
-                    _mm_shuffle_epi32(take(in + qsizetype{w - 4 - x} * 4), 0x1b));
+        put<Stream>(out + qsizetype{w - 4 - x} * 4,
+                    _mm_shuffle_epi32(take(in + qsizetype{x} * 4), 0x1b));
     } else if constexpr (Stream) {
       for (; x + 4 <= w; x += 4) put<Stream>(out + qsizetype{x} * 4, take(in + qsizetype{x} * 4));
     }
 #endif
     if (mirror) {
-      for (; x < w; ++x) copyPixel(out + qsizetype{x} * 4, in + qsizetype{w - 1 - x} * 4);
+      for (; x < w; ++x) copyPixel(out + qsizetype{w - 1 - x} * 4, in + qsizetype{x} * 4);
     } else {
       std::memcpy(out + qsizetype{x} * 4, in + qsizetype{x} * 4,
                   static_cast<std::size_t>(w - x) * 4);
@@ -155,7 +164,8 @@ void moveRows(const Planes& p, bool upsideDown, bool mirror, int from, int to) {
 // The rows of `result` (a new store) from those of `source`.
 void moveAllRows(const QImage& source, QImage& result, bool upsideDown, bool mirror) {
   const Planes p = planes(source, result);
-  const bool stream = streams(result);
+  // Mirrored rows are streamed from their ends, four pixels at a time.
+  const bool stream = streams(result) && p.width % 4 == 0;
   inBands(p.height, 1, bandRows(p.width), [&](int from, int to) {
     if (stream)
       moveRows<true>(p, upsideDown, mirror, from, to);
