@@ -1,13 +1,23 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <cstdint>
 
 #include "BenchSupport.h"
+#include "CanvasWindow.h"
 #include "image/Orientation.h"
 #include "image/Resample.h"
+#include "image/frmSize.h"
 #include "platform/PixelStore.h"
+#include "shell/CanvasView.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
 
 // Turning, flipping and smooth scaling of a 6000 x 4000 photograph, and the
-// view's reduced copy of it, beside a memcpy of the photograph's bytes.
+// view's reduced copy of it, beside a memcpy of the photograph's bytes: the
+// pixel routines alone, then each command as the user waits for it.
 namespace {
 
 using namespace pm;
@@ -68,6 +78,22 @@ BENCHMARK(BM_Flip_6000x4000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The mirror image into a new store, as the menu command makes it.
+void BM_Flipped_6000x4000(benchmark::State& state) {
+  const QImage& photo = photograph();
+  const auto direction = static_cast<Flip>(state.range(0));
+  for (auto _ : state) {
+    QImage result = flipped(photo, direction);
+    benchmark::DoNotOptimize(result.constBits());
+  }
+  setImageBytes(state);
+}
+BENCHMARK(BM_Flipped_6000x4000)
+    ->ArgName("horizontal0_vertical1")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // "Suavizado" to half the width and height; bytes are the source's.
 void BM_SmoothResizeToHalf_6000x4000(benchmark::State& state) {
   const QImage& photo = photograph();
@@ -99,6 +125,101 @@ BENCHMARK(BM_ReduceWholeForView_6000x4000)
     ->Args({1, 3})
     ->Args({1, 2})
     ->Args({2, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The whole command through its menu item on the photograph-sized document
+// at the view level given (100 %, or 25 % where the view keeps a reduced
+// copy): the undo copy, the new store and the turn, the swap into the
+// document, the canvas following and the repaint. Four quarter turns bring
+// the image back, so the cases after it find it as it was.
+void BM_TurnCommand_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  window.showMiddleAt(static_cast<int>(state.range(1)));
+  frmMain& main = *window.main;
+  QAction* const items[] = {main.TurnRight, main.TurnLeft, main.TurnHalf};
+  QAction* item = items[state.range(0)];
+  int done = 0;
+  for (auto _ : state) {
+    item->trigger();
+    QApplication::processEvents();
+    ++done;
+  }
+  while (state.range(0) != 2 && done++ % 4 != 0) {
+    item->trigger();
+    QApplication::processEvents();
+  }
+  if (window.document->Buffer.image().size() != QSize(kWidth, kHeight))
+    state.SkipWithError("the image did not come back to its size");
+  setImageBytes(state);
+}
+BENCHMARK(BM_TurnCommand_6000x4000)
+    ->ArgNames({"right0_left1_half2", "zoom"})
+    ->ArgsProduct({{0, 1, 2}, {100, 25}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_FlipCommand_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  window.showMiddleAt(static_cast<int>(state.range(1)));
+  frmMain& main = *window.main;
+  QAction* item = state.range(0) == 0 ? main.FlipHorizontal : main.FlipVertical;
+  for (auto _ : state) {
+    item->trigger();
+    QApplication::processEvents();
+  }
+  setImageBytes(state);
+}
+BENCHMARK(BM_FlipCommand_6000x4000)
+    ->ArgNames({"horizontal0_vertical1", "zoom"})
+    ->ArgsProduct({{0, 1}, {100, 25}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// "Vale" in the size dialog with "Suavizado" on and 3000 typed into the
+// width, proportions kept: the new image made and filled, the canvas
+// following and the repaint. The photograph goes back into the document
+// outside the timing; bytes are the photograph's.
+void BM_SmoothResizeCommandToHalf_6000x4000(benchmark::State& state) {
+  const bench::CanvasWindow& window = bench::canvasWindow();
+  if (!bench::hasImage(window, state)) return;
+  window.showMiddleAt(static_cast<int>(state.range(0)));
+  frmMain& main = *window.main;
+  frmPaint& doc = *window.document;
+  const QImage original = doc.Buffer.image();
+  auto show = [&doc](const QImage& picture) {
+    doc.Buffer.setPicture(picture);
+    const double k = doc.GetZoomFactor() / 100;
+    doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
+    doc.layoutPass();
+    QApplication::processEvents();
+  };
+  main.ImageSize_Click();
+  frmSize* dialog = main.imageSizeDialog();
+  dialog->Command1_Click(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    show(photograph());
+    main.ImageSize_Click();
+    dialog->Smooth->setChecked(true);
+    dialog->txtWidth->setText(QString::number(kWidth / 2));
+    dialog->txtWidth_KeyUp();
+    state.ResumeTiming();
+    dialog->Command1_Click(1);
+    QApplication::processEvents();
+  }
+  if (doc.Buffer.image().size() != QSize(kWidth / 2, kHeight / 2))
+    state.SkipWithError("the image was not resized");
+  dialog->Smooth->setChecked(false);
+  show(original);
+  setImageBytes(state);
+}
+BENCHMARK(BM_SmoothResizeCommandToHalf_6000x4000)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(25)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
-#include <vector>
 
+#include "platform/Bands.h"
 #include "platform/PixelStore.h"
 
 #ifdef __SSE2__
@@ -15,99 +15,179 @@ namespace pm {
 
 namespace {
 
-// A quarter turn reads rows and writes columns. Square tiles keep both the
-// rows read and the columns written inside the cache, so each source and
-// destination line is fetched from memory once instead of once per pixel.
-constexpr int kTile = 32;
+// A new store this large is written past the cache straight to memory:
+// nothing reads it back soon enough to gain from having it cached, and a
+// plain store would first fetch every line it is about to overwrite.
+constexpr qsizetype kStreamBytes = qsizetype{8} << 20;
+// Below about a megabyte per band a thread costs more than it saves.
+constexpr int kBandPixels = 1 << 18;
+
+int bandRows(int rowLength) { return std::max(1, kBandPixels / std::max(rowLength, 1)); }
+
+// The two pixel stores of a pass, taken once on the calling thread (bits()
+// may detach, which no band may do).
+struct Planes {
+  const uchar* in;
+  qsizetype inStride;
+  int width;  // of the source
+  int height;
+  uchar* out;
+  qsizetype outStride;
+
+  const uchar* source(int x, int y) const { return in + y * inStride + qsizetype{x} * 4; }
+  uchar* target(int x, int y) const { return out + y * outStride + qsizetype{x} * 4; }
+};
+
+Planes planes(const QImage& source, QImage& result) {
+  return {source.constBits(), source.bytesPerLine(), source.width(),
+          source.height(),    result.bits(),         result.bytesPerLine()};
+}
+
+// Streaming needs every 16-byte store of a row on a 16-byte boundary.
+bool streams(const QImage& result) {
+  return result.sizeInBytes() >= kStreamBytes &&
+         reinterpret_cast<quintptr>(result.constBits()) % 16 == 0 &&
+         result.bytesPerLine() % 16 == 0;
+}
+
+inline void copyPixel(uchar* to, const uchar* from) { std::memcpy(to, from, 4); }
 
 // Destination pixel (dx, dy) of a quarter turn comes from source pixel
 // (x, y) with, turning right, x = dy and y = H - 1 - dx; turning left,
 // x = W - 1 - dy and y = dx.
-inline quint32 sourcePixel(const uchar* from, qsizetype stride, int w, int h, int dx, int dy,
-                           bool right) {
-  const int x = right ? dy : w - 1 - dy;
-  const int y = right ? h - 1 - dx : dx;
-  quint32 v;
-  std::memcpy(&v, from + y * stride + qsizetype{x} * 4, 4);
-  return v;
+inline const uchar* turnSource(const Planes& p, bool right, int dx, int dy) {
+  return right ? p.source(dy, p.height - 1 - dx) : p.source(p.width - 1 - dy, dx);
 }
 
 #ifdef __SSE2__
-// Four source rows of four pixels become four destination rows: a 4 x 4
-// transpose in registers. (dx, dy) is the block's top-left destination pixel.
-inline void turnBlock(const uchar* from, qsizetype fromStride, uchar* to, qsizetype toStride, int w,
-                      int h, int dx, int dy, bool right) {
-  // The source block's top-left pixel and the order its rows are taken in.
-  const int x = right ? dy : w - 4 - dy;
-  const int y = right ? h - 4 - dx : dx;
-  const uchar* block = from + y * fromStride + qsizetype{x} * 4;
-  __m128i r[4];
-  for (int i = 0; i < 4; ++i)
-    r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i * fromStride));
-  // Turning right, the bottom source row comes first in each destination
-  // row; turning left, the rightmost source column is the first row.
-  if (right) {
-    std::swap(r[0], r[3]);
-    std::swap(r[1], r[2]);
+template <bool Stream>
+inline void put(uchar* to, __m128i v) {
+  if constexpr (Stream)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(to), v);
+  else
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), v);
+}
+
+inline __m128i take(const uchar* from) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+}
+
+// Destination rows dy..dy+3, columns dx..dx+15: four 4 x 4 transposes of
+// sixteen source rows, so each destination row gets one whole cache line.
+// Walking down the destination, each source row is read straight along,
+// a line every four steps, which keeps sixteen steady streams for the
+// prefetcher; the writes land a line per row, which is what a turn costs.
+template <bool Stream>
+inline void turnBlock(const Planes& p, bool right, int dx, int dy) {
+  const int x = right ? dy : p.width - 4 - dy;
+  __m128i rows[4][4];  // [destination row][group of four columns]
+  for (int g = 0; g < 4; ++g) {
+    __m128i r[4];
+    for (int j = 0; j < 4; ++j) {
+      const int column = dx + 4 * g + j;
+      r[j] = take(p.source(x, right ? p.height - 1 - column : column));
+    }
+    const __m128i t0 = _mm_unpacklo_epi32(r[0], r[1]);
+    const __m128i t1 = _mm_unpacklo_epi32(r[2], r[3]);
+    const __m128i t2 = _mm_unpackhi_epi32(r[0], r[1]);
+    const __m128i t3 = _mm_unpackhi_epi32(r[2], r[3]);
+    const __m128i t[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
+                          _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
+    // Turning left, the rightmost source column is the first row.
+    for (int i = 0; i < 4; ++i) rows[right ? i : 3 - i][g] = t[i];
   }
-  const __m128i t0 = _mm_unpacklo_epi32(r[0], r[1]);
-  const __m128i t1 = _mm_unpacklo_epi32(r[2], r[3]);
-  const __m128i t2 = _mm_unpackhi_epi32(r[0], r[1]);
-  const __m128i t3 = _mm_unpackhi_epi32(r[2], r[3]);
-  __m128i c[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
-                  _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
-  if (!right) {
-    std::swap(c[0], c[3]);
-    std::swap(c[1], c[2]);
+  for (int i = 0; i < 4; ++i) {
+    uchar* row = p.target(dx, dy + i);
+    for (int g = 0; g < 4; ++g) put<Stream>(row + 16 * g, rows[i][g]);
   }
-  for (int i = 0; i < 4; ++i)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + (dy + i) * toStride + qsizetype{dx} * 4),
-                     c[i]);
 }
 #endif
 
-void turnQuarter(const QImage& source, QImage& result, bool right) {
-  const int w = source.width();
-  const int h = source.height();
-  const uchar* from = source.constBits();
-  const qsizetype fromStride = source.bytesPerLine();
-  uchar* to = result.bits();
-  const qsizetype toStride = result.bytesPerLine();
-  // The destination is w rows of h pixels, walked in tiles.
-  for (int ty = 0; ty < w; ty += kTile) {
-    const int tyEnd = std::min(w, ty + kTile);
-    for (int tx = 0; tx < h; tx += kTile) {
-      const int txEnd = std::min(h, tx + kTile);
-      int dy = ty;
+// Destination rows [from, to) of a quarter turn; `from` is a multiple of 4.
+template <bool Stream>
+void turnRows(const Planes& p, bool right, int from, int to) {
+  const int width = p.height;  // of the destination
+  int blockedRows = from;
+  int blockedColumns = 0;
 #ifdef __SSE2__
-      for (; dy + 4 <= tyEnd; dy += 4) {
-        int dx = tx;
-        for (; dx + 4 <= txEnd; dx += 4)
-          turnBlock(from, fromStride, to, toStride, w, h, dx, dy, right);
-        for (int i = 0; i < 4; ++i) {
-          auto* out = reinterpret_cast<quint32*>(to + (dy + i) * toStride);
-          for (int x = dx; x < txEnd; ++x)
-            out[x] = sourcePixel(from, fromStride, w, h, x, dy + i, right);
-        }
-      }
-#endif
-      for (; dy < tyEnd; ++dy) {
-        auto* out = reinterpret_cast<quint32*>(to + dy * toStride);
-        for (int dx = tx; dx < txEnd; ++dx)
-          out[dx] = sourcePixel(from, fromStride, w, h, dx, dy, right);
-      }
+  blockedRows = from + (to - from) / 4 * 4;
+  blockedColumns = width / 16 * 16;
+  // Turning left, destination rows go upwards so that the source rows are
+  // still read front to back.
+  for (int dx = 0; dx < blockedColumns; dx += 16) {
+    if (right) {
+      for (int dy = from; dy < blockedRows; dy += 4) turnBlock<Stream>(p, true, dx, dy);
+    } else {
+      for (int dy = blockedRows - 4; dy >= from; dy -= 4) turnBlock<Stream>(p, false, dx, dy);
     }
   }
+  if constexpr (Stream) _mm_sfence();
+#endif
+  for (int dy = from; dy < to; ++dy) {
+    const int dx0 = dy < blockedRows ? blockedColumns : 0;
+    for (int dx = dx0; dx < width; ++dx) copyPixel(p.target(dx, dy), turnSource(p, right, dx, dy));
+  }
 }
 
-void turnHalf(const QImage& source, QImage& result) {
-  const int w = source.width();
-  const int h = source.height();
-  for (int y = 0; y < h; ++y) {
-    const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(y));
-    auto* out = reinterpret_cast<quint32*>(result.scanLine(h - 1 - y));
-    std::reverse_copy(in, in + w, out);
+// Source rows [from, to) of a pass that moves whole rows: row y goes to row
+// H - 1 - y when `upsideDown`, else to row y, mirrored when `mirror`. Every
+// row is read front to back, in order, as the prefetcher reads ahead best;
+// where the pixels land does not matter to a streamed store.
+template <bool Stream>
+void moveRows(const Planes& p, bool upsideDown, bool mirror, int from, int to) {
+  const int w = p.width;
+  for (int y = from; y < to; ++y) {
+    const uchar* in = p.source(0, y);
+    uchar* out = p.target(0, upsideDown ? p.height - 1 - y : y);
+    int x = 0;
+#ifdef __SSE2__
+    if (mirror) {
+      for (; x + 4 <= w; x += 4)
+        put<Stream>(out + qsizetype{w - 4 - x} * 4,
+                    _mm_shuffle_epi32(take(in + qsizetype{x} * 4), 0x1b));
+    } else if constexpr (Stream) {
+      for (; x + 4 <= w; x += 4) put<Stream>(out + qsizetype{x} * 4, take(in + qsizetype{x} * 4));
+    }
+#endif
+    if (mirror) {
+      for (; x < w; ++x) copyPixel(out + qsizetype{w - 1 - x} * 4, in + qsizetype{x} * 4);
+    } else {
+      std::memcpy(out + qsizetype{x} * 4, in + qsizetype{x} * 4,
+                  static_cast<std::size_t>(w - x) * 4);
+    }
   }
+#ifdef __SSE2__
+  if constexpr (Stream) _mm_sfence();
+#endif
+}
+
+// The rows of `result` (a new store) from those of `source`.
+void moveAllRows(const QImage& source, QImage& result, bool upsideDown, bool mirror) {
+  const Planes p = planes(source, result);
+  // Mirrored rows are streamed from their ends, four pixels at a time.
+  const bool stream = streams(result) && p.width % 4 == 0;
+  inBands(p.height, 1, bandRows(p.width), [&](int from, int to) {
+    if (stream)
+      moveRows<true>(p, upsideDown, mirror, from, to);
+    else
+      moveRows<false>(p, upsideDown, mirror, from, to);
+  });
+}
+
+// Reverses a row in place, swapping from both ends towards the middle.
+void reverseRow(uchar* row, int w) {
+  int left = 0, right = w;  // pixels [left, right) are still to be swapped
+#ifdef __SSE2__
+  for (; right - left >= 8; left += 4, right -= 4) {
+    uchar* a = row + qsizetype{left} * 4;
+    uchar* b = row + qsizetype{right - 4} * 4;
+    const __m128i va = take(a), vb = take(b);
+    put<false>(a, _mm_shuffle_epi32(vb, 0x1b));
+    put<false>(b, _mm_shuffle_epi32(va, 0x1b));
+  }
+#endif
+  auto* pixels = reinterpret_cast<quint32*>(row);
+  std::reverse(pixels + left, pixels + right);
 }
 
 }  // namespace
@@ -119,10 +199,27 @@ QImage turned(const QImage& source, Turn turn) {
   const int h = quarter ? source.width() : source.height();
   QImage result = allocatePixels(w, h, source.format());
   if (result.isNull()) return result;
-  if (quarter)
-    turnQuarter(source, result, turn == Turn::Right);
-  else
-    turnHalf(source, result);
+  if (!quarter) {
+    moveAllRows(source, result, true, true);
+    return result;
+  }
+  const Planes p = planes(source, result);
+  const bool right = turn == Turn::Right;
+  const bool stream = streams(result);
+  inBands(h, 4, bandRows(w), [&](int from, int to) {
+    if (stream)
+      turnRows<true>(p, right, from, to);
+    else
+      turnRows<false>(p, right, from, to);
+  });
+  return result;
+}
+
+QImage flipped(const QImage& source, Flip direction) {
+  if (source.isNull() || source.depth() != 32) return QImage();
+  QImage result = allocatePixels(source.width(), source.height(), source.format());
+  if (result.isNull()) return result;
+  moveAllRows(source, result, direction == Flip::Vertical, direction == Flip::Horizontal);
   return result;
 }
 
@@ -130,22 +227,22 @@ void flip(QImage& image, Flip direction) {
   if (image.isNull() || image.depth() != 32) return;
   const int w = image.width();
   const int h = image.height();
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
   if (direction == Flip::Horizontal) {
-    for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-      std::reverse(row, row + w);
-    }
+    inBands(h, 1, bandRows(w), [&](int from, int to) {
+      for (int y = from; y < to; ++y) reverseRow(bits + y * stride, w);
+    });
     return;
   }
-  const auto bytes = static_cast<std::size_t>(w) * 4;
-  std::vector<uchar> spare(bytes);
-  for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom) {
-    uchar* a = image.scanLine(top);
-    uchar* b = image.scanLine(bottom);
-    std::memcpy(spare.data(), a, bytes);
-    std::memcpy(a, b, bytes);
-    std::memcpy(b, spare.data(), bytes);
-  }
+  // Row `top` trades places with row h - 1 - top.
+  inBands(h / 2, 1, bandRows(w), [&](int from, int to) {
+    for (int top = from; top < to; ++top) {
+      auto* a = reinterpret_cast<quint32*>(bits + top * stride);
+      auto* b = reinterpret_cast<quint32*>(bits + (h - 1 - top) * stride);
+      std::swap_ranges(a, a + w, b);
+    }
+  });
 }
 
 }  // namespace pm

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/Bands.h"
 #include "platform/PixelStore.h"
 
 #ifdef __SSE2__
@@ -182,43 +183,163 @@ void addRows(const QImage& in, const Axis& rows, int y, int c0, std::vector<Sum>
   }
 }
 
+// Below about a megabyte of source per band a thread costs more than it saves.
+constexpr int kBandPixels = 1 << 18;
+
+// The pixel stores of a pass, taken once on the calling thread (bits() may
+// detach, which no band may do).
+struct Planes {
+  const QImage& in;
+  uchar* out;
+  qsizetype outStride;
+};
+
 // Writes the new pixels rows x columns into `out` from (outX, outY) on. Each
 // new row first adds its weighted old rows into one row of sums, then each
 // new pixel adds its weighted sums and divides once, so no rounding happens
-// between the two axes.
-void resample(const QImage& in, const Axis& rows, const Axis& columns, QImage& out, int outX,
-              int outY) {
+// between the two axes. Rows are worked out one by one, so bands of them can
+// go to several threads.
+void resampleByWeights(const Planes& p, const Axis& rows, const Axis& columns, int outX, int outY) {
   if (rows.size() == 0 || columns.size() == 0) return;
   const int c0 = columns.begin();
   const auto span = static_cast<std::size_t>(columns.end() - c0) * 4;
-  std::vector<std::uint32_t> sums;
-  [[maybe_unused]] std::vector<float> floatSums;
-  for (int y = 0; y < rows.size(); ++y) {
-    auto* dst = reinterpret_cast<quint32*>(out.scanLine(outY + y)) + outX;
+  const int minimum = std::max(1, kBandPixels / (columns.end() - c0));
+  inBands(rows.size(), 1, minimum, [&](int from, int to) {
+    std::vector<std::uint32_t> sums;
+    [[maybe_unused]] std::vector<float> floatSums;
+    for (int y = from; y < to; ++y) {
+      auto* dst = reinterpret_cast<quint32*>(p.out + (outY + y) * p.outStride) + outX;
 #ifdef __SSE2__
-    if (std::uint64_t{rows.total[y]} * columns.largestTotal() <= kFloatTotal) {
-      floatSums.resize(span);
-      addRows(in, rows, y, c0, floatSums);
-      averageRowInFloat(floatSums, rows.total[y], columns, c0, dst);
-      continue;
+      if (std::uint64_t{rows.total[y]} * columns.largestTotal() <= kFloatTotal) {
+        floatSums.resize(span);
+        addRows(p.in, rows, y, c0, floatSums);
+        averageRowInFloat(floatSums, rows.total[y], columns, c0, dst);
+        continue;
+      }
+#endif
+      sums.resize(span);
+      addRows(p.in, rows, y, c0, sums);
+      averageRow(sums, rows.total[y], columns, c0, dst);
+    }
+  });
+}
+
+// How many of the axis's first new pixels each average two old pixels alike,
+// the next new pixel the next two old ones.
+int halvingRun(const Axis& axis) {
+  const int start = axis.begin();
+  int n = 0;
+  while (n < axis.size() && axis.count[n] == 2 && axis.first[n] == start + 2 * n &&
+         axis.weights[axis.offset[n]] == axis.weights[axis.offset[n] + 1])
+    ++n;
+  return n;
+}
+
+// A new pixel that averages two by two old pixels: whatever the weights,
+// the rounded average is (a + b + c + d + 2) / 4 in each byte.
+void halveRows(const Planes& p, int x0, int y0, int columns, int outX, int outY, int from, int to) {
+  for (int r = from; r < to; ++r) {
+    const uchar* a = p.in.constScanLine(y0 + 2 * r) + qsizetype{x0} * 4;
+    const uchar* b = p.in.constScanLine(y0 + 2 * r + 1) + qsizetype{x0} * 4;
+    uchar* o = p.out + (outY + r) * p.outStride + qsizetype{outX} * 4;
+    int c = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i two = _mm_set1_epi16(2);
+    auto load = [](const uchar* at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    // Eight old pixels of each row become four new ones: the bytes widened
+    // to 16 bits, the rows added, then each pixel to its right neighbour.
+    for (; c + 4 <= columns; c += 4) {
+      const qsizetype at = qsizetype{c} * 8;
+      const __m128i a0 = load(a + at), a1 = load(a + at + 16);
+      const __m128i b0 = load(b + at), b1 = load(b + at + 16);
+      const __m128i s0 = _mm_add_epi16(_mm_unpacklo_epi8(a0, zero), _mm_unpacklo_epi8(b0, zero));
+      const __m128i s1 = _mm_add_epi16(_mm_unpackhi_epi8(a0, zero), _mm_unpackhi_epi8(b0, zero));
+      const __m128i s2 = _mm_add_epi16(_mm_unpacklo_epi8(a1, zero), _mm_unpacklo_epi8(b1, zero));
+      const __m128i s3 = _mm_add_epi16(_mm_unpackhi_epi8(a1, zero), _mm_unpackhi_epi8(b1, zero));
+      __m128i lo = _mm_add_epi16(_mm_unpacklo_epi64(s0, s1), _mm_unpackhi_epi64(s0, s1));
+      __m128i hi = _mm_add_epi16(_mm_unpacklo_epi64(s2, s3), _mm_unpackhi_epi64(s2, s3));
+      lo = _mm_srli_epi16(_mm_add_epi16(lo, two), 2);
+      hi = _mm_srli_epi16(_mm_add_epi16(hi, two), 2);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + qsizetype{c} * 4), _mm_packus_epi16(lo, hi));
     }
 #endif
-    sums.resize(span);
-    addRows(in, rows, y, c0, sums);
-    averageRow(sums, rows.total[y], columns, c0, dst);
+    for (; c < columns; ++c)
+      for (int k = 0; k < 4; ++k) {
+        const qsizetype i = qsizetype{c} * 8 + k;
+        o[qsizetype{c} * 4 + k] = static_cast<uchar>((a[i] + a[i + 4] + b[i] + b[i + 4] + 2) >> 2);
+      }
   }
+}
+
+// A part of an axis: its new pixels [from, to).
+Axis slice(const Axis& axis, int from, int to) {
+  Axis part;
+  for (int i = from; i < to; ++i) {
+    part.first.push_back(axis.first[i]);
+    part.count.push_back(axis.count[i]);
+    part.offset.push_back(static_cast<int>(part.weights.size()));
+    part.weights.insert(part.weights.end(), axis.weights.begin() + axis.offset[i],
+                        axis.weights.begin() + axis.offset[i] + axis.count[i]);
+    part.total.push_back(axis.total[i]);
+  }
+  return part;
+}
+
+// Where both axes halve, from their first new pixels on, those new pixels
+// take the shortcut; the rest of the rows and columns (an odd last one, or
+// all of them at other ratios) are worked out by their weights.
+void resample(const QImage& in, const Axis& rows, const Axis& columns, QImage& out, int outX,
+              int outY, bool shortcuts) {
+  if (rows.size() == 0 || columns.size() == 0) return;
+  const Planes p{in, out.bits(), out.bytesPerLine()};
+  const int halvedRows = shortcuts ? halvingRun(rows) : 0;
+  const int halvedColumns = halvedRows > 0 ? halvingRun(columns) : 0;
+  if (halvedColumns == 0) {
+    resampleByWeights(p, rows, columns, outX, outY);
+    return;
+  }
+  inBands(halvedRows, 1, std::max(1, kBandPixels / (4 * halvedColumns)), [&](int from, int to) {
+    halveRows(p, columns.begin(), rows.begin(), halvedColumns, outX, outY, from, to);
+  });
+  if (halvedColumns < columns.size())
+    resampleByWeights(p, slice(rows, 0, halvedRows), slice(columns, halvedColumns, columns.size()),
+                      outX + halvedColumns, outY);
+  if (halvedRows < rows.size())
+    resampleByWeights(p, slice(rows, halvedRows, rows.size()), columns, outX, outY + halvedRows);
 }
 
 }  // namespace
 
-QImage smoothResized(const QImage& source, QSize size) {
+namespace {
+
+QImage resized(const QImage& source, QSize size, bool shortcuts) {
   if (source.isNull() || source.depth() != 32 || size.isEmpty()) return QImage();
   QImage result = allocatePixels(size.width(), size.height(), source.format());
   if (result.isNull()) return result;
   resample(source, resizeAxis(source.height(), size.height()),
-           resizeAxis(source.width(), size.width()), result, 0, 0);
+           resizeAxis(source.width(), size.width()), result, 0, 0, shortcuts);
   return result;
 }
+
+void reduce(const QImage& image, int num, int den, QImage& reduced, const QRect& area,
+            bool shortcuts) {
+  if (image.isNull() || image.depth() != 32 || reduced.depth() != 32 || num <= 0 || den <= 0)
+    return;
+  const QRect r = area & reduced.rect() & QRect(QPoint(0, 0), reducedSize(image.size(), num, den));
+  if (r.isEmpty()) return;
+  resample(image, areaAxis(image.height(), num, den, r.top(), r.bottom() + 1),
+           areaAxis(image.width(), num, den, r.left(), r.right() + 1), reduced, r.left(), r.top(),
+           shortcuts);
+}
+
+}  // namespace
+
+QImage smoothResized(const QImage& source, QSize size) { return resized(source, size, true); }
+
+QImage smoothResizedPlain(const QImage& source, QSize size) { return resized(source, size, false); }
 
 QSize reducedSize(QSize imageSize, int num, int den) {
   auto reduce = [&](int length) {
@@ -238,12 +359,11 @@ QRect reducedArea(const QRect& imagePixels, int num, int den) {
 }
 
 void reduceArea(const QImage& image, int num, int den, QImage& reduced, const QRect& area) {
-  if (image.isNull() || image.depth() != 32 || reduced.depth() != 32 || num <= 0 || den <= 0)
-    return;
-  const QRect r = area & reduced.rect() & QRect(QPoint(0, 0), reducedSize(image.size(), num, den));
-  if (r.isEmpty()) return;
-  resample(image, areaAxis(image.height(), num, den, r.top(), r.bottom() + 1),
-           areaAxis(image.width(), num, den, r.left(), r.right() + 1), reduced, r.left(), r.top());
+  reduce(image, num, den, reduced, area, true);
+}
+
+void reduceAreaPlain(const QImage& image, int num, int den, QImage& reduced, const QRect& area) {
+  reduce(image, num, den, reduced, area, false);
 }
 
 }  // namespace pm

@@ -28,4 +28,9 @@ QRect reducedArea(const QRect& imagePixels, int num, int den);
 // inside `area`, clipped to it; the rest of it is left as it was.
 void reduceArea(const QImage& image, int num, int den, QImage& reduced, const QRect& area);
 
+// The same two by the weighted sums alone, without the shortcut for exact
+// halves: the plain rule the shortcut has to match pixel for pixel.
+QImage smoothResizedPlain(const QImage& source, QSize size);
+void reduceAreaPlain(const QImage& image, int num, int den, QImage& reduced, const QRect& area);
+
 }  // namespace pm

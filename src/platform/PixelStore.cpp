@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace pm {
 
@@ -19,10 +20,47 @@ struct Mapping {
   std::size_t length;
 };
 
-void unmapStore(void* info) {
-  auto* mapping = static_cast<Mapping*>(info);
+void unmapStore(Mapping* mapping) {
   munmap(mapping->start, mapping->length);
   delete mapping;
+}
+
+// The last large store given back waits here for the next one of the same
+// length: a command that makes a new image and drops an old one of the same
+// size (a turn, a flip, the undo copy that takes the old pixels) then finds
+// its pages already there instead of having the system clear 96 MB of fresh
+// ones, which costs more than the command's own pass. The waiting pages are
+// marked free, so the system may still take them back when memory runs low;
+// the pixels of a new store are undefined anyway. One store at most waits.
+std::mutex spareLock;
+Mapping* spare = nullptr;
+
+void giveBack(void* info) {
+  auto* mapping = static_cast<Mapping*>(info);
+  madvise(mapping->start, mapping->length, MADV_FREE);
+  Mapping* older = nullptr;
+  {
+    const std::lock_guard<std::mutex> hold(spareLock);
+    older = spare;
+    spare = mapping;
+  }
+  if (older) unmapStore(older);
+}
+
+// The waiting store when it has exactly `length` bytes; otherwise it goes
+// back to the system, before the caller maps a new one.
+Mapping* takeSpare(std::size_t length) {
+  Mapping* taken = nullptr;
+  {
+    const std::lock_guard<std::mutex> hold(spareLock);
+    taken = spare;
+    spare = nullptr;
+  }
+  if (taken && taken->length != length) {
+    unmapStore(taken);
+    taken = nullptr;
+  }
+  return taken;
 }
 
 std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
@@ -58,12 +96,15 @@ QImage allocatePixels(int width, int height, QImage::Format format) {
     return QImage(width, height, format);
 
   const std::size_t length = roundUp(static_cast<std::size_t>(bytes), kHugePage);
-  void* start = mapAligned(length);
-  if (!start) return {};
-  auto* mapping = new Mapping{start, length};
-  QImage image(static_cast<uchar*>(start), width, height, static_cast<qsizetype>(bytesPerLine),
-               format, unmapStore, mapping);
-  if (image.isNull()) unmapStore(mapping);
+  Mapping* mapping = takeSpare(length);
+  if (!mapping) {
+    void* start = mapAligned(length);
+    if (!start) return {};
+    mapping = new Mapping{start, length};
+  }
+  QImage image(static_cast<uchar*>(mapping->start), width, height,
+               static_cast<qsizetype>(bytesPerLine), format, giveBack, mapping);
+  if (image.isNull()) giveBack(mapping);
   return image;
 }
 

@@ -14,6 +14,8 @@ namespace pm {
 //
 // The image may be used like any other: copies share it, a write to a shared
 // copy detaches into ordinary memory, and the mapping goes with the last copy.
+// The last mapping given back is kept for the next store of the same length,
+// whatever its width and height.
 QImage allocatePixels(int width, int height, QImage::Format format = QImage::Format_RGB32);
 
 // A fresh store holding the pixels of `source` under `area`, which may reach

@@ -54,6 +54,21 @@ TEST(PixelStoreTest, CopiesShareUntilWrittenAndOutliveTheOriginal) {
   EXPECT_EQ(copy.pixel(2999, 999), 0xff102030u);
 }
 
+// A store given back is kept for the next one of its length, which may have
+// the other orientation; a store still in use is never handed out again.
+TEST(PixelStoreTest, AStoreGivenBackIsReusedButNeverWhileInUse) {
+  allocatePixels(3000, 1000);
+  QImage tall = allocatePixels(1000, 3000);
+  ASSERT_FALSE(tall.isNull());
+  EXPECT_EQ(tall.bytesPerLine(), 4000);
+  tall.fill(0xff102030u);
+  QImage second = allocatePixels(3000, 1000);
+  ASSERT_FALSE(second.isNull());
+  EXPECT_NE(second.constBits(), tall.constBits());
+  second.fill(0xffffffffu);
+  EXPECT_EQ(tall.pixel(999, 2999), 0xff102030u);
+}
+
 TEST(PixelStoreTest, SizesThatCannotBeStoredGiveANullImage) {
   EXPECT_TRUE(allocatePixels(0, 10).isNull());
   EXPECT_TRUE(allocatePixels(10, -1).isNull());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace pm {
+
+// A whole-image pass split into consecutive bands of indices (rows, as a
+// rule) that run at the same time, one per core. Every index belongs to
+// exactly one call of work(from, to), from inclusive and to exclusive, so a
+// pass whose every index is worked out on its own gives the same pixels
+// however many bands the machine makes. Bands begin at multiples of `step`;
+// a pass with fewer than `minimum` indices for each band runs on the calling
+// thread alone, where starting a thread would cost more than it saves. The
+// call returns when every band is done.
+void inBands(int count, int step, int minimum, const std::function<void(int, int)>& work);
+
+}  // namespace pm
