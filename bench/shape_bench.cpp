@@ -150,7 +150,7 @@ void BM_TurnCommand_6000x4000(benchmark::State& state) {
     item->trigger();
     QApplication::processEvents();
   }
-  if (window.document->Buffer.image().size() != QSize(kWidth, kHeight))
+  if (window.document->model().Buffer.image().size() != QSize(kWidth, kHeight))
     state.SkipWithError("the image did not come back to its size");
   setImageBytes(state);
 }
@@ -188,9 +188,9 @@ void BM_SmoothResizeCommandToHalf_6000x4000(benchmark::State& state) {
   window.showMiddleAt(static_cast<int>(state.range(0)));
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
-  const QImage original = doc.Buffer.image();
+  const QImage original = doc.model().Buffer.image();
   auto show = [&doc](const QImage& picture) {
-    doc.Buffer.setPicture(picture);
+    doc.model().Buffer.setPicture(picture);
     const double k = doc.GetZoomFactor() / 100;
     doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
     doc.layoutPass();
@@ -210,7 +210,7 @@ void BM_SmoothResizeCommandToHalf_6000x4000(benchmark::State& state) {
     dialog->Command1_Click(1);
     QApplication::processEvents();
   }
-  if (doc.Buffer.image().size() != QSize(kWidth / 2, kHeight / 2))
+  if (doc.model().Buffer.image().size() != QSize(kWidth / 2, kHeight / 2))
     state.SkipWithError("the image was not resized");
   dialog->Smooth->setChecked(false);
   show(original);
