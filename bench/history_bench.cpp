@@ -56,7 +56,8 @@ void BM_History_RecordAfterStroke_6000x4000(benchmark::State& state) {
   int row = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    photo.stroke(row++, RGB(row % 256, 0, 0), false);
+    photo.stroke(row, RGB(row % 256, 0, 0), false);
+    ++row;
     state.ResumeTiming();
     photo.doc.recordState(QStringLiteral("Lápiz"));
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
+#include "document/TileSlabs.h"
 #include "platform/PixelStore.h"
 
 namespace pm {
@@ -15,12 +17,26 @@ const QRgb* imageRow(const QImage& image, int y, int x) {
   return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + x;
 }
 
+// A slot for a tile's pixels; like any allocation, it throws when there is
+// no memory.
+QRgb* tileSlot(QSize size) {
+  if (static_cast<std::size_t>(size.width()) * size.height() > tileslabs::kSlotPixels)
+    throw std::bad_alloc();
+  QRgb* slot = tileslabs::take();
+  if (!slot) throw std::bad_alloc();
+  return slot;
+}
+
 }  // namespace
+
+static_assert(std::size_t{kTileSize} * kTileSize == tileslabs::kSlotPixels);
+
+void Tile::SlotReturn::operator()(QRgb* slot) const { tileslabs::give(slot); }
 
 Tile::Tile(const QImage& image, QPoint at, QSize size, std::shared_ptr<TileMeter> meter)
     : width_(size.width()),
       height_(size.height()),
-      pixels_(new QRgb[static_cast<std::size_t>(size.width()) * size.height()]),
+      pixels_(tileSlot(size)),
       meter_(std::move(meter)) {
   for (int y = 0; y < height_; ++y)
     std::memcpy(pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_,

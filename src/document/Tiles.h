@@ -39,7 +39,10 @@ class Tile {
  private:
   int width_;
   int height_;
-  std::unique_ptr<QRgb[]> pixels_;
+  struct SlotReturn {
+    void operator()(QRgb* slot) const;
+  };
+  std::unique_ptr<QRgb, SlotReturn> pixels_;
   std::shared_ptr<TileMeter> meter_;
 };
 

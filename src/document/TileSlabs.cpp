@@ -1,0 +1,117 @@
+#include "document/TileSlabs.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PM_TILE_SLABS_POISON 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PM_TILE_SLABS_POISON 1
+#endif
+#ifdef PM_TILE_SLABS_POISON
+#include <sanitizer/asan_interface.h>
+#define PM_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define PM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define PM_POISON(p, n) ((void)(p), (void)(n))
+#define PM_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace pm::tileslabs {
+
+namespace {
+
+constexpr std::size_t kSlotBytes = kSlotPixels * sizeof(QRgb);
+constexpr int kSlotsPerSlab = static_cast<int>(kSlabBytes / kSlotBytes);
+
+struct Slab {
+  char* base = nullptr;
+  std::vector<std::uint16_t> freeSlots;
+};
+
+// One lock for all documents: taking a slot is a few instructions under it,
+// far below the cost of copying the tile's 16 KiB.
+struct Slabs {
+  std::mutex lock;
+  std::unordered_map<std::uintptr_t, std::unique_ptr<Slab>> byBase;
+  std::vector<Slab*> withRoom;
+};
+
+Slabs& slabs() {
+  // Never destroyed: tiles may outlive every other static at exit.
+  static Slabs* all = new Slabs;
+  return *all;
+}
+
+Slab* newSlab(Slabs& all) {
+  void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+  if (!memory) return nullptr;
+  madvise(memory, kSlabBytes, MADV_HUGEPAGE);
+  PM_POISON(memory, kSlabBytes);
+  auto slab = std::make_unique<Slab>();
+  slab->base = static_cast<char*>(memory);
+  slab->freeSlots.resize(kSlotsPerSlab);
+  // Handed out from the start of the slab on.
+  for (int i = 0; i < kSlotsPerSlab; ++i)
+    slab->freeSlots[i] = static_cast<std::uint16_t>(kSlotsPerSlab - 1 - i);
+  Slab* raw = slab.get();
+  all.byBase.emplace(reinterpret_cast<std::uintptr_t>(memory), std::move(slab));
+  all.withRoom.push_back(raw);
+  return raw;
+}
+
+}  // namespace
+
+QRgb* take() {
+  Slabs& all = slabs();
+  std::lock_guard guard(all.lock);
+  if (all.withRoom.empty() && !newSlab(all)) return nullptr;
+  Slab* slab = all.withRoom.back();
+  const std::uint16_t index = slab->freeSlots.back();
+  slab->freeSlots.pop_back();
+  if (slab->freeSlots.empty()) all.withRoom.pop_back();
+  char* slot = slab->base + index * kSlotBytes;
+  PM_UNPOISON(slot, kSlotBytes);
+  return reinterpret_cast<QRgb*>(slot);
+}
+
+void give(QRgb* slot) {
+  if (!slot) return;
+  Slabs& all = slabs();
+  std::lock_guard guard(all.lock);
+  const auto address = reinterpret_cast<std::uintptr_t>(slot);
+  const auto found = all.byBase.find(address & ~(std::uintptr_t{kSlabBytes} - 1));
+  if (found == all.byBase.end()) std::abort();  // not a slot of ours: a fault to stop at once
+  Slab* slab = found->second.get();
+  PM_POISON(slot, kSlotBytes);
+  const bool wasFull = slab->freeSlots.empty();
+  slab->freeSlots.push_back(
+      static_cast<std::uint16_t>((reinterpret_cast<char*>(slot) - slab->base) / kSlotBytes));
+  if (wasFull) all.withRoom.push_back(slab);
+  // An empty slab goes back to the system unless it is the only one with
+  // room, which saves a round trip when one tile comes and goes.
+  if (static_cast<int>(slab->freeSlots.size()) == kSlotsPerSlab && all.withRoom.size() > 1) {
+    all.withRoom.erase(std::find(all.withRoom.begin(), all.withRoom.end(), slab));
+    PM_UNPOISON(slab->base, kSlabBytes);
+    std::free(slab->base);
+    all.byBase.erase(found);
+  }
+}
+
+std::size_t slabsHeld() {
+  Slabs& all = slabs();
+  std::lock_guard guard(all.lock);
+  return all.byBase.size();
+}
+
+}  // namespace pm::tileslabs

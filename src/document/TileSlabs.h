@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRgb>
+#include <cstddef>
+
+namespace pm {
+
+// Where tiles keep their pixels: fixed slots of one whole tile, cut from
+// large slabs that the system backs with huge pages. A picture recorded
+// whole takes a few dozen page faults instead of one for every 4 KiB, which
+// on a 24 MP image is the difference between a few milliseconds and a
+// quarter of a second. A slab whose slots are all free again goes back to
+// the system, so closing a document gives its memory back.
+namespace tileslabs {
+
+inline constexpr std::size_t kSlotPixels = 64 * 64;  // one tile of kTileSize (Tiles.h)
+inline constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
+
+// A slot of kSlotPixels pixels, or null when there is no memory. Safe from
+// any thread.
+QRgb* take();
+void give(QRgb* slot);
+// Slabs held now (for tests and the memory benchmarks).
+std::size_t slabsHeld();
+
+}  // namespace tileslabs
+}  // namespace pm
