@@ -45,6 +45,7 @@ struct Slabs {
   std::mutex lock;
   std::unordered_map<std::uintptr_t, std::unique_ptr<Slab>> byBase;
   std::vector<Slab*> withRoom;
+  std::vector<Slab*> spare;
 };
 
 Slabs& slabs() {
@@ -53,17 +54,27 @@ Slabs& slabs() {
   return *all;
 }
 
+void freeAllSlots(Slab& slab) {
+  slab.freeSlots.resize(kSlotsPerSlab);
+  // Handed out from the start of the slab on.
+  for (int i = 0; i < kSlotsPerSlab; ++i)
+    slab.freeSlots[i] = static_cast<std::uint16_t>(kSlotsPerSlab - 1 - i);
+}
+
 Slab* newSlab(Slabs& all) {
+  if (!all.spare.empty()) {
+    Slab* slab = all.spare.back();
+    all.spare.pop_back();
+    all.withRoom.push_back(slab);
+    return slab;
+  }
   void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
   if (!memory) return nullptr;
   madvise(memory, kSlabBytes, MADV_HUGEPAGE);
   PM_POISON(memory, kSlabBytes);
   auto slab = std::make_unique<Slab>();
   slab->base = static_cast<char*>(memory);
-  slab->freeSlots.resize(kSlotsPerSlab);
-  // Handed out from the start of the slab on.
-  for (int i = 0; i < kSlotsPerSlab; ++i)
-    slab->freeSlots[i] = static_cast<std::uint16_t>(kSlotsPerSlab - 1 - i);
+  freeAllSlots(*slab);
   Slab* raw = slab.get();
   all.byBase.emplace(reinterpret_cast<std::uintptr_t>(memory), std::move(slab));
   all.withRoom.push_back(raw);
@@ -98,10 +109,17 @@ void give(QRgb* slot) {
   slab->freeSlots.push_back(
       static_cast<std::uint16_t>((reinterpret_cast<char*>(slot) - slab->base) / kSlotBytes));
   if (wasFull) all.withRoom.push_back(slab);
-  // An empty slab goes back to the system unless it is the only one with
-  // room, which saves a round trip when one tile comes and goes.
+  // An empty slab stays where it is while it is the only one with room,
+  // which saves a round trip when one tile comes and goes; otherwise it is
+  // kept aside, its pages free for the system to take, or given back.
   if (static_cast<int>(slab->freeSlots.size()) == kSlotsPerSlab && all.withRoom.size() > 1) {
     all.withRoom.erase(std::find(all.withRoom.begin(), all.withRoom.end(), slab));
+    if (all.spare.size() < kSpareSlabs) {
+      madvise(slab->base, kSlabBytes, MADV_FREE);
+      freeAllSlots(*slab);
+      all.spare.push_back(slab);
+      return;
+    }
     PM_UNPOISON(slab->base, kSlabBytes);
     std::free(slab->base);
     all.byBase.erase(found);
@@ -112,6 +130,12 @@ std::size_t slabsHeld() {
   Slabs& all = slabs();
   std::lock_guard guard(all.lock);
   return all.byBase.size();
+}
+
+std::size_t spareSlabs() {
+  Slabs& all = slabs();
+  std::lock_guard guard(all.lock);
+  return all.spare.size();
 }
 
 }  // namespace pm::tileslabs

@@ -9,19 +9,26 @@ namespace pm {
 // large slabs that the system backs with huge pages. A picture recorded
 // whole takes a few dozen page faults instead of one for every 4 KiB, which
 // on a 24 MP image is the difference between a few milliseconds and a
-// quarter of a second. A slab whose slots are all free again goes back to
-// the system, so closing a document gives its memory back.
+// quarter of a second. A slab whose slots are all free again is kept for
+// the next tiles, marked so that the system may take its pages back when it
+// needs them, up to kSpareSlabs; past that it goes back to the system, so
+// closing a document gives its memory back.
 namespace tileslabs {
 
 inline constexpr std::size_t kSlotPixels = 64 * 64;  // one tile of kTileSize (Tiles.h)
 inline constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
+// A whole 24 MP picture's worth: a command that replaces the whole image
+// (a turn, a resize) finds the slabs the dropped state gave back.
+inline constexpr std::size_t kSpareSlabs = 64;
 
 // A slot of kSlotPixels pixels, or null when there is no memory. Safe from
 // any thread.
 QRgb* take();
 void give(QRgb* slot);
-// Slabs held now (for tests and the memory benchmarks).
+// Slabs held now, and those of them kept empty for later (for tests and
+// the memory benchmarks).
 std::size_t slabsHeld();
+std::size_t spareSlabs();
 
 }  // namespace tileslabs
 }  // namespace pm
