@@ -224,15 +224,64 @@ void resampleByWeights(const Planes& p, const Axis& rows, const Axis& columns, i
   });
 }
 
-// How many of the axis's first new pixels each average two old pixels alike,
-// the next new pixel the next two old ones.
-int halvingRun(const Axis& axis) {
+// The largest block the shortcut takes: a block of up to 16 x 16 old pixels
+// sums below 2^16 in each byte.
+constexpr int kLargestBlock = 16;
+
+// A run of new pixels at the start of an axis that each average the same
+// number of old pixels, all alike, the next new pixel the next ones.
+struct BlockRun {
+  int block = 0;   // old pixels per new pixel
+  int length = 0;  // new pixels in the run
+};
+
+BlockRun blockRun(const Axis& axis) {
+  BlockRun run;
+  if (axis.size() == 0 || axis.count[0] < 2 || axis.count[0] > kLargestBlock) return run;
+  run.block = axis.count[0];
   const int start = axis.begin();
-  int n = 0;
-  while (n < axis.size() && axis.count[n] == 2 && axis.first[n] == start + 2 * n &&
-         axis.weights[axis.offset[n]] == axis.weights[axis.offset[n] + 1])
-    ++n;
-  return n;
+  auto alike = [&axis](int n) {
+    const std::uint32_t* w = axis.weights.data() + axis.offset[n];
+    return std::all_of(w, w + axis.count[n], [w](std::uint32_t x) { return x == w[0]; });
+  };
+  while (run.length < axis.size() && axis.count[run.length] == run.block &&
+         axis.first[run.length] == start + run.block * run.length && alike(run.length))
+    ++run.length;
+  return run;
+}
+
+// A new pixel that averages a block of kx by ky old pixels, all weighing
+// alike: whatever the weight, the rounded average is
+// (sum + kx * ky / 2) / (kx * ky) in each byte (the weight cancels out of
+// the rounding too). The old rows are added byte by byte into one row of
+// 16-bit sums, then each new pixel adds its kx sums and divides by a
+// multiply: below 2^16 the reciprocal rounded up is exact.
+void averageBlocks(const Planes& p, int x0, int y0, int kx, int ky, int columns, int outX, int outY,
+                   int from, int to) {
+  const auto bytes = static_cast<std::size_t>(columns) * kx * 4;
+  std::vector<std::uint16_t> sums(bytes);
+  const std::uint32_t total = static_cast<std::uint32_t>(kx * ky);
+  const std::uint64_t reciprocal = (std::uint64_t{1} << 32) / total + 1;
+  for (int r = from; r < to; ++r) {
+    std::uint16_t* acc = sums.data();
+    for (int k = 0; k < ky; ++k) {
+      const uchar* src = p.in.constScanLine(y0 + r * ky + k) + qsizetype{x0} * 4;
+      if (k == 0) {
+        for (std::size_t i = 0; i < bytes; ++i) acc[i] = src[i];
+      } else {
+        for (std::size_t i = 0; i < bytes; ++i)
+          acc[i] = static_cast<std::uint16_t>(acc[i] + src[i]);
+      }
+    }
+    uchar* o = p.out + (outY + r) * p.outStride + qsizetype{outX} * 4;
+    for (int c = 0; c < columns; ++c, acc += 4 * kx) {
+      std::uint32_t s[4] = {total / 2, total / 2, total / 2, total / 2};
+      for (int j = 0; j < kx; ++j)
+        for (int b = 0; b < 4; ++b) s[b] += acc[4 * j + b];
+      for (int b = 0; b < 4; ++b)
+        o[qsizetype{c} * 4 + b] = static_cast<uchar>((s[b] * reciprocal) >> 32);
+    }
+  }
 }
 
 // A new pixel that averages two by two old pixels: whatever the weights,
@@ -288,27 +337,36 @@ Axis slice(const Axis& axis, int from, int to) {
   return part;
 }
 
-// Where both axes halve, from their first new pixels on, those new pixels
-// take the shortcut; the rest of the rows and columns (an odd last one, or
+// Where both axes average whole blocks of old pixels alike from their first
+// new pixels on (exact halves, thirds, quarters, tenths...), those new pixels
+// take a shortcut; the rest of the rows and columns (a shorter last one, or
 // all of them at other ratios) are worked out by their weights.
 void resample(const QImage& in, const Axis& rows, const Axis& columns, QImage& out, int outX,
               int outY, bool shortcuts) {
   if (rows.size() == 0 || columns.size() == 0) return;
   const Planes p{in, out.bits(), out.bytesPerLine()};
-  const int halvedRows = shortcuts ? halvingRun(rows) : 0;
-  const int halvedColumns = halvedRows > 0 ? halvingRun(columns) : 0;
-  if (halvedColumns == 0) {
+  const BlockRun rowRun = shortcuts ? blockRun(rows) : BlockRun{};
+  const BlockRun columnRun = rowRun.length > 0 ? blockRun(columns) : BlockRun{};
+  const int blockRows = columnRun.length > 0 ? rowRun.length : 0;
+  const int blockColumns = columnRun.length;
+  if (blockColumns == 0) {
     resampleByWeights(p, rows, columns, outX, outY);
     return;
   }
-  inBands(halvedRows, 1, std::max(1, kBandPixels / (4 * halvedColumns)), [&](int from, int to) {
-    halveRows(p, columns.begin(), rows.begin(), halvedColumns, outX, outY, from, to);
+  const int kx = columnRun.block, ky = rowRun.block;
+  const int x0 = columns.begin(), y0 = rows.begin();
+  const int minimum = std::max(1, kBandPixels / (kx * ky * blockColumns));
+  inBands(blockRows, 1, minimum, [&p, x0, y0, kx, ky, blockColumns, outX, outY](int from, int to) {
+    if (kx == 2 && ky == 2)
+      halveRows(p, x0, y0, blockColumns, outX, outY, from, to);
+    else
+      averageBlocks(p, x0, y0, kx, ky, blockColumns, outX, outY, from, to);
   });
-  if (halvedColumns < columns.size())
-    resampleByWeights(p, slice(rows, 0, halvedRows), slice(columns, halvedColumns, columns.size()),
-                      outX + halvedColumns, outY);
-  if (halvedRows < rows.size())
-    resampleByWeights(p, slice(rows, halvedRows, rows.size()), columns, outX, outY + halvedRows);
+  if (blockColumns < columns.size())
+    resampleByWeights(p, slice(rows, 0, blockRows), slice(columns, blockColumns, columns.size()),
+                      outX + blockColumns, outY);
+  if (blockRows < rows.size())
+    resampleByWeights(p, slice(rows, blockRows, rows.size()), columns, outX, outY + blockRows);
 }
 
 }  // namespace

@@ -113,10 +113,12 @@ TEST(FastPaths, TurnsAndFlipsMatchThePixelByPixelRule) {
   }
 }
 
-// The shortcut for exact halves against the weighted sums alone, at exact
-// halves of even and odd pictures (whose last column or row averages fewer
-// pixels) and at other ratios, shrinking and growing, where the two must
-// also agree; and the view's reduced copy at a half, whole and in part.
+// The shortcut for whole blocks against the weighted sums alone, at exact
+// halves, thirds, quarters and tenths of pictures whose sides divide or not
+// (the last column or row then averages fewer pixels), blocks of another
+// size on each axis, blocks too large for the shortcut, and at other ratios,
+// shrinking and growing, where the two must also agree; and the view's
+// reduced copy at each level below one, whole and in part.
 TEST(FastPaths, SmoothScalingMatchesThePlainWeightedSums) {
   struct Case {
     QSize from, to;
@@ -127,7 +129,8 @@ TEST(FastPaths, SmoothScalingMatchesThePlainWeightedSums) {
       {{1, 9}, {1, 4}, 0},           {{9, 1}, {4, 1}, 0},     {{101, 37}, {50, 18}, 0},
       {{1, 1}, {3, 2}, 0},           {{17, 13}, {34, 26}, 0}, {{31, 29}, {13, 48}, 0},
       {{29, 31}, {67, 11}, 1},       {{12, 10}, {6, 23}, 0},  {{23, 10}, {11, 5}, 0},
-      {{1448, 1452}, {724, 726}, 0},
+      {{1448, 1452}, {724, 726}, 0}, {{64, 48}, {16, 24}, 0}, {{90, 61}, {30, 20}, 2},
+      {{41, 43}, {10, 4}, 0},        {{200, 34}, {10, 2}, 0}, {{1, 40}, {1, 4}, 0},
   };
   std::mt19937 random(50);
   for (const Case& c : cases) {
@@ -137,18 +140,21 @@ TEST(FastPaths, SmoothScalingMatchesThePlainWeightedSums) {
     expectSamePixels(smoothResized(picture.image, c.to), smoothResizedPlain(picture.image, c.to),
                      "resized");
   }
-  for (QSize size : {QSize(97, 61), QSize(96, 60), QSize(1, 7)}) {
-    SCOPED_TRACE(testing::Message() << "reduced " << size.width() << " x " << size.height());
+  for (QSize size : {QSize(197, 161), QSize(120, 60), QSize(1, 7)}) {
     const Picture picture = randomPicture(size, 0, random);
-    const QSize reduced = reducedSize(size, 1, 2);
-    for (const QRect& area :
-         {QRect(QPoint(0, 0), reduced), QRect(3, 5, 20, 11), QRect(0, 2, 1, 3)}) {
-      QImage fast(reduced, QImage::Format_ARGB32), plain(reduced, QImage::Format_ARGB32);
-      fast.fill(0u);
-      plain.fill(0u);
-      reduceArea(picture.image, 1, 2, fast, area);
-      reduceAreaPlain(picture.image, 1, 2, plain, area);
-      expectSamePixels(fast, plain, "reduced");
+    for (const auto& [num, den] : {std::pair{1, 2}, {1, 3}, {1, 4}, {1, 10}, {2, 3}}) {
+      SCOPED_TRACE(testing::Message() << "reduced " << size.width() << " x " << size.height()
+                                      << " at " << num << "/" << den);
+      const QSize reduced = reducedSize(size, num, den);
+      for (const QRect& area :
+           {QRect(QPoint(0, 0), reduced), QRect(3, 5, 20, 11), QRect(0, 2, 1, 3)}) {
+        QImage fast(reduced, QImage::Format_ARGB32), plain(reduced, QImage::Format_ARGB32);
+        fast.fill(0u);
+        plain.fill(0u);
+        reduceArea(picture.image, num, den, fast, area);
+        reduceAreaPlain(picture.image, num, den, plain, area);
+        expectSamePixels(fast, plain, "reduced");
+      }
     }
   }
 }
