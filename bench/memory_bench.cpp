@@ -1,15 +1,18 @@
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "platform/Dialogs.h"
+#include "shell/CanvasView.h"
 #include "shell/frmMain.h"
 #include "shell/frmNew.h"
-#include "shell/CanvasView.h"
 #include "shell/frmPaint.h"
 
 // Fresh memory: what a large new image and its first touch of new pages
@@ -59,5 +62,31 @@ void BM_Memcpy_FreshMemory_6000x4000(benchmark::State& state) {
   bench::memcpyBytes(state, kImageBytes);
 }
 BENCHMARK(BM_Memcpy_FreshMemory_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor for anything that keeps a whole new image's worth of pixels (a
+// state recorded after a command that changed every pixel, while the
+// history still grows): a memcpy into pages the process never touched
+// before, asked for as huge pages like the history's own, so each iteration
+// pays the system clearing them.
+void BM_Memcpy_IntoNewPages_6000x4000(benchmark::State& state) {
+  std::vector<char> from(kImageBytes, 1);
+  for (auto _ : state) {
+    void* to =
+        mmap(nullptr, kImageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (to == MAP_FAILED) {
+      state.SkipWithError("no memory");
+      break;
+    }
+    madvise(to, kImageBytes, MADV_HUGEPAGE);
+    std::memcpy(to, from.data(), kImageBytes);
+    benchmark::DoNotOptimize(to);
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    munmap(to, kImageBytes);
+    state.ResumeTiming();
+  }
+  setImageBytes(state);
+}
+BENCHMARK(BM_Memcpy_IntoNewPages_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -128,11 +128,22 @@ BENCHMARK(BM_ReduceWholeForView_6000x4000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The whole command through its menu item on the photograph-sized document
-// at the view level given (100 %, or 25 % where the view keeps a reduced
-// copy): the undo copy, the new store and the turn, the swap into the
-// document, the canvas following and the repaint. Four quarter turns bring
-// the image back, so the cases after it find it as it was.
+// Puts a picture into the benchmark window's document as if just opened
+// (its history starting there), the canvas following at the zoom shown.
+void showPicture(frmPaint& doc, const QImage& picture) {
+  doc.model().Buffer.setPicture(picture);
+  doc.model().beginHistory(QStringLiteral("Abrir"));
+  const double k = doc.GetZoomFactor() / 100;
+  doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
+  doc.layoutPass();
+  QApplication::processEvents();
+}
+
+// The whole command through its menu item on the photograph at the view
+// level given (100 %, or 25 % where the view keeps a reduced copy): the undo
+// copy, the new store and the turn, the swap into the document, the state
+// recorded, the canvas following and the repaint. Four quarter turns bring
+// the image back; the blank image goes back in at the end.
 void BM_TurnCommand_6000x4000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!bench::hasImage(window, state)) return;
@@ -140,6 +151,8 @@ void BM_TurnCommand_6000x4000(benchmark::State& state) {
   frmMain& main = *window.main;
   QAction* const items[] = {main.TurnRight, main.TurnLeft, main.TurnHalf};
   QAction* item = items[state.range(0)];
+  const QImage original = window.document->model().Buffer.image();
+  showPicture(*window.document, photograph());
   int done = 0;
   for (auto _ : state) {
     item->trigger();
@@ -152,6 +165,7 @@ void BM_TurnCommand_6000x4000(benchmark::State& state) {
   }
   if (window.document->model().Buffer.image().size() != QSize(kWidth, kHeight))
     state.SkipWithError("the image did not come back to its size");
+  showPicture(*window.document, original);
   setImageBytes(state);
 }
 BENCHMARK(BM_TurnCommand_6000x4000)
@@ -166,10 +180,13 @@ void BM_FlipCommand_6000x4000(benchmark::State& state) {
   window.showMiddleAt(static_cast<int>(state.range(1)));
   frmMain& main = *window.main;
   QAction* item = state.range(0) == 0 ? main.FlipHorizontal : main.FlipVertical;
+  const QImage original = window.document->model().Buffer.image();
+  showPicture(*window.document, photograph());
   for (auto _ : state) {
     item->trigger();
     QApplication::processEvents();
   }
+  showPicture(*window.document, original);
   setImageBytes(state);
 }
 BENCHMARK(BM_FlipCommand_6000x4000)
@@ -189,19 +206,12 @@ void BM_SmoothResizeCommandToHalf_6000x4000(benchmark::State& state) {
   frmMain& main = *window.main;
   frmPaint& doc = *window.document;
   const QImage original = doc.model().Buffer.image();
-  auto show = [&doc](const QImage& picture) {
-    doc.model().Buffer.setPicture(picture);
-    const double k = doc.GetZoomFactor() / 100;
-    doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
-    doc.layoutPass();
-    QApplication::processEvents();
-  };
   main.ImageSize_Click();
   frmSize* dialog = main.imageSizeDialog();
   dialog->Command1_Click(0);
   for (auto _ : state) {
     state.PauseTiming();
-    show(photograph());
+    showPicture(doc, photograph());
     main.ImageSize_Click();
     dialog->Smooth->setChecked(true);
     dialog->txtWidth->setText(QString::number(kWidth / 2));
@@ -213,7 +223,7 @@ void BM_SmoothResizeCommandToHalf_6000x4000(benchmark::State& state) {
   if (doc.model().Buffer.image().size() != QSize(kWidth / 2, kHeight / 2))
     state.SkipWithError("the image was not resized");
   dialog->Smooth->setChecked(false);
-  show(original);
+  showPicture(doc, original);
   setImageBytes(state);
 }
 BENCHMARK(BM_SmoothResizeCommandToHalf_6000x4000)

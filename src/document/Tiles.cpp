@@ -5,11 +5,15 @@
 #include <new>
 
 #include "document/TileSlabs.h"
+#include "platform/Bands.h"
 #include "platform/PixelStore.h"
 
 namespace pm {
 
 namespace {
+
+// Below about a megabyte of pixels a band costs more than it saves.
+constexpr int kBandPixels = 1 << 18;
 
 std::size_t rowBytes(int width) { return static_cast<std::size_t>(width) * sizeof(QRgb); }
 
@@ -72,39 +76,65 @@ TileGrid TileGrid::of(const QImage& image, const std::shared_ptr<TileMeter>& met
   if (grid.size_.isEmpty()) return grid;
   grid.columns_ = (grid.size_.width() + kTileSize - 1) / kTileSize;
   const int rows = (grid.size_.height() + kTileSize - 1) / kTileSize;
-  grid.rows_.reserve(rows);
-  for (int r = 0; r < rows; ++r) {
-    auto row = std::make_shared<Row>();
-    row->reserve(grid.columns_);
-    for (int c = 0; c < grid.columns_; ++c) {
-      const QRect area = grid.tileRect(c, r);
-      row->push_back(std::make_shared<const Tile>(image, area.topLeft(), area.size(), meter));
+  grid.rows_.resize(rows);
+  // A whole image's tiles are copied by every core at once: each band makes
+  // rows of its own, and the pages a fresh store needs are cleared by the
+  // core that touches them first.
+  std::atomic<bool> outOfMemory{false};
+  const int minimum = std::max(1, kBandPixels / (kTileSize * grid.size_.width()));
+  inBands(rows, 1, minimum, [&grid, &image, &meter, &outOfMemory](int from, int to) {
+    try {
+      for (int r = from; r < to && !outOfMemory; ++r) {
+        auto row = std::make_shared<Row>();
+        row->reserve(grid.columns_);
+        for (int c = 0; c < grid.columns_; ++c) {
+          const QRect area = grid.tileRect(c, r);
+          row->push_back(std::make_shared<const Tile>(image, area.topLeft(), area.size(), meter));
+        }
+        grid.rows_[r] = std::move(row);
+      }
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
     }
-    grid.rows_.push_back(std::move(row));
-  }
+  });
+  if (outOfMemory) throw std::bad_alloc();
   return grid;
 }
 
 TileGrid TileGrid::updated(const QImage& image, const std::vector<int>& tiles,
                            const std::shared_ptr<TileMeter>& meter) const {
   TileGrid next = *this;
-  // Each row is copied once, before its first tile changes.
-  std::shared_ptr<Row> copied;
-  int copiedRow = -1;
+  // The listed tiles row by row: each row is copied once, before its first
+  // tile changes, and rows go to several cores when a change touched many.
   std::vector<int> order(tiles);
   std::sort(order.begin(), order.end());
-  for (const int index : order) {
-    const int r = index / columns_, c = index % columns_;
-    const QRect area = tileRect(c, r);
-    const TilePtr& old = tile(c, r);
-    if (old->shownIn(image, area.topLeft())) continue;
-    if (copiedRow != r) {
-      copied = std::make_shared<Row>(*next.rows_[r]);
-      next.rows_[r] = copied;
-      copiedRow = r;
+  std::vector<std::size_t> rowStarts;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (i == 0 || order[i] / columns_ != order[i - 1] / columns_) rowStarts.push_back(i);
+  rowStarts.push_back(order.size());
+  const int touchedRows = static_cast<int>(rowStarts.size()) - 1;
+  std::atomic<bool> outOfMemory{false};
+  const int minimum = std::max(1, kBandPixels / (kTileSize * std::max(1, size_.width())));
+  inBands(touchedRows, 1, minimum, [&](int from, int to) {
+    try {
+      for (int k = from; k < to && !outOfMemory; ++k) {
+        std::shared_ptr<Row> copied;
+        for (std::size_t i = rowStarts[k]; i < rowStarts[k + 1]; ++i) {
+          const int r = order[i] / columns_, c = order[i] % columns_;
+          const QRect area = tileRect(c, r);
+          if (tile(c, r)->shownIn(image, area.topLeft())) continue;
+          if (!copied) {
+            copied = std::make_shared<Row>(*rows_[r]);
+            next.rows_[r] = copied;
+          }
+          (*copied)[c] = std::make_shared<const Tile>(image, area.topLeft(), area.size(), meter);
+        }
+      }
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
     }
-    (*copied)[c] = std::make_shared<const Tile>(image, area.topLeft(), area.size(), meter);
-  }
+  });
+  if (outOfMemory) throw std::bad_alloc();
   return next;
 }
 

@@ -263,7 +263,7 @@ void averageBlocks(const Planes& p, int x0, int y0, int kx, int ky, int columns,
   const std::uint32_t total = static_cast<std::uint32_t>(kx * ky);
   const std::uint64_t reciprocal = (std::uint64_t{1} << 32) / total + 1;
   for (int r = from; r < to; ++r) {
-    std::uint16_t* acc = sums.data();
+    std::uint16_t* const acc = sums.data();
     for (int k = 0; k < ky; ++k) {
       const uchar* src = p.in.constScanLine(y0 + r * ky + k) + qsizetype{x0} * 4;
       if (k == 0) {
@@ -274,10 +274,33 @@ void averageBlocks(const Planes& p, int x0, int y0, int kx, int ky, int columns,
       }
     }
     uchar* o = p.out + (outY + r) * p.outStride + qsizetype{outX} * 4;
-    for (int c = 0; c < columns; ++c, acc += 4 * kx) {
+    int c = 0;
+#ifdef __SSE2__
+    // Four channels at a time: the block's sums added as 16-bit lanes, then
+    // divided in float, (n + 1/2) / total lying at least 1/(2 total) away
+    // from a whole number, far beyond the float's error below 2^16.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i halfTotal = _mm_set1_epi32(static_cast<int>(total / 2));
+    const __m128 scale = _mm_set1_ps(1.0f / static_cast<float>(total));
+    for (; c < columns; ++c) {
+      const std::uint16_t* block = sums.data() + std::size_t{4} * kx * c;
+      __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(block));
+      for (int j = 1; j < kx; ++j)
+        s = _mm_add_epi16(s, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(block + 4 * j)));
+      const __m128i n = _mm_add_epi32(_mm_unpacklo_epi16(s, zero), halfTotal);
+      const __m128 q = _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(n), _mm_set1_ps(0.5f)), scale);
+      __m128i bytes = _mm_cvttps_epi32(q);
+      bytes = _mm_packs_epi32(bytes, bytes);
+      bytes = _mm_packus_epi16(bytes, bytes);
+      const int pixel = _mm_cvtsi128_si32(bytes);
+      std::memcpy(o + qsizetype{c} * 4, &pixel, 4);
+    }
+#endif
+    for (; c < columns; ++c) {
+      const std::uint16_t* block = sums.data() + std::size_t{4} * kx * c;
       std::uint32_t s[4] = {total / 2, total / 2, total / 2, total / 2};
       for (int j = 0; j < kx; ++j)
-        for (int b = 0; b < 4; ++b) s[b] += acc[4 * j + b];
+        for (int b = 0; b < 4; ++b) s[b] += block[4 * j + b];
       for (int b = 0; b < 4; ++b)
         o[qsizetype{c} * 4 + b] = static_cast<uchar>((s[b] * reciprocal) >> 32);
     }

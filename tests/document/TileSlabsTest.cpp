@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "document/TileSlabs.h"
+#include "document/Tiles.h"
 
 using namespace pm;
 
@@ -15,21 +18,21 @@ TEST(TileSlabs, SlotsAreDistinctAndEmptySlabsGoBack) {
   const auto inUse = [] { return tileslabs::slabsHeld() - tileslabs::spareSlabs(); };
   const std::size_t before = inUse();
   const std::size_t perSlab = tileslabs::kSlabBytes / (tileslabs::kSlotPixels * sizeof(QRgb));
-  std::vector<QRgb*> slots;
+  std::vector<QRgb*> taken;
   for (std::size_t i = 0; i < perSlab * 2 + 5; ++i) {
     QRgb* slot = tileslabs::take();
     ASSERT_NE(slot, nullptr);
     std::fill(slot, slot + tileslabs::kSlotPixels, static_cast<QRgb>(i));
-    slots.push_back(slot);
+    taken.push_back(slot);
   }
-  EXPECT_EQ(std::set<QRgb*>(slots.begin(), slots.end()).size(), slots.size());
-  for (std::size_t i = 0; i < slots.size(); ++i)
-    EXPECT_EQ(slots[i][tileslabs::kSlotPixels - 1], static_cast<QRgb>(i)) << "slot " << i;
+  EXPECT_EQ(std::set<QRgb*>(taken.begin(), taken.end()).size(), taken.size());
+  for (std::size_t i = 0; i < taken.size(); ++i)
+    EXPECT_EQ(taken[i][tileslabs::kSlotPixels - 1], static_cast<QRgb>(i)) << "slot " << i;
   EXPECT_GE(inUse(), before + 2);
 
   // Every other slot first, then the rest: no slab empties until the end.
-  for (std::size_t i = 0; i < slots.size(); i += 2) tileslabs::give(slots[i]);
-  for (std::size_t i = 1; i < slots.size(); i += 2) tileslabs::give(slots[i]);
+  for (std::size_t i = 0; i < taken.size(); i += 2) tileslabs::give(taken[i]);
+  for (std::size_t i = 1; i < taken.size(); i += 2) tileslabs::give(taken[i]);
   EXPECT_LE(inUse(), std::max<std::size_t>(before, 1));
   EXPECT_LE(tileslabs::spareSlabs(), tileslabs::kSpareSlabs);
 
@@ -38,4 +41,34 @@ TEST(TileSlabs, SlotsAreDistinctAndEmptySlabsGoBack) {
   ASSERT_NE(again, nullptr);
   again[0] = 1;
   tileslabs::give(again);
+}
+
+// A picture large enough for its tiles to be made on several cores, whole
+// and again after a change of every tile and of a few: each grid gives back
+// exactly the picture it was made of, and tiles nobody changed stay shared.
+TEST(TileGrid, WholeAndChangedPicturesComeBackExact) {
+  const auto meter = std::make_shared<TileMeter>();
+  QImage picture(2100, 1100, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) row[x] = qRgb(x * 7, y * 3, (x ^ y) & 0xff);
+  }
+  const TileGrid first = TileGrid::of(picture, meter);
+  ASSERT_EQ(first.toImage(), picture);
+  std::vector<int> all(static_cast<std::size_t>(first.rows() * first.columns()));
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(all.size() - 1 - i);
+
+  const QImage flipped = picture.mirrored(true, false);
+  const TileGrid second = first.updated(flipped, all, meter);
+  EXPECT_EQ(second.toImage(), flipped);
+  EXPECT_EQ(first.toImage(), picture);
+
+  QImage touched = flipped;
+  touched.setPixel(5, 5, 0xff123456u);
+  touched.setPixel(2099, 1099, 0xff654321u);
+  const TileGrid third = second.updated(touched, all, meter);
+  EXPECT_EQ(third.toImage(), touched);
+  EXPECT_NE(third.tile(0, 0), second.tile(0, 0));
+  EXPECT_EQ(third.tile(1, 1), second.tile(1, 1));
+  EXPECT_TRUE(third.sharesRow(second, 3));
 }
