@@ -78,22 +78,6 @@ BENCHMARK(BM_Flip_6000x4000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The mirror image into a new store, as the menu command makes it.
-void BM_Flipped_6000x4000(benchmark::State& state) {
-  const QImage& photo = photograph();
-  const auto direction = static_cast<Flip>(state.range(0));
-  for (auto _ : state) {
-    QImage result = flipped(photo, direction);
-    benchmark::DoNotOptimize(result.constBits());
-  }
-  setImageBytes(state);
-}
-BENCHMARK(BM_Flipped_6000x4000)
-    ->ArgName("horizontal0_vertical1")
-    ->DenseRange(0, 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
 // "Suavizado" to half the width and height; bytes are the source's.
 void BM_SmoothResizeToHalf_6000x4000(benchmark::State& state) {
   const QImage& photo = photograph();

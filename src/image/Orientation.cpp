@@ -215,14 +215,6 @@ QImage turned(const QImage& source, Turn turn) {
   return result;
 }
 
-QImage flipped(const QImage& source, Flip direction) {
-  if (source.isNull() || source.depth() != 32) return QImage();
-  QImage result = allocatePixels(source.width(), source.height(), source.format());
-  if (result.isNull()) return result;
-  moveAllRows(source, result, direction == Flip::Vertical, direction == Flip::Horizontal);
-  return result;
-}
-
 void flip(QImage& image, Flip direction) {
   if (image.isNull() || image.depth() != 32) return;
   const int w = image.width();

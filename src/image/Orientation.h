@@ -20,8 +20,5 @@ QImage turned(const QImage& source, Turn turn);
 // top and bottom.
 enum class Flip { Horizontal, Vertical };
 void flip(QImage& image, Flip direction);
-// The mirror image in a new store, the source untouched: null when the
-// store cannot be had (or the source is null).
-QImage flipped(const QImage& source, Flip direction);
 
 }  // namespace pm

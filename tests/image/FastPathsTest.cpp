@@ -13,7 +13,7 @@ namespace pm::test {
 namespace {
 
 // The turns and flips go by blocks, bands and streamed stores, and smooth
-// scaling takes a shortcut where it halves; each against its plain rule.
+// scaling takes a shortcut for whole blocks; each against its plain rule.
 // For the turns and flips that is one pixel at a time. Sizes: single pixels and lines, primes and
 // other sizes that are no multiple of a block, a source whose rows are
 // padded, and pictures over the size that is streamed and split between
@@ -105,7 +105,6 @@ TEST(FastPaths, TurnsAndFlipsMatchThePixelByPixelRule) {
          {std::tuple{Flip::Horizontal, Move::Horizontal, "horizontal"},
           std::tuple{Flip::Vertical, Move::Vertical, "vertical"}}) {
       const QImage expected = byPixel(source, move);
-      expectSamePixels(flipped(source, direction), expected, name);
       QImage inPlace = source.copy();
       flip(inPlace, direction);
       expectSamePixels(inPlace, expected, name);
