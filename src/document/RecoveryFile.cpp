@@ -69,10 +69,10 @@ class Writer {
     u32(static_cast<quint32>(utf8.size()));
     bytes(utf8.constData(), utf8.size());
   }
-  void block(const uchar* pixels, int length) {
-    const QByteArray packed = qCompress(pixels, length, kCompression);
-    u32(static_cast<quint32>(packed.size()));
-    bytes(packed.constData(), packed.size());
+  void block(const uchar* pixels, int length) { packed(qCompress(pixels, length, kCompression)); }
+  void packed(const QByteArray& block) {
+    u32(static_cast<quint32>(block.size()));
+    bytes(block.constData(), block.size());
   }
   // The checksum of everything written so far, which ends the file.
   void finish() { u32(crc_); }
@@ -83,11 +83,19 @@ class Writer {
   bool ok_ = true;
 };
 
-void writeTiles(Writer& out, const TileGrid& grid) {
+QByteArray compressTile(const Tile& tile) {
+  return qCompress(reinterpret_cast<const uchar*>(tile.row(0)), static_cast<int>(tile.bytes()),
+                   kCompression);
+}
+
+void writeTiles(Writer& out, const TileGrid& grid, TileBlocks* blocks) {
   for (int r = 0; r < grid.rows() && out.ok(); ++r)
     for (int c = 0; c < grid.columns(); ++c) {
-      const Tile& tile = *grid.tile(c, r);
-      out.block(reinterpret_cast<const uchar*>(tile.row(0)), static_cast<int>(tile.bytes()));
+      const TilePtr& tile = grid.tile(c, r);
+      if (blocks)
+        out.packed(blocks->blockOf(tile));
+      else
+        out.packed(compressTile(*tile));
     }
 }
 
@@ -235,7 +243,30 @@ void syncFolder(const QString& folder) {
 
 }  // namespace
 
-bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device) {
+const QByteArray& TileBlocks::blockOf(const TilePtr& tile) {
+  const auto kept = now_.find(tile.get());
+  if (kept != now_.end()) return kept->second.second;
+  const auto last = last_.find(tile.get());
+  // The pointer keeps the tile alive, so its address names no other tile.
+  auto& entry = now_[tile.get()];
+  if (last != last_.end())
+    entry = std::move(last->second);
+  else
+    entry = {tile, compressTile(*tile)};
+  return entry.second;
+}
+
+void TileBlocks::begin() {
+  last_.merge(now_);
+  now_.clear();
+}
+
+void TileBlocks::end() {
+  last_ = std::move(now_);
+  now_.clear();
+}
+
+bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device, TileBlocks* blocks) {
   Writer out(device);
   out.bytes(kMagic, sizeof kMagic);
   out.u32(kRecoveryVersion);
@@ -257,7 +288,9 @@ bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device) {
       out.u32(static_cast<quint32>(image->isNull() ? 0 : image->height()));
     }
   }
-  writeTiles(out, snapshot.image);
+  if (blocks) blocks->begin();
+  writeTiles(out, snapshot.image, blocks);
+  if (blocks) blocks->end();
   if (f) {
     writeTiles(out, f->pixels);
     writeTiles(out, f->under);
@@ -266,12 +299,13 @@ bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device) {
   return out.ok();
 }
 
-QString writeRecoveryFile(const RecoverySnapshot& snapshot, const QString& path) {
+QString writeRecoveryFile(const RecoverySnapshot& snapshot, const QString& path,
+                          TileBlocks* blocks) {
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly))
     return QStringLiteral("The recovery file cannot be made: %1.").arg(file.errorString());
-  if (!writeRecoveryData(snapshot, file) || !file.flush()) {
+  if (!writeRecoveryData(snapshot, file, blocks) || !file.flush()) {
     const QString reason = file.errorString();
     file.cancelWriting();
     return QStringLiteral("The recovery file cannot be written: %1.").arg(reason);

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "document/History.h"
 #include "platform/PictureFiles.h"
@@ -36,15 +38,36 @@ struct RecoverySnapshot;
 inline constexpr char kRecoveryFileSuffix[] = ".pmrecovery";
 inline constexpr quint32 kRecoveryVersion = 1;
 
+// The compressed tiles of a document's last write, by tile: tiles never
+// change, so a tile written before is not compressed again, and a write
+// after a stroke compresses only the tiles the stroke touched. Used by one
+// thread at a time.
+class TileBlocks {
+ public:
+  // The tile's block: the one kept from the last write, or a fresh one.
+  const QByteArray& blockOf(const TilePtr& tile);
+  // Begins a write: what the last one used stays to be found, and whatever
+  // this one does not use goes when it ends.
+  void begin();
+  void end();
+
+ private:
+  using Blocks = std::unordered_map<const Tile*, std::pair<TilePtr, QByteArray>>;
+  Blocks last_;
+  Blocks now_;
+};
+
 // Writes the snapshot to `path` atomically: a temporary file beside it,
 // flushed to the disk, then renamed over `path`, so a crash or a power cut
 // midway leaves the earlier file whole. Runs on any thread. Returns the
 // reason of a failure (a sentence for the user), or an empty string.
-QString writeRecoveryFile(const RecoverySnapshot& snapshot, const QString& path);
+QString writeRecoveryFile(const RecoverySnapshot& snapshot, const QString& path,
+                          TileBlocks* blocks = nullptr);
 
 // The same bytes written to a device, for the tests and the fuzz target.
 // Returns false when the device refused a write.
-bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device);
+bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device,
+                       TileBlocks* blocks = nullptr);
 
 // A recovery file read back: the document's title, path, save type, the
 // time of the snapshot, its image and floating selection; or the reason it

@@ -57,12 +57,13 @@ void RecoveryWriter::run() {
     busy_ = true;
     lock.unlock();
     if (job.snapshot) {
-      const QString failure = writeRecoveryFile(*job.snapshot, job.path);
+      const QString failure = writeRecoveryFile(*job.snapshot, job.path, &blocks_[job.key]);
       // The tiles go back to their document as soon as they are written.
       job.snapshot.reset();
       if (report_) report_(job.key, failure);
     } else {
       QFile::remove(job.path);
+      blocks_.erase(job.key);
     }
     lock.lock();
     busy_ = false;

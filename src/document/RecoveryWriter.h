@@ -4,10 +4,12 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "document/RecoveryFile.h"
 #include "document/RecoverySnapshot.h"
 
 namespace pm {
@@ -52,6 +54,8 @@ class RecoveryWriter {
   std::deque<Job> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
+  // Each document's compressed tiles, for the writer's thread alone.
+  std::map<int, TileBlocks> blocks_;
   std::thread thread_;
 };
 

@@ -23,7 +23,7 @@ QString helpText() {
       "  -v, --version  print the version and exit\n"
       "  --recovery-delay=MS\n"
       "                 write an image with unsaved changes to the recovery folder\n"
-      "                 MS milliseconds after a change (0 to 60000; 5000 unless\n"
+      "                 MS milliseconds after a change (0 to 60000; 3000 unless\n"
       "                 given), to be offered back at the next start if the\n"
       "                 program ends without saving it\n"
       "  --             the arguments after it are pictures, even one whose name\n"

@@ -23,9 +23,10 @@ class frmPaint;
 class RecoveryKeeper : public QObject {
   Q_OBJECT
  public:
-  // Well within the ten seconds the user may lose at most, a write of a
-  // large picture included.
-  static constexpr int kDefaultDelayMs = 5000;
+  // The user may lose at most ten seconds of work: the delay leaves the
+  // rest for the write, which for a 24 MP photograph compressed on a busy
+  // machine takes several seconds (bench/recovery_bench.cpp).
+  static constexpr int kDefaultDelayMs = 3000;
 
   explicit RecoveryKeeper(frmMain& main);
   ~RecoveryKeeper() override;

@@ -178,6 +178,29 @@ TEST(RecoveryFileTest, TheSnapshotSharesTheStateAndOutlivesLaterChanges) {
   EXPECT_EQ(takeRecoverySnapshot(doc).image.toImage(), doc.Buffer.image());
 }
 
+// Tiles written before are not compressed again: a write after a change
+// must still take the changed tiles, and only those, from the new state.
+TEST(RecoveryFileTest, AWriteAfterAChangeTakesTheChangedTilesAndKeepsTheRest) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("1.pmrecovery"));
+  Document doc;
+  doc.Buffer.setPicture(pattern(130, 70, 5));
+  doc.beginHistory(QStringLiteral("Abrir"));
+  TileBlocks blocks;
+  ASSERT_EQ(writeRecoveryFile(takeRecoverySnapshot(doc), file, &blocks), QString());
+  for (const int y : {66, 3}) {
+    doc.TakeUndoSnapshot(doc.Buffer);
+    doc.Buffer.Line(60, y, 129, y, RGB(255, 0, y));
+    doc.RefreshView(doc.Buffer, QRect(60, y, 70, 1));
+    ASSERT_TRUE(doc.recordState(QStringLiteral("Lápiz")));
+    ASSERT_EQ(writeRecoveryFile(takeRecoverySnapshot(doc), file, &blocks), QString());
+    const RecoveredImage back = readRecoveryFile(file, kLimits);
+    ASSERT_TRUE(back.ok()) << back.error.toStdString();
+    EXPECT_EQ(back.image, doc.Buffer.image()) << y;
+  }
+}
+
 TEST(RecoveryFileTest, TheWriterLeavesTheLastWriteOrNothingAfterARemove) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
