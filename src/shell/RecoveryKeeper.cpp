@@ -38,6 +38,10 @@ RecoveryKeeper::Entry& RecoveryKeeper::entryOf(frmPaint& document) {
     entry.timer->setSingleShot(true);
     QObject::connect(entry.timer.get(), &QTimer::timeout, this,
                      [this, &document] { write(document); });
+    // A window that goes however it goes (closed, or with the main window)
+    // takes its file with it; only the pointer is used, as a name.
+    const frmPaint* gone = &document;
+    QObject::connect(&document, &QObject::destroyed, this, [this, gone] { forget(gone); });
   }
   return entry;
 }
@@ -58,19 +62,26 @@ void RecoveryKeeper::documentSaved(frmPaint& document) {
   const auto found = entries_.find(&document);
   if (found == entries_.end()) return;
   found->second.timer->stop();
-  if (session_ && session_->ok()) writer().remove(found->second.key, fileOf(document));
+  if (session_ && session_->ok()) writer().remove(found->second.key, fileOfKey(found->second.key));
 }
 
-void RecoveryKeeper::documentClosed(frmPaint& document) {
-  documentSaved(document);
-  entries_.erase(&document);
+void RecoveryKeeper::documentClosed(frmPaint& document) { forget(&document); }
+
+void RecoveryKeeper::forget(const frmPaint* document) {
+  const auto found = entries_.find(document);
+  if (found == entries_.end()) return;
+  if (session_ && session_->ok()) writer().remove(found->second.key, fileOfKey(found->second.key));
+  entries_.erase(found);
 }
 
 QString RecoveryKeeper::fileOf(const frmPaint& document) const {
   const auto found = entries_.find(&document);
-  if (found == entries_.end() || !session_ || !session_->ok()) return {};
-  return session_->folder() + QStringLiteral("/%1").arg(found->second.key) +
-         QLatin1String(kRecoveryFileSuffix);
+  return found == entries_.end() ? QString() : fileOfKey(found->second.key);
+}
+
+QString RecoveryKeeper::fileOfKey(int key) const {
+  if (!session_ || !session_->ok()) return {};
+  return session_->folder() + QStringLiteral("/%1").arg(key) + QLatin1String(kRecoveryFileSuffix);
 }
 
 bool RecoveryKeeper::haveFolder() {

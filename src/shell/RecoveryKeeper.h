@@ -58,6 +58,8 @@ class RecoveryKeeper : public QObject {
     std::unique_ptr<QTimer> timer;
   };
   Entry& entryOf(frmPaint& document);
+  void forget(const frmPaint* document);
+  QString fileOfKey(int key) const;
   void write(frmPaint& document);
   bool haveFolder();
   void reported(const QString& failure);

@@ -71,9 +71,9 @@ frmPaint::frmPaint(frmMain& main, QWidget* parent) : QWidget(parent), main_(main
   layoutPass();
 }
 
-frmPaint::~frmPaint() {
-  if (RecoveryKeeper* recovery = main_.recoveryKeeper()) recovery->documentClosed(*this);
-}
+// The recovery keeper hears of the window's end for itself: a window may go
+// while the main window is already half gone.
+frmPaint::~frmPaint() = default;
 
 void frmPaint::SetDirtyFalse() {
   model_.Dirty = false;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 
 #include "platform/DialogKeys.h"
@@ -17,7 +18,21 @@
 namespace pm {
 
 namespace {
+
 constexpr int kThumbnailSide = 64;
+
+// The thumbnail in a thin grey frame: a white picture on the white list
+// shows where it ends.
+QIcon framedThumbnail(const QImage& image) {
+  const QImage thumbnail = thumbnailOf(image, kThumbnailSide - 2);
+  QImage framed(thumbnail.width() + 2, thumbnail.height() + 2, QImage::Format_RGB32);
+  framed.fill(qRgb(160, 160, 160));
+  QPainter painter(&framed);
+  painter.drawImage(1, 1, thumbnail);
+  painter.end();
+  return QIcon(QPixmap::fromImage(framed));
+}
+
 }  // namespace
 
 frmRecover::frmRecover(frmMain& main, std::vector<std::unique_ptr<LeftSession>> sessions,
@@ -45,8 +60,7 @@ frmRecover::frmRecover(frmMain& main, std::vector<std::unique_ptr<LeftSession>> 
                              .arg(image.title, QString::number(image.image.width()),
                                   QString::number(image.image.height()),
                                   locale.toString(image.time.toLocalTime(), QLocale::ShortFormat));
-    auto* item = new QListWidgetItem(
-        QIcon(QPixmap::fromImage(thumbnailOf(image.image, kThumbnailSide))), text, List);
+    auto* item = new QListWidgetItem(framedThumbnail(image.image), text, List);
     item->setToolTip(image.path.isEmpty() ? image.title : image.path);
   }
 
