@@ -14,7 +14,7 @@ bash scripts/install-packages.sh cmake ninja-build qt6-base-dev clang libclang-r
 
 build_dir=${BUILD_DIR:-build-fuzz}
 targets=("$@")
-((${#targets[@]})) || targets=(picture_reader swatch_parser)
+((${#targets[@]})) || targets=(picture_reader swatch_parser recovery_reader)
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DPM_FUZZ=ON -DPM_BUILD_TESTS=OFF -DPM_BUILD_BENCH=OFF
 cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"

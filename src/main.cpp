@@ -32,5 +32,5 @@ int main(int argc, char** argv) {
   const pm::ProgramOptions options = pm::parseProgramOptions(QCoreApplication::arguments().mid(1));
   if (options.exits) return printAndExit(options);
   pm::applyInterfaceFont();
-  return pm::Main(options.pictures);
+  return pm::Main(options.pictures, options.recoveryDelayMs);
 }

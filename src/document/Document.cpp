@@ -8,6 +8,7 @@
 #include "document/UndoCopy.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
+#include "platform/Thumbnail.h"
 
 namespace pm {
 
@@ -15,23 +16,6 @@ namespace {
 
 // The History window shows each state this large at most.
 constexpr int kThumbnailSide = 48;
-
-// A small picture of the image, one image pixel for each of its pixels:
-// made in a pass over the thumbnail's pixels, never over the image's.
-QImage thumbnailOf(const QImage& image) {
-  if (image.isNull()) return {};
-  const int w = image.width(), h = image.height();
-  const double scale = std::min(1.0, static_cast<double>(kThumbnailSide) / std::max(w, h));
-  const int tw = std::max(1, roundToInt(w * scale)), th = std::max(1, roundToInt(h * scale));
-  QImage thumbnail(tw, th, QImage::Format_RGB32);
-  for (int y = 0; y < th; ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(
-        image.constScanLine(static_cast<int>((static_cast<qint64>(y) * h + h / 2) / th)));
-    auto* to = reinterpret_cast<QRgb*>(thumbnail.scanLine(y));
-    for (int x = 0; x < tw; ++x) to[x] = from[(static_cast<qint64>(x) * w + w / 2) / tw];
-  }
-  return thumbnail;
-}
 
 bool samePixels(const QImage& a, const QImage& b) { return a.cacheKey() == b.cacheKey() || a == b; }
 
@@ -180,16 +164,16 @@ qint64 selectionBytes(const std::optional<FloatingState>& now,
 
 }  // namespace
 
-void Document::beginHistory(const QString& name) {
+void Document::beginHistory(const QString& name, bool saved) {
   imageRecord_ = TileGrid();
   HistoryState state;
   state.name = name;
   state.image = captureImage();
   if (floating()) state.selection = floatingState();
-  state.thumbnail = thumbnailOf(Buffer.image());
+  state.thumbnail = thumbnailOf(Buffer.image(), kThumbnailSide);
   state.ownBytes = state.thumbnail.sizeInBytes() + selectionBytes(state.selection, std::nullopt) +
                    state.image.overheadApartFrom(nullptr);
-  history_.restart(std::move(state));
+  history_.restart(std::move(state), saved);
   cameFrom_ = -1;
   epoch_ = 0;
   Undo.epoch = -2;
@@ -213,7 +197,7 @@ bool Document::recordState(const QString& name, bool tookUndoCopy) {
   state.name = name;
   state.image = std::move(image);
   if (floating()) state.selection = floatingState();
-  state.thumbnail = thumbnailOf(Buffer.image());
+  state.thumbnail = thumbnailOf(Buffer.image(), kThumbnailSide);
   state.ownBytes = state.thumbnail.sizeInBytes() +
                    selectionBytes(state.selection, current.selection) +
                    state.image.overheadApartFrom(&current.image);
@@ -243,23 +227,25 @@ bool Document::restoreState(const HistoryState& state) {
   tileChanged_.assign(static_cast<std::size_t>(imageRecord_.columns()) * imageRecord_.rows(), 0);
   knownKey_ = Buffer.image().cacheKey();
 
-  if (state.selection) {
-    const FloatingState& f = *state.selection;
-    BufferSelected.setPicture(f.pixels);
-    BufferSelected.Move(f.left, f.top, f.pixels.width(), f.pixels.height());
-    SelectedBack.setPicture(f.under);
-    SelectedBack.Move(f.left, f.top, f.under.width(), f.under.height());
-    const double k = ZoomPercent / f.zoom;
-    showOutline(QRectF(f.outline.left() * k, f.outline.top() * k, f.outline.width() * k,
-                       f.outline.height() * k));
-    SelectionX = roundToInt(SelectArea.Left);
-    SelectionY = roundToInt(SelectArea.Top);
-  } else {
+  if (state.selection)
+    putFloating(*state.selection);
+  else
     hideOutline();
-  }
   if (resized && view_) view_->imageResized();
   if (view_ && !written.isEmpty()) view_->pixelsChanged(written);
   return true;
+}
+
+void Document::putFloating(const FloatingState& f) {
+  BufferSelected.setPicture(f.pixels);
+  BufferSelected.Move(f.left, f.top, f.pixels.width(), f.pixels.height());
+  SelectedBack.setPicture(f.under);
+  SelectedBack.Move(f.left, f.top, f.under.width(), f.under.height());
+  const double k = ZoomPercent / f.zoom;
+  showOutline(QRectF(f.outline.left() * k, f.outline.top() * k, f.outline.width() * k,
+                     f.outline.height() * k));
+  SelectionX = roundToInt(SelectArea.Left);
+  SelectionY = roundToInt(SelectArea.Top);
 }
 
 bool Document::goToState(int id) {

@@ -95,8 +95,10 @@ class Document {
   void setHistoryBudget(std::shared_ptr<HistoryBudget> budget) {
     history_.setBudget(std::move(budget));
   }
-  // Forgets any states and records the image as it is now as the first.
-  void beginHistory(const QString& name);
+  // Forgets any states and records the image as it is now as the first,
+  // which counts as the state last saved unless `saved` is false (an image
+  // brought back from a recovery file is on no disk yet).
+  void beginHistory(const QString& name, bool saved = true);
   // After a completed change: records a state named `name` when the pixels,
   // the size or the floating selection differ from the current state's.
   // `tookUndoCopy` is false for changes that take no undo copy: the copy
@@ -113,6 +115,10 @@ class Document {
   bool stepForward();
   // The document was saved as its current state.
   void markSaved();
+
+  // Floats a selection exactly as a state keeps it: its pixels, what lies
+  // under it, its place and its outline (scaled to the present zoom).
+  void putFloating(const FloatingState& selection);
 
   // Gives the image a new inner size; new area takes the back colour.
   // Returns false when the pixels could not be allocated.

@@ -84,12 +84,13 @@ void History::stamp(HistoryState& state) {
   if (!state.time.isValid()) state.time = QDateTime::currentDateTime();
 }
 
-void History::restart(HistoryState state) {
+void History::restart(HistoryState state, bool saved) {
   states_.clear();
   nextId_ = 1;
   state.parent = -1;
   stamp(state);
-  current_ = saved_ = state.id;
+  current_ = state.id;
+  saved_ = saved ? state.id : -1;
   states_.push_back(std::make_shared<const HistoryState>(std::move(state)));
   if (budget_) budget_->enforce();
 }

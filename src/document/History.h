@@ -101,8 +101,8 @@ class History {
   int nextId() const;
 
   // Forgets every state and starts again with `state` (the opening one, which
-  // counts as saved).
-  void restart(HistoryState state);
+  // counts as saved unless `saved` is false).
+  void restart(HistoryState state, bool saved = true);
   // Appends a state made from the current one and makes it current.
   void push(HistoryState state);
   void setCurrent(int id) { current_ = id; }

@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentColours.h"
+#include "shell/RecoveryKeeper.h"
 #include "shell/TextBox.h"
 #include "shell/TextSurfaces.h"
 #include "shell/frmMain.h"
@@ -83,6 +84,10 @@ void frmPaint::imageResized() {
   RealignZoom(-1, -1);
 }
 
-void frmPaint::historyChanged() { main_.historyChanged(this); }
+void frmPaint::historyChanged() {
+  main_.historyChanged(this);
+  // Every completed change records a state: the recovery file follows.
+  if (RecoveryKeeper* recovery = main_.recoveryKeeper()) recovery->documentChanged(*this);
+}
 
 }  // namespace pm

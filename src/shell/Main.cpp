@@ -6,12 +6,14 @@
 
 #include "platform/Dialogs.h"
 #include "shell/CommandLine.h"
+#include "shell/RecoveryKeeper.h"
+#include "shell/RecoveryOffer.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 
 namespace pm {
 
-int Main(const QStringList& pictures) {
+int Main(const QStringList& pictures, int recoveryDelayMs) {
   QtDialogs dialogs;
 
   auto* splash = new frmSplash();
@@ -23,10 +25,14 @@ int Main(const QStringList& pictures) {
 
   frmMain main(dialogs);
   main.Load(splash);
+  if (recoveryDelayMs >= 0) main.recoveryKeeper()->setDelay(recoveryDelayMs);
   main.show();
   // Once the event loop runs, so the main window is up before any picture or
   // message about one.
-  QTimer::singleShot(0, &main, [&main, pictures] { openPicturesNamed(main, pictures); });
+  QTimer::singleShot(0, &main, [&main, pictures] {
+    openPicturesNamed(main, pictures);
+    offerRecovery(main);
+  });
   return QApplication::exec();
 }
 

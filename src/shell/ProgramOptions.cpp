@@ -5,6 +5,8 @@ namespace pm {
 namespace {
 
 const QString kEndOfOptions = QStringLiteral("--");
+const QString kRecoveryDelay = QStringLiteral("--recovery-delay=");
+constexpr int kMaxRecoveryDelayMs = 60000;
 
 bool isHelp(const QString& a) { return a == QStringLiteral("--help") || a == QStringLiteral("-h"); }
 bool isVersion(const QString& a) {
@@ -19,6 +21,11 @@ QString helpText() {
       "\n"
       "  -h, --help     print this help and exit\n"
       "  -v, --version  print the version and exit\n"
+      "  --recovery-delay=MS\n"
+      "                 write an image with unsaved changes to the recovery folder\n"
+      "                 MS milliseconds after a change (0 to 60000; 3000 unless\n"
+      "                 given), to be offered back at the next start if the\n"
+      "                 program ends without saving it\n"
       "  --             the arguments after it are pictures, even one whose name\n"
       "                 starts with a dash\n");
 }
@@ -49,6 +56,18 @@ ProgramOptions parseProgramOptions(const QStringList& arguments) {
       options.pictures.append(a);
     } else if (a == kEndOfOptions) {
       optionsEnded = true;
+    } else if (a.startsWith(kRecoveryDelay)) {
+      bool ok = false;
+      const int ms = a.mid(kRecoveryDelay.size()).toInt(&ok);
+      if (!ok || ms < 0 || ms > kMaxRecoveryDelayMs)
+        return {{},
+                true,
+                2,
+                QStringLiteral("paint-morvane: \"%1\" needs a number of milliseconds from 0 to "
+                               "%2\n")
+                    .arg(a)
+                    .arg(kMaxRecoveryDelayMs)};
+      options.recoveryDelayMs = ms;
     } else {
       return {{},
               true,

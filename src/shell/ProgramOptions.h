@@ -13,6 +13,9 @@ struct ProgramOptions {
   bool exits = false;
   int exitCode = 0;
   QString text;  // for standard output when exitCode is 0, else for standard error
+  // --recovery-delay=MS: how long after a change an unsaved image is written
+  // for crash recovery (-1: the program's own delay).
+  int recoveryDelayMs = -1;
 };
 
 // Reads the arguments after the program's own name. Options come before

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "color/ColorPanel.h"
 #include "color/SwatchPanel.h"
@@ -27,6 +28,7 @@
 #include "shell/DialogFocus.h"
 #include "shell/DocumentFiles.h"
 #include "shell/PictureDrops.h"
+#include "shell/RecoveryKeeper.h"
 #include "shell/TextBox.h"
 #include "shell/frmAbout.h"
 #include "shell/frmNew.h"
@@ -55,7 +57,8 @@ QLabel* iconLabel(const QImage& image, QWidget* parent, int x, int y) {
 
 frmMain::frmMain(Dialogs& dialogs)
     : dialogs_(std::make_unique<FocusReturningDialogs>(dialogs, *this)),
-      historyBudget_(std::make_shared<HistoryBudget>()) {
+      historyBudget_(std::make_shared<HistoryBudget>()),
+      recovery_(std::make_unique<RecoveryKeeper>(*this)) {
   setWindowTitle(QStringLiteral("Paint - Morvane  "));
   setWindowIcon(programIcon());
   buildPanels();
@@ -67,6 +70,8 @@ frmMain::frmMain(Dialogs& dialogs)
 }
 
 frmMain::~frmMain() {
+  // The documents still open go after this, with the folder of their files.
+  recovery_.reset();
   // The workspace outlives this object's members while its windows close:
   // what it signals then reaches no one.
   if (mdiArea_) mdiArea_->disconnect(this);
@@ -138,6 +143,18 @@ void frmMain::buildPanels() {
   ProcessBar->setGeometry(0, -4, 1, 21);
   paintPanel(ProcessBar, SystemColour::ActiveTitleBar);
   ProcessBar->hide();
+  // Over the caption and the bar, which it hides while it shows.
+  StripMessage = new QLabel(ProcessBg);
+  StripMessage->setAutoFillBackground(true);
+  StripMessage->setTextFormat(Qt::PlainText);
+  StripMessage->setIndent(16);
+  StripMessage->hide();
+  stripMessageTimer_ = new QTimer(this);
+  stripMessageTimer_->setSingleShot(true);
+  connect(stripMessageTimer_, &QTimer::timeout, this, [this] {
+    StripMessage->hide();
+    if (ProcessBar->isHidden()) ProcessBg->hide();
+  });
   ProcessBg->hide();
 
   TopBar->installEventFilter(this);
@@ -186,10 +203,13 @@ frmPaint* frmMain::createDocument() {
   return document;
 }
 
-void frmMain::showDocument(frmPaint* document) {
+void frmMain::showDocument(frmPaint* document, bool recovered) {
   // The image as it opens is the first state of its history.
-  document->model().beginHistory(document->model().path().isEmpty() ? QStringLiteral("Nuevo")
-                                                                    : QStringLiteral("Abrir"));
+  if (recovered)
+    document->model().beginHistory(QStringLiteral("Recuperar"), false);
+  else
+    document->model().beginHistory(document->model().path().isEmpty() ? QStringLiteral("Nuevo")
+                                                                      : QStringLiteral("Abrir"));
   if (QWidget* frame = document->frameWindow()) {
     frame->adjustSize();
     // A picture the workspace cannot show whole at 100 % gets the whole
@@ -224,6 +244,7 @@ void frmMain::setCoordinates(const QString& position, const QString& area) {
 }
 
 void frmMain::showProgress() {
+  StripMessage->hide();
   ProcessBg->show();
   ProcessBar->resize(1, ProcessBar->height());
   ProcessBar->show();
@@ -233,7 +254,22 @@ void frmMain::advanceProgress(double fraction) {
   ProcessBar->resize(roundToInt(fraction * Process->width()), ProcessBar->height());
 }
 
-void frmMain::hideProgress() { ProcessBg->hide(); }
+void frmMain::hideProgress() {
+  ProcessBar->hide();
+  ProcessBg->hide();
+}
+
+void frmMain::showStripMessage(const QString& text) {
+  // Long enough to be read; a long command's bar takes the strip back.
+  constexpr int kShownMs = 15000;
+  StripMessage->setText(text);
+  StripMessage->setToolTip(text);
+  StripMessage->setGeometry(0, 0, ProcessBg->width(), ProcessBg->height());
+  StripMessage->show();
+  StripMessage->raise();
+  ProcessBg->show();
+  stripMessageTimer_->start(kShownMs);
+}
 
 void frmMain::beginModal() { setEnabled(false); }
 
@@ -266,8 +302,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     if (watched == TopBar) placeCoordsInfo();
     // The progress box always runs to the right edge of the strip.
-    if (watched == ProcessBg)
+    if (watched == ProcessBg) {
       Process->resize(std::max(0, ProcessBg->width() - Process->x()), Process->height());
+      StripMessage->resize(ProcessBg->width(), ProcessBg->height());
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

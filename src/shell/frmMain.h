@@ -17,6 +17,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 
 namespace pm {
 
@@ -37,6 +38,7 @@ class frmPaint;
 class frmSplash;
 class HistoryBudget;
 class HistoryWindow;
+class RecoveryKeeper;
 
 // The main window: menu bar, the four panels around the document workspace,
 // and the shared program state.
@@ -67,7 +69,9 @@ class frmMain : public QMainWindow, public PanelHost {
   QMdiArea* workspace() const { return mdiArea_; }
   // A new, empty document window in the workspace, not yet shown.
   frmPaint* createDocument();
-  void showDocument(frmPaint* document);
+  // Shows a document whose image is ready; its history starts there. A
+  // recovered image's first state is one never saved.
+  void showDocument(frmPaint* document, bool recovered = false);
 
   Colour foregroundColour() const override;
   Colour backgroundColour() const override;
@@ -80,6 +84,14 @@ class frmMain : public QMainWindow, public PanelHost {
   void showProgress();
   void advanceProgress(double fraction);
   void hideProgress();
+  // A sentence in the progress strip for a while, for what must not stop
+  // the user with a message box (src/shell/RecoveryKeeper.h).
+  void showStripMessage(const QString& text);
+  QLabel* StripMessage = nullptr;
+
+  // The recovery files of the documents with unsaved changes; null once the
+  // window has begun to go.
+  RecoveryKeeper* recoveryKeeper() const { return recovery_.get(); }
 
   // Modality: a blocking dialog disables the main window while it is open.
   // When it ends, the main window takes the keyboard focus back.
@@ -245,6 +257,8 @@ class frmMain : public QMainWindow, public PanelHost {
   QList<QAction*> windowListActions_;
   std::shared_ptr<HistoryBudget> historyBudget_;
   QPointer<HistoryWindow> historyWindow_;
+  QTimer* stripMessageTimer_ = nullptr;
+  std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 }  // namespace pm

@@ -13,6 +13,7 @@
 #include "platform/SystemColours.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentFiles.h"
+#include "shell/RecoveryKeeper.h"
 #include "shell/TextBox.h"
 #include "shell/TextSurfaces.h"
 #include "shell/frmMain.h"
@@ -70,7 +71,15 @@ frmPaint::frmPaint(frmMain& main, QWidget* parent) : QWidget(parent), main_(main
   layoutPass();
 }
 
+// The recovery keeper hears of the window's end for itself: a window may go
+// while the main window is already half gone.
 frmPaint::~frmPaint() = default;
+
+void frmPaint::SetDirtyFalse() {
+  model_.Dirty = false;
+  model_.markSaved();
+  if (RecoveryKeeper* recovery = main_.recoveryKeeper()) recovery->documentSaved(*this);
+}
 
 QSize frmPaint::sizeHint() const { return {kInitialWidth, kInitialHeight}; }
 
@@ -195,10 +204,13 @@ void frmPaint::resizeEvent(QResizeEvent*) { layoutPass(); }
 void frmPaint::showEvent(QShowEvent*) { layoutPass(); }
 
 void frmPaint::closeEvent(QCloseEvent* event) {
-  if (UnsavedChangesPrompt(*this))
-    event->accept();
-  else
+  if (!UnsavedChangesPrompt(*this)) {
     event->ignore();
+    return;
+  }
+  event->accept();
+  // Closed, whether saved or not: nothing of it is left to recover.
+  if (RecoveryKeeper* recovery = main_.recoveryKeeper()) recovery->documentClosed(*this);
 }
 
 }  // namespace pm

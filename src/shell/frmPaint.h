@@ -59,10 +59,8 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
 
   double GetZoomFactor() const { return model_.ZoomPercent; }
   // Saved: unchanged, and the current state is the one last saved.
-  void SetDirtyFalse() {
-    model_.Dirty = false;
-    model_.markSaved();
-  }
+  // Its recovery file goes.
+  void SetDirtyFalse();
   // Moves the view to fractions of the scroll ranges (a negative fraction
   // leaves that bar alone) and redraws.
   void RealignZoom(double fx, double fy);

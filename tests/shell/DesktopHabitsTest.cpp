@@ -175,6 +175,7 @@ TEST(ProgramOptions, HelpVersionPicturesAndMistakes) {
     int exitCode;
     const char* textStart;
     QStringList pictures;
+    int recoveryDelayMs = -1;
   };
   const Case cases[] = {
       {{QStringLiteral("a.bmp"), QStringLiteral("b.png")},
@@ -191,6 +192,14 @@ TEST(ProgramOptions, HelpVersionPicturesAndMistakes) {
        0,
        "",
        {QStringLiteral("--help"), QStringLiteral("-")}},
+      {{QStringLiteral("--recovery-delay=250"), QStringLiteral("a.bmp")},
+       false,
+       0,
+       "",
+       {QStringLiteral("a.bmp")},
+       250},
+      {{QStringLiteral("--recovery-delay=soon")}, true, 2, "paint-morvane: \"--recovery-delay", {}},
+      {{QStringLiteral("--recovery-delay=-1")}, true, 2, "paint-morvane: \"--recovery-delay", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -200,6 +209,7 @@ TEST(ProgramOptions, HelpVersionPicturesAndMistakes) {
     const QString start = QString::fromLatin1(c.textStart);
     EXPECT_EQ(options.text.left(start.size()), start);
     EXPECT_EQ(options.pictures, c.pictures);
+    EXPECT_EQ(options.recoveryDelayMs, c.recoveryDelayMs);
     EXPECT_EQ(asksForHelpOrVersion(c.arguments), c.exits && c.exitCode == 0);
   }
 }

@@ -1,0 +1,131 @@
+#include "shell/RecoveryKeeper.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "document/RecoveryFile.h"
+#include "document/RecoverySnapshot.h"
+#include "document/RecoveryWriter.h"
+#include "platform/RecoveryFolder.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+
+namespace pm {
+
+RecoveryKeeper::RecoveryKeeper(frmMain& main) : main_(main) {}
+
+RecoveryKeeper::~RecoveryKeeper() {
+  entries_.clear();
+  writer_.reset();
+  session_.reset();
+}
+
+RecoveryWriter& RecoveryKeeper::writer() {
+  if (!writer_)
+    writer_ = std::make_unique<RecoveryWriter>([this](int, const QString& failure) {
+      // Told on the writer's thread; shown on the window's.
+      QMetaObject::invokeMethod(
+          this, [this, failure] { reported(failure); }, Qt::QueuedConnection);
+    });
+  return *writer_;
+}
+
+RecoveryKeeper::Entry& RecoveryKeeper::entryOf(frmPaint& document) {
+  Entry& entry = entries_[&document];
+  if (!entry.timer) {
+    entry.key = nextKey_++;
+    entry.timer = std::make_unique<QTimer>();
+    entry.timer->setSingleShot(true);
+    QObject::connect(entry.timer.get(), &QTimer::timeout, this,
+                     [this, &document] { write(document); });
+    // A window that goes however it goes (closed, or with the main window)
+    // takes its file with it; only the pointer is used, as a name.
+    const frmPaint* gone = &document;
+    QObject::connect(&document, &QObject::destroyed, this, [this, gone] { forget(gone); });
+  }
+  return entry;
+}
+
+void RecoveryKeeper::documentChanged(frmPaint& document) {
+  Entry& entry = entryOf(document);
+  // A change made while a write is due is in that write: the delay runs
+  // from the first change not yet on the disk.
+  if (!entry.timer->isActive()) entry.timer->start(delayMs_);
+}
+
+void RecoveryKeeper::writeNow(frmPaint& document) {
+  entryOf(document).timer->stop();
+  write(document);
+}
+
+void RecoveryKeeper::documentSaved(frmPaint& document) {
+  const auto found = entries_.find(&document);
+  if (found == entries_.end()) return;
+  found->second.timer->stop();
+  if (session_ && session_->ok()) writer().remove(found->second.key, fileOfKey(found->second.key));
+}
+
+void RecoveryKeeper::documentClosed(frmPaint& document) { forget(&document); }
+
+void RecoveryKeeper::forget(const frmPaint* document) {
+  const auto found = entries_.find(document);
+  if (found == entries_.end()) return;
+  if (session_ && session_->ok()) writer().remove(found->second.key, fileOfKey(found->second.key));
+  entries_.erase(found);
+}
+
+QString RecoveryKeeper::fileOf(const frmPaint& document) const {
+  const auto found = entries_.find(&document);
+  return found == entries_.end() ? QString() : fileOfKey(found->second.key);
+}
+
+QString RecoveryKeeper::fileOfKey(int key) const {
+  if (!session_ || !session_->ok()) return {};
+  return session_->folder() + QStringLiteral("/%1").arg(key) + QLatin1String(kRecoveryFileSuffix);
+}
+
+bool RecoveryKeeper::haveFolder() {
+  if (session_ && session_->ok()) return true;
+  // A folder that could not be made may be writable by now.
+  session_ = std::make_unique<RecoverySession>(recoveryRoot());
+  if (session_->ok()) return true;
+  warn(session_->error());
+  return false;
+}
+
+void RecoveryKeeper::write(frmPaint& document) {
+  const Document& model = document.model();
+  if (model.history().empty()) return;
+  if (!model.Dirty) {
+    documentSaved(document);
+    return;
+  }
+  if (!haveFolder()) return;
+  writer().write(entryOf(document).key, takeRecoverySnapshot(model), fileOf(document));
+}
+
+void RecoveryKeeper::reported(const QString& failure) {
+  if (failure.isEmpty())
+    warned_ = false;
+  else
+    warn(failure);
+}
+
+void RecoveryKeeper::warn(const QString& failure) {
+  if (warned_) return;
+  warned_ = true;
+  main_.showStripMessage(
+      QStringLiteral("Unsaved changes cannot be kept for recovery. %1").arg(failure));
+}
+
+void RecoveryKeeper::settle() {
+  for (auto& [document, entry] : entries_)
+    if (entry.timer->isActive()) {
+      entry.timer->stop();
+      write(*const_cast<frmPaint*>(document));
+    }
+  if (writer_) writer_->waitUntilIdle();
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+}  // namespace pm

@@ -1,0 +1,98 @@
+#include "shell/RecoveryOffer.h"
+
+#include <algorithm>
+
+#include "document/RecoveryFile.h"
+#include "platform/Dialogs.h"
+#include "platform/RecoveryFolder.h"
+#include "shell/DocumentFiles.h"
+#include "shell/RecoveryKeeper.h"
+#include "shell/frmMain.h"
+#include "shell/frmPaint.h"
+#include "shell/frmRecover.h"
+
+namespace pm {
+
+namespace {
+
+void reportDamaged(frmMain& main, const QString& file, const QString& reason,
+                   const QString& movedTo) {
+  const QString fate = movedTo.isEmpty()
+                           ? QStringLiteral("It could not be kept aside and has been deleted.")
+                           : QStringLiteral("It has been moved to \"%1\".").arg(movedTo);
+  main.dialogs().messageBox(&main,
+                            QStringLiteral("The recovery file \"%1\" cannot be read.\n\n%2\n\n%3")
+                                .arg(file, reason, fate),
+                            MsgButtons::Ok, MsgIcon::Warning,
+                            QStringLiteral("Damaged recovery file"));
+}
+
+}  // namespace
+
+frmRecover* offerRecovery(frmMain& main) {
+  const QString root = recoveryRoot();
+  std::vector<std::unique_ptr<LeftSession>> sessions = takeLeftSessions(root);
+  std::vector<frmRecover::Found> found;
+  for (auto it = sessions.begin(); it != sessions.end();) {
+    bool any = false;
+    for (const QString& file : (*it)->files(QLatin1String(kRecoveryFileSuffix))) {
+      RecoveredImage image = readRecoveryFile(file, imageLimits());
+      if (image.ok()) {
+        found.push_back({file, std::move(image)});
+        any = true;
+      } else {
+        reportDamaged(main, file, image.error, moveAside(file, root));
+      }
+    }
+    // A program that ended with nothing unsaved leaves an empty folder.
+    if (any) {
+      ++it;
+    } else {
+      (*it)->remove();
+      it = sessions.erase(it);
+    }
+  }
+  if (found.empty()) return nullptr;
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.image.time < b.image.time; });
+  auto* dialog = new frmRecover(main, std::move(sessions), std::move(found));
+  main.beginModal();
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  return dialog;
+}
+
+frmPaint* openRecoveredDocument(frmMain& main, RecoveredImage image) {
+  const int width = image.image.width();
+  const int height = image.image.height();
+  frmPaint* document = main.createDocument();
+  Document& model = document->model();
+  model.Buffer.setPicture(image.image);
+  image.image = QImage();  // Buffer now holds the only reference to the pixels
+  if (model.Buffer.image().isNull() || !document->setImageSize(width, height)) {
+    if (QWidget* frame = document->frameWindow())
+      frame->close();
+    else
+      document->close();
+    main.dialogs().messageBox(
+        &main,
+        QStringLiteral("There is not enough memory to recover \"%1\" (%2 x %3 pixels).")
+            .arg(image.title)
+            .arg(width)
+            .arg(height),
+        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Recuperar imágenes"));
+    return nullptr;
+  }
+  model.Tag = image.title;
+  model.Buffer.Tag = image.path;
+  model.SaveType = image.saveType;
+  if (image.selection) model.putFloating(*image.selection);
+  model.Dirty = true;
+  document->updateCaption();
+  main.showDocument(document, true);
+  main.recoveryKeeper()->writeNow(*document);
+  return document;
+}
+
+}  // namespace pm
