@@ -39,6 +39,8 @@ bool makePrivateFolder(const QString& path) {
 // Deletes a folder's contents, then the lock, then the folder: until the
 // lock goes, any other program looking finds it held.
 void removeFolder(const QString& folder) {
+  // An empty path would name the working folder.
+  if (folder.isEmpty()) return;
   QDir dir(folder);
   for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
     if (entry.fileName() != kLockName) QFile::remove(entry.absoluteFilePath());
