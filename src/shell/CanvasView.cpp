@@ -1,16 +1,19 @@
 #include "shell/CanvasView.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "image/Resample.h"
 #include "image/ZoomSteps.h"
 #include "platform/CanvasRender.h"
+#include "platform/OverlayPixels.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
@@ -18,95 +21,7 @@
 
 namespace pm {
 
-namespace {
-
-// Inverts the listed canvas pixels that fall inside the rendered rectangle.
-// Each pixel appears once, so crossing outlines never cancel themselves out.
-void invertPoints(QImage& img, const QRect& innerRect, std::vector<QPoint>& points) {
-  std::sort(points.begin(), points.end(), [](const QPoint& a, const QPoint& b) {
-    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-  });
-  points.erase(std::unique(points.begin(), points.end()), points.end());
-  for (const QPoint& p : points) {
-    if (!innerRect.contains(p)) continue;
-    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(p.y() - innerRect.top()));
-    row[p.x() - innerRect.left()] ^= 0x00ffffff;
-  }
-}
-
-void rectangleOutline(const ShapeOverlay& o, const QRect& clip, std::vector<QPoint>& out) {
-  const int left = roundToInt(o.Left);
-  const int top = roundToInt(o.Top);
-  const int right = left + roundToInt(o.Width) - 1;
-  const int bottom = top + roundToInt(o.Height) - 1;
-  if (right < left || bottom < top) return;
-  const auto keep = [&](int x, int y) {
-    if (o.dotted && ((x + y) & 1)) return;
-    out.emplace_back(x, y);
-  };
-  const int x0 = std::max(left, clip.left()), x1 = std::min(right, clip.right());
-  for (int x = x0; x <= x1; ++x) {
-    keep(x, top);
-    if (bottom != top) keep(x, bottom);
-  }
-  const int y0 = std::max(top + 1, clip.top()), y1 = std::min(bottom - 1, clip.bottom());
-  for (int y = y0; y <= y1; ++y) {
-    keep(left, y);
-    if (right != left) keep(right, y);
-  }
-}
-
-// Only the columns and rows inside `clip` are walked, so an ellipse reaching
-// far beyond the canvas costs what shows of it.
-void ellipseOutline(const ShapeOverlay& o, const QRect& clip, std::vector<QPoint>& out) {
-  const double a = o.Width / 2, b = o.Height / 2;
-  if (a <= 0 || b <= 0) return;
-  const double cx = o.Left + a - 0.5, cy = o.Top + b - 0.5;
-  const auto keep = [&](int x, int y) {
-    if (o.dotted && ((x + y) & 1)) return;
-    out.emplace_back(x, y);
-  };
-  // Walking both the columns and the rows leaves no gaps on steep or flat arcs.
-  const int x1 = std::min(roundToInt(o.Left + o.Width) - 1, clip.right());
-  for (int x = std::max(roundToInt(o.Left), clip.left()); x <= x1; ++x) {
-    const double u = (x - cx) / (a - 0.5 > 0 ? a - 0.5 : a);
-    if (std::abs(u) > 1) continue;
-    const double dy = (b - 0.5) * std::sqrt(1 - u * u);
-    keep(x, roundToInt(cy - dy));
-    keep(x, roundToInt(cy + dy));
-  }
-  const int y1 = std::min(roundToInt(o.Top + o.Height) - 1, clip.bottom());
-  for (int y = std::max(roundToInt(o.Top), clip.top()); y <= y1; ++y) {
-    const double v = (y - cy) / (b - 0.5 > 0 ? b - 0.5 : b);
-    if (std::abs(v) > 1) continue;
-    const double dx = (a - 0.5) * std::sqrt(1 - v * v);
-    keep(roundToInt(cx - dx), y);
-    keep(roundToInt(cx + dx), y);
-  }
-}
-
-void lineOutline(const LineOverlay& l, std::vector<QPoint>& out) {
-  int x0 = roundToInt(l.X1), y0 = roundToInt(l.Y1);
-  const int x1 = roundToInt(l.X2), y1 = roundToInt(l.Y2);
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    out.emplace_back(x0, y0);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CanvasView::CanvasView(frmPaint& document, QWidget* parent) : QWidget(parent), document_(document) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -174,21 +89,19 @@ void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
 }
 
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
-  std::vector<QPoint> points;
+  uchar* const bits = img.bits();
+  const qsizetype line = img.bytesPerLine();
+  const auto invert = [&](int x, int y) {
+    reinterpret_cast<QRgb*>(bits + (y - innerRect.top()) * line)[x - innerRect.left()] ^=
+        0x00ffffff;
+  };
   for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea,
-                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle}) {
-    if (!o->Visible) continue;
-    if (o->kind == ShapeOverlay::Kind::Rectangle)
-      rectangleOutline(*o, innerRect, points);
-    else
-      ellipseOutline(*o, innerRect, points);
-    invertPoints(img, innerRect, points);
-    points.clear();
-  }
-  if (document_.overlays().FollowLine.Visible) {
-    lineOutline(document_.overlays().FollowLine, points);
-    invertPoints(img, innerRect, points);
-  }
+                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle})
+    if (o->Visible) shapeOutlinePixels(*o, innerRect, invert);
+  if (document_.overlays().FollowLine.Visible)
+    linePixels(document_.overlays().FollowLine, [&](int x, int y) {
+      if (innerRect.contains(x, y)) invert(x, y);
+    });
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
@@ -200,19 +113,72 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     p.setPen(QColor(toQRgb(systemColour(SystemColour::WindowText))));
     p.drawRect(0, 0, width() - 1, height() - 1);
   }
-  // A band's outline asks for its border only: paint just those strips, not
-  // the whole area they surround.
-  for (const QRect& rect : event->region()) {
-    const QRect area = rect & exposed & inner;
-    if (area.isEmpty()) continue;
-    if (paintBuffer_.width() < area.width() || paintBuffer_.height() < area.height()) {
-      paintBuffer_ = QImage(std::max(paintBuffer_.width(), area.width()),
-                            std::max(paintBuffer_.height(), area.height()), QImage::Format_RGB32);
-      if (paintBuffer_.isNull()) return;
-    }
-    renderInto(paintBuffer_, area.translated(-1, -1));
-    p.drawImage(area.topLeft(), paintBuffer_, QRect(QPoint(0, 0), area.size()));
+  // A band's outline asks for its border only: render just those strips,
+  // each into its place in one buffer over their bounds, so the overlays are
+  // walked once for all of them, and paint the strips alone.
+  const QRegion region = event->region() & (exposed & inner);
+  if (region.isEmpty()) return;
+  const QRect bounds = region.boundingRect();
+  if (paintBuffer_.width() < bounds.width() || paintBuffer_.height() < bounds.height()) {
+    paintBuffer_ = QImage(std::max(paintBuffer_.width(), bounds.width()),
+                          std::max(paintBuffer_.height(), bounds.height()), QImage::Format_RGB32);
+    if (paintBuffer_.isNull()) return;
   }
+  int num = 0, den = 0;
+  const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
+  const QImage& source = reduced ? reducedImage(num, den) : document_.model().Buffer.image();
+  const QRgb outside = toQRgb(document_.model().Buffer.BackColor());
+  const qsizetype rowBytes = paintBuffer_.bytesPerLine();
+  uchar* const origin = paintBuffer_.bits();
+  for (const QRect& rect : region) {
+    const QPoint at = rect.topLeft() - bounds.topLeft();
+    QImage part(origin + at.y() * rowBytes + at.x() * qsizetype{4}, rect.width(), rect.height(),
+                rowBytes, QImage::Format_RGB32);
+    renderCanvas(source, magnification(), rect.translated(-1, -1), part, outside);
+  }
+  invertOverlays(paintBuffer_, bounds.translated(-1, -1));
+  if (copyToBackingStore(p, region, bounds)) return;
+  for (const QRect& rect : region) {
+    p.setClipRect(rect);  // a rectangle copies rows straight across; a region goes pixel by pixel
+    p.drawImage(rect.topLeft(), paintBuffer_, rect.translated(-bounds.topLeft()));
+  }
+}
+
+bool CanvasView::copyToBackingStore(QPainter& p, const QRegion& region, const QRect& bounds) const {
+  // The painter of a paint event draws into the window's backing store.
+  // Where that is an image of the same 32-bit pixels, unscaled, the strips
+  // are copied into it row by row: the painter would split a tall narrow
+  // strip into pieces for its worker threads and cost more in handing them
+  // out than in copying. The region is the painter's own clip, so no pixel
+  // outside it is written.
+  QPaintEngine* engine = p.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* target = static_cast<QImage*>(device);
+  if (target->format() != QImage::Format_RGB32 &&
+      target->format() != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  const QTransform& toDevice = p.deviceTransform();
+  if (target->devicePixelRatio() != 1 || toDevice.type() > QTransform::TxTranslate) return false;
+  const QPoint offset(roundToInt(toDevice.dx()), roundToInt(toDevice.dy()));
+  if (toDevice.dx() != offset.x() || toDevice.dy() != offset.y()) return false;
+  if (!target->rect().contains(bounds.translated(offset))) return false;
+  const qsizetype fromLine = paintBuffer_.bytesPerLine(), toLine = target->bytesPerLine();
+  uchar* const to = target->bits();
+  const uchar* const from = paintBuffer_.constBits();
+  for (const QRect& rect : region) {
+    const QPoint in = rect.topLeft() - bounds.topLeft(), out = rect.topLeft() + offset;
+    const int width = rect.width();
+    for (int y = 0; y < rect.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(to + (out.y() + y) * toLine) + out.x();
+      const auto* source = reinterpret_cast<const QRgb*>(from + (in.y() + y) * fromLine) + in.x();
+      if (width <= 8)  // an outline's edge: a call would cost more than the copy
+        std::copy_n(source, width, row);
+      else
+        std::memcpy(row, source, static_cast<std::size_t>(width) * 4);
+    }
+  }
+  return true;
 }
 
 void CanvasView::focusInEvent(QFocusEvent*) { document_.canvasGotFocus(); }

@@ -5,6 +5,8 @@
 
 #include "overlay/CanvasOverlays.h"
 
+class QPainter;
+
 namespace pm {
 
 class frmPaint;
@@ -55,6 +57,10 @@ class CanvasView : public QWidget, public OverlayCanvas {
   // Renders into the top-left corner of img, which may be larger.
   void renderInto(QImage& img, const QRect& innerRect) const;
   void invertOverlays(QImage& img, const QRect& innerRect) const;
+  // Copies the region's rectangles of the paint buffer, which covers
+  // `bounds`, straight into the window's pixels; false where the painter
+  // must draw them.
+  bool copyToBackingStore(QPainter& p, const QRegion& region, const QRect& bounds) const;
   // Below 100 % the canvas shows a copy of the image reduced by area
   // averages. It is made whole when the level or the image size changes and
   // otherwise kept up to date from the rectangles the document reports
