@@ -113,64 +113,95 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     p.setPen(QColor(toQRgb(systemColour(SystemColour::WindowText))));
     p.drawRect(0, 0, width() - 1, height() - 1);
   }
+  const QRegion region = event->region() & (exposed & inner);
+  if (region.isEmpty()) return;
+  int num = 0, den = 0;
+  const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
+  const QImage& source = reduced ? reducedImage(num, den) : document_.model().Buffer.image();
+  const QRgb outside = toQRgb(document_.model().Buffer.BackColor());
+  const auto render = [&](QImage& into, const QRect& widgetRect) {
+    const QRect innerRect = widgetRect.translated(-1, -1);
+    renderCanvas(source, magnification(), innerRect, into, outside);
+    return innerRect;
+  };
+
+  // A large rectangle (a scroll, a moved selection) is rendered straight
+  // into the window's pixels where it can be, with its own share of the
+  // overlays: one pass over it, not a render and a copy.
+  const WindowPixels window = windowPixels(p);
+  QRegion strips;
+  for (const QRect& rect : region) {
+    if (!window.holds(rect) || rect.width() * qint64{rect.height()} < kStraightPixels) {
+      strips += rect;
+      continue;
+    }
+    const QPoint at = rect.topLeft() + window.offset;
+    QImage part(window.bits + at.y() * window.bytesPerLine + at.x() * qsizetype{4}, rect.width(),
+                rect.height(), window.bytesPerLine, QImage::Format_RGB32);
+    invertOverlays(part, render(part, rect));
+  }
+  if (strips.isEmpty()) return;
+
   // A band's outline asks for its border only: render just those strips,
   // each into its place in one buffer over their bounds, so the overlays are
   // walked once for all of them, and paint the strips alone.
-  const QRegion region = event->region() & (exposed & inner);
-  if (region.isEmpty()) return;
-  const QRect bounds = region.boundingRect();
+  const QRect bounds = strips.boundingRect();
   if (paintBuffer_.width() < bounds.width() || paintBuffer_.height() < bounds.height()) {
     paintBuffer_ = QImage(std::max(paintBuffer_.width(), bounds.width()),
                           std::max(paintBuffer_.height(), bounds.height()), QImage::Format_RGB32);
     if (paintBuffer_.isNull()) return;
   }
-  int num = 0, den = 0;
-  const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
-  const QImage& source = reduced ? reducedImage(num, den) : document_.model().Buffer.image();
-  const QRgb outside = toQRgb(document_.model().Buffer.BackColor());
   const qsizetype rowBytes = paintBuffer_.bytesPerLine();
   uchar* const origin = paintBuffer_.bits();
-  for (const QRect& rect : region) {
+  for (const QRect& rect : strips) {
     const QPoint at = rect.topLeft() - bounds.topLeft();
     QImage part(origin + at.y() * rowBytes + at.x() * qsizetype{4}, rect.width(), rect.height(),
                 rowBytes, QImage::Format_RGB32);
-    renderCanvas(source, magnification(), rect.translated(-1, -1), part, outside);
+    render(part, rect);
   }
   invertOverlays(paintBuffer_, bounds.translated(-1, -1));
-  if (copyToBackingStore(p, region, bounds)) return;
-  for (const QRect& rect : region) {
+  if (window.holds(bounds)) {
+    copyToWindow(window, strips, bounds);
+    return;
+  }
+  for (const QRect& rect : strips) {
     p.setClipRect(rect);  // a rectangle copies rows straight across; a region goes pixel by pixel
     p.drawImage(rect.topLeft(), paintBuffer_, rect.translated(-bounds.topLeft()));
   }
 }
 
-bool CanvasView::copyToBackingStore(QPainter& p, const QRegion& region, const QRect& bounds) const {
+CanvasView::WindowPixels CanvasView::windowPixels(QPainter& p) const {
   // The painter of a paint event draws into the window's backing store.
-  // Where that is an image of the same 32-bit pixels, unscaled, the strips
-  // are copied into it row by row: the painter would split a tall narrow
+  // Where that is an image of the same 32-bit pixels, unscaled, the canvas
+  // writes its pixels into it itself: the painter would split a tall narrow
   // strip into pieces for its worker threads and cost more in handing them
-  // out than in copying. The region is the painter's own clip, so no pixel
-  // outside it is written.
+  // out than in copying, and a large area would pass through memory twice.
+  // The paint event's region is the painter's own clip, and the canvas
+  // writes no pixel outside it.
   QPaintEngine* engine = p.paintEngine();
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image) return false;
+  if (!device || device->devType() != QInternal::Image) return {};
   auto* target = static_cast<QImage*>(device);
   if (target->format() != QImage::Format_RGB32 &&
       target->format() != QImage::Format_ARGB32_Premultiplied)
-    return false;
+    return {};
   const QTransform& toDevice = p.deviceTransform();
-  if (target->devicePixelRatio() != 1 || toDevice.type() > QTransform::TxTranslate) return false;
+  if (target->devicePixelRatio() != 1 || toDevice.type() > QTransform::TxTranslate) return {};
   const QPoint offset(roundToInt(toDevice.dx()), roundToInt(toDevice.dy()));
-  if (toDevice.dx() != offset.x() || toDevice.dy() != offset.y()) return false;
-  if (!target->rect().contains(bounds.translated(offset))) return false;
-  const qsizetype fromLine = paintBuffer_.bytesPerLine(), toLine = target->bytesPerLine();
-  uchar* const to = target->bits();
+  if (toDevice.dx() != offset.x() || toDevice.dy() != offset.y()) return {};
+  return {target->bits(), target->bytesPerLine(), offset, target->rect().translated(-offset)};
+}
+
+void CanvasView::copyToWindow(const WindowPixels& window, const QRegion& strips,
+                              const QRect& bounds) const {
+  const qsizetype fromLine = paintBuffer_.bytesPerLine();
   const uchar* const from = paintBuffer_.constBits();
-  for (const QRect& rect : region) {
-    const QPoint in = rect.topLeft() - bounds.topLeft(), out = rect.topLeft() + offset;
+  for (const QRect& rect : strips) {
+    const QPoint in = rect.topLeft() - bounds.topLeft(), out = rect.topLeft() + window.offset;
     const int width = rect.width();
     for (int y = 0; y < rect.height(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(to + (out.y() + y) * toLine) + out.x();
+      auto* row =
+          reinterpret_cast<QRgb*>(window.bits + (out.y() + y) * window.bytesPerLine) + out.x();
       const auto* source = reinterpret_cast<const QRgb*>(from + (in.y() + y) * fromLine) + in.x();
       if (width <= 8)  // an outline's edge: a call would cost more than the copy
         std::copy_n(source, width, row);
@@ -178,7 +209,6 @@ bool CanvasView::copyToBackingStore(QPainter& p, const QRegion& region, const QR
         std::memcpy(row, source, static_cast<std::size_t>(width) * 4);
     }
   }
-  return true;
 }
 
 void CanvasView::focusInEvent(QFocusEvent*) { document_.canvasGotFocus(); }
