@@ -48,11 +48,14 @@ void BM_CursorMove_2000x2000(benchmark::State& state) {
   const QPointF press(static_cast<int>(middle.x() / k) * k + 1,
                       static_cast<int>(middle.y() / k) * k + 1);
   window.mouse(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+  bench::PaintCounter counter(doc.PaintArea);
   int i = 0;
   for (auto _ : state) {
     ++i;
     window.mouse(QEvent::MouseMove, press + QPointF(i % 2 * step, 0), Qt::NoButton, Qt::LeftButton);
   }
+  state.counters["canvas_paints_per_move"] =
+      static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
   window.mouse(QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
   dropSelection(doc.model());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kSelectionBytes);

@@ -15,6 +15,8 @@
 
 namespace pm {
 
+struct UnderRoom;
+
 // Whoever shows a document: told which image pixels changed, so it repaints
 // only what shows them.
 class DocumentView {
@@ -54,6 +56,10 @@ class Document {
   // (Left, Top), and what the image shows at that place once it has gone.
   Surface BufferSelected{FrameKind::None};
   Surface SelectedBack{FrameKind::None};
+  // While the selection is dragged, SelectedBack's pixels are a window into
+  // this roomier store (src/document/FloatingSelection.cpp); a cache, not a
+  // part of the document's state.
+  std::shared_ptr<UnderRoom> underRoom;
   // The selection's outline in canvas pixels; it shows while a selection
   // floats, and only then.
   ShapeOverlay SelectArea;

@@ -3,6 +3,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "document/Document.h"
@@ -141,6 +142,93 @@ void shiftRecordUnder(QImage& record, const QImage& image, QPoint at, int dx, in
 
 }  // namespace
 
+// What lies under a dragged selection, kept in a store with room around it:
+// each pixel stays at one image place while the selection moves over it, and
+// SelectedBack's pixels are a window into the store at the selection's
+// place. A move then reads only the strips it newly covers, where shifting a
+// record of the selection's size along costs a pass over all of it.
+struct UnderRoom {
+  QImage store;
+  QPoint origin;  // the image place of the store's top-left pixel
+  QRect places() const { return {origin, store.size()}; }
+  uchar* at(QPoint place) {
+    const QPoint in = place - origin;
+    return store.bits() + in.y() * store.bytesPerLine() + in.x() * qsizetype{4};
+  }
+};
+
+namespace {
+
+// Pixels of room on each side of the selection: a drag moves a few pixels a
+// move, so the store is made afresh only every few dozen moves.
+constexpr int kRoom = 128;
+
+// The window of the room showing `rect` (image places); the window keeps the
+// room alive.
+QImage windowOf(const std::shared_ptr<UnderRoom>& room, const QRect& rect) {
+  auto* keep = new std::shared_ptr<UnderRoom>(room);
+  QImage window(
+      room->at(rect.topLeft()), rect.width(), rect.height(), room->store.bytesPerLine(),
+      QImage::Format_RGB32,
+      [](void* info) { delete static_cast<std::shared_ptr<UnderRoom>*>(info); }, keep);
+  if (window.isNull()) delete keep;
+  return window;
+}
+
+// Whether the record is the room's window at `rect` and held by SelectedBack
+// alone. A record also held elsewhere (a state of the history) must keep its
+// pixels, so the room is then not written again.
+bool isOwnWindow(const QImage& record, UnderRoom& room, const QRect& rect) {
+  return room.places().contains(rect) && record.isDetached() &&
+         record.bytesPerLine() == room.store.bytesPerLine() &&
+         record.constBits() == room.at(rect.topLeft());
+}
+
+// A room around `to` holding what the record holds of the place `from`;
+// null when no memory is to be had. Places outside the image, which no move
+// reads back, start as the background colour, so a record holds the same
+// pixels whichever way it came about.
+std::shared_ptr<UnderRoom> roomFor(const QImage& record, const QRect& from, const QRect& to,
+                                   const QRect& imageRect, QRgb background) {
+  auto room = std::make_shared<UnderRoom>();
+  room->store = allocatePixels(to.width() + 2 * kRoom, to.height() + 2 * kRoom);
+  if (room->store.isNull()) return nullptr;
+  room->origin = to.topLeft() - QPoint(kRoom, kRoom);
+  if (!imageRect.contains(room->places())) room->store.fill(background);
+  const QRect kept = from & room->places();
+  for (int y = kept.top(); y <= kept.bottom(); ++y)
+    std::memcpy(room->at({kept.left(), y}),
+                record.constScanLine(y - from.y()) + (kept.left() - from.x()) * qsizetype{4},
+                static_cast<std::size_t>(kept.width()) * 4);
+  return room;
+}
+
+// Moves the record of what lies under the selection from the place `from`
+// to `to` (the same size) by moving its window in the room, reading from
+// Buffer what the old place did not cover. False when no room is to be had.
+bool moveWindow(Document& document, const QRect& from, const QRect& to) {
+  QImage& record = document.SelectedBack.image();
+  std::shared_ptr<UnderRoom>& room = document.underRoom;
+  const QImage& image = document.Buffer.image();
+  if (!room || !isOwnWindow(record, *room, from) || !room->places().contains(to)) {
+    std::shared_ptr<UnderRoom> fresh =
+        roomFor(record, from, to, image.rect(), toQRgb(document.SelectedBack.BackColor()));
+    if (!fresh) return false;
+    room = std::move(fresh);
+  }
+  for (const QRect& covered : QRegion(to & image.rect()) - QRegion(from))
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+      std::memcpy(room->at({covered.left(), y}),
+                  image.constScanLine(y) + covered.left() * qsizetype{4},
+                  static_cast<std::size_t>(covered.width()) * 4);
+  QImage window = windowOf(room, to);
+  if (window.isNull()) return false;
+  record = std::move(window);
+  return true;
+}
+
+}  // namespace
+
 QRect moveSelection(Document& document, double left, double top) {
   const QRect from = selectionRect(document);
   placeSelection(document, left, top);
@@ -158,8 +246,9 @@ QRect moveSelection(Document& document, double left, double top) {
   for (const QRect& uncovered : QRegion(from & imageRect) - QRegion(to))
     BitBlt(document.Buffer, uncovered.x(), uncovered.y(), uncovered.width(), uncovered.height(),
            document.SelectedBack, uncovered.x() - from.x(), uncovered.y() - from.y());
-  shiftRecordUnder(record, document.Buffer.image(), to.topLeft(), to.x() - from.x(),
-                   to.y() - from.y());
+  if (!moveWindow(document, from, to))
+    shiftRecordUnder(record, document.Buffer.image(), to.topLeft(), to.x() - from.x(),
+                     to.y() - from.y());
   return (from | to) & imageRect;
 }
 

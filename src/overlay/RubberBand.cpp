@@ -5,6 +5,7 @@
 
 #include "overlay/CanvasOverlays.h"
 #include "platform/Overlay.h"
+#include "platform/OverlayPixels.h"
 #include "platform/Rounding.h"
 
 namespace pm {
@@ -99,27 +100,45 @@ QRegion ellipseOutlineRegion(const ShapeOverlay& o, const QRect& box, const QRec
   return region;
 }
 
+// The widget pixels of a rectangle's outline: its four one-pixel lines, the
+// dotted ones whole.
+QRegion rectangleLines(const ShapeOverlay& o) {
+  const OutlineBox b = outlineBox(o);
+  if (b.right < b.left || b.bottom < b.top) return {};
+  const int left = b.left + 1, top = b.top + 1, right = b.right + 1, bottom = b.bottom + 1;
+  QRegion lines;
+  lines += QRect(QPoint(left, top), QPoint(right, top));
+  lines += QRect(QPoint(left, bottom), QPoint(right, bottom));
+  lines += QRect(QPoint(left, top), QPoint(left, bottom));
+  lines += QRect(QPoint(right, top), QPoint(right, bottom));
+  return lines;
+}
+
 }  // namespace
 
 QRegion overlayRegion(const ShapeOverlay& o, const QRect& within) {
+  if (o.kind == ShapeOverlay::Kind::Rectangle) return rectangleLines(o) & within;
   // Widget pixels: the inner canvas starts one pixel in, past the frame; a
   // pixel of slack each way covers the rounding of the drawn outline.
   const int left = roundToInt(o.Left) + 1, top = roundToInt(o.Top) + 1;
   const int right = left + roundToInt(o.Width), bottom = top + roundToInt(o.Height);
   const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1);
-  if (o.kind == ShapeOverlay::Kind::Ellipse) return ellipseOutlineRegion(o, box, within);
-  QRegion border;
-  border += QRect(box.left(), box.top(), box.width(), 3);
-  border += QRect(box.left(), box.bottom() - 2, box.width(), 3);
-  border += QRect(box.left(), box.top(), 3, box.height());
-  border += QRect(box.right() - 2, box.top(), 3, box.height());
-  return border & within;
+  return ellipseOutlineRegion(o, box, within);
 }
 
 void repaintOverlay(OverlayCanvas& canvas, const ShapeOverlay& before, const ShapeOverlay& now) {
   const QRect rect = canvas.widgetRect();
-  QRegion dirty = before.Visible ? overlayRegion(before, rect) : QRegion();
-  if (now.Visible) dirty += overlayRegion(now, rect);
+  QRegion dirty;
+  if (before.kind == ShapeOverlay::Kind::Rectangle && now.kind == ShapeOverlay::Kind::Rectangle) {
+    // A pixel on both outlines keeps its dot, which goes by its place on the
+    // canvas: only the pixels the outline leaves and enters change.
+    const QRegion was = before.Visible ? rectangleLines(before) : QRegion();
+    const QRegion is = now.Visible ? rectangleLines(now) : QRegion();
+    dirty = was.xored(is) & rect;
+  } else {
+    if (before.Visible) dirty += overlayRegion(before, rect);
+    if (now.Visible) dirty += overlayRegion(now, rect);
+  }
   if (!dirty.isEmpty()) canvas.repaintCanvas(dirty);
 }
 

@@ -26,18 +26,37 @@ void expandRow(const QRgb* in, QRgb* out, int left, int x, int end) {
 
 void expandRowAnyZoom(const QRgb* in, QRgb* out, int z, int left, int x, int end) {
   switch (z) {
-    case 2: return expandRow<2>(in, out, left, x, end);
-    case 3: return expandRow<3>(in, out, left, x, end);
-    case 4: return expandRow<4>(in, out, left, x, end);
-    case 5: return expandRow<5>(in, out, left, x, end);
-    case 6: return expandRow<6>(in, out, left, x, end);
-    case 7: return expandRow<7>(in, out, left, x, end);
-    case 8: return expandRow<8>(in, out, left, x, end);
-    case 9: return expandRow<9>(in, out, left, x, end);
-    case 10: return expandRow<10>(in, out, left, x, end);
+    case 2:
+      return expandRow<2>(in, out, left, x, end);
+    case 3:
+      return expandRow<3>(in, out, left, x, end);
+    case 4:
+      return expandRow<4>(in, out, left, x, end);
+    case 5:
+      return expandRow<5>(in, out, left, x, end);
+    case 6:
+      return expandRow<6>(in, out, left, x, end);
+    case 7:
+      return expandRow<7>(in, out, left, x, end);
+    case 8:
+      return expandRow<8>(in, out, left, x, end);
+    case 9:
+      return expandRow<9>(in, out, left, x, end);
+    case 10:
+      return expandRow<10>(in, out, left, x, end);
     default:
       for (; x < end; ++x) out[x] = in[(left + x) / z];
   }
+}
+
+// A row's pixels; a few are copied in place, where a library call would cost
+// more than the copy.
+void copyPixels(QRgb* to, const QRgb* from, int count) {
+  if (count <= 8) {
+    for (int i = 0; i < count; ++i) to[i] = from[i];
+    return;
+  }
+  std::memcpy(to, from, static_cast<size_t>(count) * sizeof(QRgb));
 }
 
 }  // namespace
@@ -57,10 +76,16 @@ void renderCanvas(const QImage& image, int magnification, const QRect& canvasRec
   const int firstX = static_cast<int>(std::clamp<long long>(-left, 0, w));
   const int endX = static_cast<int>(std::clamp<long long>(imageRight - left, firstX, w));
 
+  // Rows by address rather than by scanLine(), which checks for sharing on
+  // every call: a narrow strip (a band's edge) is mostly such calls.
+  uchar* const dstBits = dst.bits();
+  const qsizetype dstLine = dst.bytesPerLine();
+  const uchar* const imageBits = image.constBits();
+  const qsizetype imageLine = image.bytesPerLine();
   int previousSourceRow = -1;
   QRgb* previousRow = nullptr;
   for (int y = 0; y < h; ++y) {
-    QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
+    QRgb* out = reinterpret_cast<QRgb*>(dstBits + y * dstLine);
     const long long canvasY = static_cast<long long>(top) + y;
     const int sourceRow = canvasY < 0 ? -1 : static_cast<int>(canvasY / z);
     if (sourceRow < 0 || sourceRow >= imageH || imageW == 0) {
@@ -69,16 +94,14 @@ void renderCanvas(const QImage& image, int magnification, const QRect& canvasRec
       continue;
     }
     if (sourceRow == previousSourceRow) {
-      std::memcpy(out, previousRow, static_cast<size_t>(w) * sizeof(QRgb));
+      copyPixels(out, previousRow, w);
       continue;
     }
     std::fill(out, out + firstX, outside);
     std::fill(out + endX, out + w, outside);
-    const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(sourceRow));
+    const QRgb* in = reinterpret_cast<const QRgb*>(imageBits + sourceRow * imageLine);
     if (z == 1) {
-      if (endX > firstX)
-        std::memcpy(out + firstX, in + left + firstX,
-                    static_cast<size_t>(endX - firstX) * sizeof(QRgb));
+      if (endX > firstX) copyPixels(out + firstX, in + left + firstX, endX - firstX);
     } else {
       expandRowAnyZoom(in, out, z, left, firstX, endX);
     }

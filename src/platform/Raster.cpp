@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Spans.h"
+#include "platform/StreamedCopy.h"
 
 namespace pm {
 
@@ -59,6 +60,14 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   auto copyRow = [&](long long i) {
     std::memmove(dbits + (dy + i) * dbpl + dx * 4, sbits + (sy0 + i) * sbpl + sx0 * 4, bytes);
   };
+  if (&dst != &src && bytes * static_cast<size_t>(ch) >= kStreamedCopyBytes) {
+    // A large block (a floating selection composed as it moves) goes past
+    // the caches.
+    for (long long i = 0; i < ch; ++i)
+      copyStreamed(dbits + (dy + i) * dbpl + dx * 4, sbits + (sy0 + i) * sbpl + sx0 * 4, bytes);
+    streamedCopiesDone();
+    return;
+  }
   if (&dst == &src && dy > sy0) {
     for (long long i = ch - 1; i >= 0; --i) copyRow(i);
   } else {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pm {
 
@@ -10,6 +13,15 @@ namespace pm {
 // never changes from round-to-nearest-even.
 inline double roundHalfEven(double v) { return std::nearbyint(v); }
 
-inline int roundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+// The same rounding into an int. Outlines and pointer positions round several
+// numbers a pixel; where the processor converts by the rounding mode in one
+// instruction that saves a library call each.
+inline int roundToInt(double v) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+  return static_cast<int>(std::nearbyint(v));
+#endif
+}
 
 }  // namespace pm

@@ -1,16 +1,19 @@
 #include "shell/CanvasView.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "image/Resample.h"
 #include "image/ZoomSteps.h"
 #include "platform/CanvasRender.h"
+#include "platform/OverlayPixels.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
@@ -18,95 +21,7 @@
 
 namespace pm {
 
-namespace {
-
-// Inverts the listed canvas pixels that fall inside the rendered rectangle.
-// Each pixel appears once, so crossing outlines never cancel themselves out.
-void invertPoints(QImage& img, const QRect& innerRect, std::vector<QPoint>& points) {
-  std::sort(points.begin(), points.end(), [](const QPoint& a, const QPoint& b) {
-    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-  });
-  points.erase(std::unique(points.begin(), points.end()), points.end());
-  for (const QPoint& p : points) {
-    if (!innerRect.contains(p)) continue;
-    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(p.y() - innerRect.top()));
-    row[p.x() - innerRect.left()] ^= 0x00ffffff;
-  }
-}
-
-void rectangleOutline(const ShapeOverlay& o, const QRect& clip, std::vector<QPoint>& out) {
-  const int left = roundToInt(o.Left);
-  const int top = roundToInt(o.Top);
-  const int right = left + roundToInt(o.Width) - 1;
-  const int bottom = top + roundToInt(o.Height) - 1;
-  if (right < left || bottom < top) return;
-  const auto keep = [&](int x, int y) {
-    if (o.dotted && ((x + y) & 1)) return;
-    out.emplace_back(x, y);
-  };
-  const int x0 = std::max(left, clip.left()), x1 = std::min(right, clip.right());
-  for (int x = x0; x <= x1; ++x) {
-    keep(x, top);
-    if (bottom != top) keep(x, bottom);
-  }
-  const int y0 = std::max(top + 1, clip.top()), y1 = std::min(bottom - 1, clip.bottom());
-  for (int y = y0; y <= y1; ++y) {
-    keep(left, y);
-    if (right != left) keep(right, y);
-  }
-}
-
-// Only the columns and rows inside `clip` are walked, so an ellipse reaching
-// far beyond the canvas costs what shows of it.
-void ellipseOutline(const ShapeOverlay& o, const QRect& clip, std::vector<QPoint>& out) {
-  const double a = o.Width / 2, b = o.Height / 2;
-  if (a <= 0 || b <= 0) return;
-  const double cx = o.Left + a - 0.5, cy = o.Top + b - 0.5;
-  const auto keep = [&](int x, int y) {
-    if (o.dotted && ((x + y) & 1)) return;
-    out.emplace_back(x, y);
-  };
-  // Walking both the columns and the rows leaves no gaps on steep or flat arcs.
-  const int x1 = std::min(roundToInt(o.Left + o.Width) - 1, clip.right());
-  for (int x = std::max(roundToInt(o.Left), clip.left()); x <= x1; ++x) {
-    const double u = (x - cx) / (a - 0.5 > 0 ? a - 0.5 : a);
-    if (std::abs(u) > 1) continue;
-    const double dy = (b - 0.5) * std::sqrt(1 - u * u);
-    keep(x, roundToInt(cy - dy));
-    keep(x, roundToInt(cy + dy));
-  }
-  const int y1 = std::min(roundToInt(o.Top + o.Height) - 1, clip.bottom());
-  for (int y = std::max(roundToInt(o.Top), clip.top()); y <= y1; ++y) {
-    const double v = (y - cy) / (b - 0.5 > 0 ? b - 0.5 : b);
-    if (std::abs(v) > 1) continue;
-    const double dx = (a - 0.5) * std::sqrt(1 - v * v);
-    keep(roundToInt(cx - dx), y);
-    keep(roundToInt(cx + dx), y);
-  }
-}
-
-void lineOutline(const LineOverlay& l, std::vector<QPoint>& out) {
-  int x0 = roundToInt(l.X1), y0 = roundToInt(l.Y1);
-  const int x1 = roundToInt(l.X2), y1 = roundToInt(l.Y2);
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    out.emplace_back(x0, y0);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CanvasView::CanvasView(frmPaint& document, QWidget* parent) : QWidget(parent), document_(document) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -174,21 +89,19 @@ void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
 }
 
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
-  std::vector<QPoint> points;
+  uchar* const bits = img.bits();
+  const qsizetype line = img.bytesPerLine();
+  const auto invert = [&](int x, int y) {
+    reinterpret_cast<QRgb*>(bits + (y - innerRect.top()) * line)[x - innerRect.left()] ^=
+        0x00ffffff;
+  };
   for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea,
-                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle}) {
-    if (!o->Visible) continue;
-    if (o->kind == ShapeOverlay::Kind::Rectangle)
-      rectangleOutline(*o, innerRect, points);
-    else
-      ellipseOutline(*o, innerRect, points);
-    invertPoints(img, innerRect, points);
-    points.clear();
-  }
-  if (document_.overlays().FollowLine.Visible) {
-    lineOutline(document_.overlays().FollowLine, points);
-    invertPoints(img, innerRect, points);
-  }
+                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle})
+    if (o->Visible) shapeOutlinePixels(*o, innerRect, invert);
+  if (document_.overlays().FollowLine.Visible)
+    linePixels(document_.overlays().FollowLine, [&](int x, int y) {
+      if (innerRect.contains(x, y)) invert(x, y);
+    });
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
@@ -200,18 +113,101 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     p.setPen(QColor(toQRgb(systemColour(SystemColour::WindowText))));
     p.drawRect(0, 0, width() - 1, height() - 1);
   }
-  // A band's outline asks for its border only: paint just those strips, not
-  // the whole area they surround.
-  for (const QRect& rect : event->region()) {
-    const QRect area = rect & exposed & inner;
-    if (area.isEmpty()) continue;
-    if (paintBuffer_.width() < area.width() || paintBuffer_.height() < area.height()) {
-      paintBuffer_ = QImage(std::max(paintBuffer_.width(), area.width()),
-                            std::max(paintBuffer_.height(), area.height()), QImage::Format_RGB32);
-      if (paintBuffer_.isNull()) return;
+  const QRegion region = event->region() & (exposed & inner);
+  if (region.isEmpty()) return;
+  int num = 0, den = 0;
+  const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
+  const QImage& source = reduced ? reducedImage(num, den) : document_.model().Buffer.image();
+  const QRgb outside = toQRgb(document_.model().Buffer.BackColor());
+  const auto render = [&](QImage& into, const QRect& widgetRect) {
+    const QRect innerRect = widgetRect.translated(-1, -1);
+    renderCanvas(source, magnification(), innerRect, into, outside);
+    return innerRect;
+  };
+
+  // A large rectangle (a scroll, a moved selection) is rendered straight
+  // into the window's pixels where it can be, with its own share of the
+  // overlays: one pass over it, not a render and a copy.
+  const WindowPixels window = windowPixels(p);
+  QRegion strips;
+  for (const QRect& rect : region) {
+    if (!window.holds(rect) || rect.width() * qint64{rect.height()} < kStraightPixels) {
+      strips += rect;
+      continue;
     }
-    renderInto(paintBuffer_, area.translated(-1, -1));
-    p.drawImage(area.topLeft(), paintBuffer_, QRect(QPoint(0, 0), area.size()));
+    const QPoint at = rect.topLeft() + window.offset;
+    QImage part(window.bits + at.y() * window.bytesPerLine + at.x() * qsizetype{4}, rect.width(),
+                rect.height(), window.bytesPerLine, QImage::Format_RGB32);
+    invertOverlays(part, render(part, rect));
+  }
+  if (strips.isEmpty()) return;
+
+  // A band's outline asks for its border only: render just those strips,
+  // each into its place in one buffer over their bounds, so the overlays are
+  // walked once for all of them, and paint the strips alone.
+  const QRect bounds = strips.boundingRect();
+  if (paintBuffer_.width() < bounds.width() || paintBuffer_.height() < bounds.height()) {
+    paintBuffer_ = QImage(std::max(paintBuffer_.width(), bounds.width()),
+                          std::max(paintBuffer_.height(), bounds.height()), QImage::Format_RGB32);
+    if (paintBuffer_.isNull()) return;
+  }
+  const qsizetype rowBytes = paintBuffer_.bytesPerLine();
+  uchar* const origin = paintBuffer_.bits();
+  for (const QRect& rect : strips) {
+    const QPoint at = rect.topLeft() - bounds.topLeft();
+    QImage part(origin + at.y() * rowBytes + at.x() * qsizetype{4}, rect.width(), rect.height(),
+                rowBytes, QImage::Format_RGB32);
+    render(part, rect);
+  }
+  invertOverlays(paintBuffer_, bounds.translated(-1, -1));
+  if (window.holds(bounds)) {
+    copyToWindow(window, strips, bounds);
+    return;
+  }
+  for (const QRect& rect : strips) {
+    p.setClipRect(rect);  // a rectangle copies rows straight across; a region goes pixel by pixel
+    p.drawImage(rect.topLeft(), paintBuffer_, rect.translated(-bounds.topLeft()));
+  }
+}
+
+CanvasView::WindowPixels CanvasView::windowPixels(QPainter& p) const {
+  // The painter of a paint event draws into the window's backing store.
+  // Where that is an image of the same 32-bit pixels, unscaled, the canvas
+  // writes its pixels into it itself: the painter would split a tall narrow
+  // strip into pieces for its worker threads and cost more in handing them
+  // out than in copying, and a large area would pass through memory twice.
+  // The paint event's region is the painter's own clip, and the canvas
+  // writes no pixel outside it.
+  QPaintEngine* engine = p.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return {};
+  auto* target = static_cast<QImage*>(device);
+  if (target->format() != QImage::Format_RGB32 &&
+      target->format() != QImage::Format_ARGB32_Premultiplied)
+    return {};
+  const QTransform& toDevice = p.deviceTransform();
+  if (target->devicePixelRatio() != 1 || toDevice.type() > QTransform::TxTranslate) return {};
+  const QPoint offset(roundToInt(toDevice.dx()), roundToInt(toDevice.dy()));
+  if (toDevice.dx() != offset.x() || toDevice.dy() != offset.y()) return {};
+  return {target->bits(), target->bytesPerLine(), offset, target->rect().translated(-offset)};
+}
+
+void CanvasView::copyToWindow(const WindowPixels& window, const QRegion& strips,
+                              const QRect& bounds) const {
+  const qsizetype fromLine = paintBuffer_.bytesPerLine();
+  const uchar* const from = paintBuffer_.constBits();
+  for (const QRect& rect : strips) {
+    const QPoint in = rect.topLeft() - bounds.topLeft(), out = rect.topLeft() + window.offset;
+    const int width = rect.width();
+    for (int y = 0; y < rect.height(); ++y) {
+      auto* row =
+          reinterpret_cast<QRgb*>(window.bits + (out.y() + y) * window.bytesPerLine) + out.x();
+      const auto* source = reinterpret_cast<const QRgb*>(from + (in.y() + y) * fromLine) + in.x();
+      if (width <= 8)  // an outline's edge: a call would cost more than the copy
+        std::copy_n(source, width, row);
+      else
+        std::memcpy(row, source, static_cast<std::size_t>(width) * 4);
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include "overlay/CanvasOverlays.h"
 
+class QPainter;
+
 namespace pm {
 
 class frmPaint;
@@ -55,6 +57,22 @@ class CanvasView : public QWidget, public OverlayCanvas {
   // Renders into the top-left corner of img, which may be larger.
   void renderInto(QImage& img, const QRect& innerRect) const;
   void invertOverlays(QImage& img, const QRect& innerRect) const;
+  // The window's own pixels that a paint event's painter draws into, where
+  // the canvas may write them itself (bits is null where it may not).
+  struct WindowPixels {
+    uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    QPoint offset;  // of the canvas's widget pixels in them
+    QRect area;     // all of them, in the canvas's widget pixels
+    bool holds(const QRect& widgetPixels) const { return bits && area.contains(widgetPixels); }
+  };
+  WindowPixels windowPixels(QPainter& p) const;
+  // Copies the strips of the paint buffer, which covers `bounds`, into the
+  // window's pixels.
+  void copyToWindow(const WindowPixels& window, const QRegion& strips, const QRect& bounds) const;
+  // A rectangle of at least this many pixels is rendered straight into the
+  // window's pixels; smaller ones share the paint buffer.
+  static constexpr qint64 kStraightPixels = 64 * 1024;
   // Below 100 % the canvas shows a copy of the image reduced by area
   // averages. It is made whole when the level or the image size changes and
   // otherwise kept up to date from the rectangles the document reports

@@ -5,6 +5,10 @@
 #include <QRgb>
 #include <algorithm>
 #include <array>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/Rounding.h"
 #include "tools/BrushDabs.h"
@@ -22,11 +26,44 @@ inline int roundChannel(double v) {
   return static_cast<int>((v + kShift) - kShift);
 }
 
+// The step of one channel k towards the channel f over `steps` steps.
+inline double channelStep(int f, int k, int steps) {
+  return f != k ? static_cast<double>(f - k) / steps : 0.0;
+}
+
+// The channel `pos` steps back from f towards k, held to 0..255 and rounded.
+inline int stepBack(int f, double step, int pos) {
+  return roundChannel(std::clamp(f - pos * step, 0.0, 255.0));
+}
+
 // One channel k moved towards the channel f: the fraction pos / steps of the
 // way from f back to k, in real numbers, held to 0..255 and rounded.
 int towardsChannel(int f, int k, int steps, int pos) {
-  const double step = f != k ? static_cast<double>(f - k) / steps : 0.0;
-  return roundChannel(std::clamp(f - pos * step, 0.0, 255.0));
+  return stepBack(f, channelStep(f, k, steps), pos);
+}
+
+// A ring's table of stepBack(f, step[k], pos) for every channel value k,
+// two values at a time where the processor has the instructions for it:
+// the same operations on the same doubles, so the same results.
+void fillTable(int f, const double* step, int pos, uchar* result) {
+#ifdef __SSE2__
+  const __m128d from = _mm_set1_pd(f), back = _mm_set1_pd(pos);
+  const __m128d low = _mm_setzero_pd(), high = _mm_set1_pd(255.0);
+  const __m128d shift = _mm_set1_pd(6755399441055744.0);
+  for (int k = 0; k < 256; k += 4) {
+    const auto channels = [&](int at) {
+      const __m128d v = _mm_sub_pd(from, _mm_mul_pd(back, _mm_loadu_pd(step + at)));
+      const __m128d held = _mm_min_pd(_mm_max_pd(v, low), high);
+      return _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(held, shift), shift));
+    };
+    const __m128i four = _mm_unpacklo_epi64(channels(k), channels(k + 2));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(four, four), _mm_setzero_si128());
+    const int packed = _mm_cvtsi128_si32(bytes);
+    std::memcpy(result + k, &packed, 4);
+  }
+#else
+  for (int k = 0; k < 256; ++k) result[k] = static_cast<uchar>(stepBack(f, step[k], pos));
+#endif
 }
 
 // The blend of one dab, ring by ring. A ring with enough pixels looks each
@@ -34,7 +71,7 @@ int towardsChannel(int f, int k, int steps, int pos) {
 // white target shares one table among the three channels.
 class RingBlend {
  public:
-  RingBlend(Colour towards, int steps) : steps_(steps) {
+  RingBlend(Colour towards, int steps) {
     target_ = {redOf(towards), greenOf(towards), blueOf(towards)};
     for (int c = 0; c < 3; ++c) {
       table_[c] = c;
@@ -44,6 +81,11 @@ class RingBlend {
           break;
         }
     }
+    // Each channel value's step is the same in every ring: worked out once
+    // a dab, so a ring's table or pixel costs no division.
+    for (int c = 0; c < 3; ++c)
+      if (table_[c] == c)
+        for (int k = 0; k < 256; ++k) steps_[c][k] = channelStep(target_[c], k, steps);
   }
 
   // The ring about to be laid: its pixels keep pos / steps of their colour.
@@ -54,8 +96,7 @@ class RingBlend {
     lookUp_ = 3 * pixels > 256 * tables;
     if (!lookUp_) return;
     for (int c = 0; c < 3; ++c)
-      if (table_[c] == c)
-        for (int k = 0; k < 256; ++k) results_[c][k] = static_cast<uchar>(channel(c, k));
+      if (table_[c] == c) fillTable(target_[c], steps_[c].data(), pos, results_[c].data());
   }
 
   void apply(QRgb* from, QRgb* to) const {
@@ -74,10 +115,10 @@ class RingBlend {
   }
 
  private:
-  int channel(int c, int k) const { return towardsChannel(target_[c], k, steps_, pos_); }
+  int channel(int c, int k) const { return stepBack(target_[c], steps_[table_[c]][k], pos_); }
 
-  int steps_;
   std::array<int, 3> target_{};
+  std::array<std::array<double, 256>, 3> steps_{};
   std::array<int, 3> table_{};  // which channel's table each channel shares
   int pos_ = 0;
   bool lookUp_ = false;

@@ -112,5 +112,35 @@ TEST(RoundBrushDabs, AgreeToTheBitWithTheLongWay) {
     }
 }
 
+// The blends look each channel up in tables filled several values at a time;
+// random colours and pressures on large dabs reach every ring's table.
+TEST(RoundBrushDabs, LargeDabsOfRandomColoursAgreeToTheBitWithTheLongWay) {
+  QRandomGenerator random(25);
+  for (const int size : {50, 100}) {
+    for (int i = 0; i < 3; ++i) {
+      const int rings = roundToInt(size / 2.0);
+      const double pressure = random.bounded(1001) / 10.0;
+      const Colour paint =
+          RGB(random.bounded(256), random.bounded(256), i == 2 ? 0 : random.bounded(256));
+      const QPoint c(random.bounded(-20, 230), random.bounded(-20, 230));
+      SCOPED_TRACE(testing::Message() << "size " << size << ", pressure " << pressure << ", colour "
+                                      << paint << " at " << c.x() << ", " << c.y());
+      Surface fast = noise(210, 210, random.generate()), slow = fast;
+      AirbrushDab(fast.image(), c.x(), c.y(), size, rings, pressure, paint);
+      longWay(slow, c.x(), c.y(), size, rings,
+              blendVisit(paint, roundToInt((11 - pressure / 10) * rings),
+                         [&](int r) { return roundToInt((10 - pressure / 10) * rings + r); }));
+      EXPECT_EQ(fast.image(), slow.image()) << "airbrush";
+      const bool darken = i == 1;
+      fast = noise(210, 210, random.generate()), slow = fast;
+      BrightenBrush(fast.image(), c.x(), c.y(), size, rings, pressure, darken);
+      longWay(slow, c.x(), c.y(), size, rings,
+              blendVisit(darken ? kBlack : kWhite, roundToInt((101 - pressure) * rings),
+                         [&](int r) { return roundToInt(r + (100 - pressure) * rings); }));
+      EXPECT_EQ(fast.image(), slow.image()) << (darken ? "darken" : "brighten");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pm::test

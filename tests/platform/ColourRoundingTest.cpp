@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "platform/Colour.h"
 #include "platform/Rounding.h"
@@ -25,6 +26,19 @@ TEST(Rounding, HalvesGoToEven) {
   // -0.5 rounds to a negative zero, which is still the integer 0.
   EXPECT_TRUE(std::signbit(roundHalfEven(-0.5)));
   EXPECT_EQ(roundToInt(-0.5), 0);
+}
+
+// The int rounding takes the processor's conversion where there is one; it
+// must agree with the rounding rule everywhere an int holds the result.
+TEST(Rounding, TheIntRoundingAgreesWithTheRuleOnRandomValues) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> wide(-2.1e9, 2.1e9), narrow(-70000, 70000);
+  std::uniform_int_distribution<int> halves(-200000, 200000);
+  for (int i = 0; i < 100000; ++i) {
+    for (const double v : {wide(random), narrow(random), halves(random) / 2.0}) {
+      ASSERT_EQ(roundToInt(v), static_cast<int>(roundHalfEven(v))) << v;
+    }
+  }
 }
 
 struct ChannelCase {
