@@ -22,9 +22,11 @@ constexpr int kToWidth = 6000, kToHeight = 4000;
 constexpr std::size_t kResultBytes = std::size_t{kToWidth} * kToHeight * 4;
 constexpr std::size_t kHalvedBytes = std::size_t{kFromWidth} * kFromHeight * 4;
 
-// A 3000 x 2000 photograph in the document at 100 %, its canvas to match.
+// A photograph in the document at 100 % as if just opened (its history
+// starting there), its canvas to match.
 void showPhoto(frmPaint& doc, const QImage& photo) {
   doc.model().Buffer.setPicture(photo);
+  doc.model().beginHistory(QStringLiteral("Abrir"));
   doc.PaintArea->setOuterSize(photo.width() + 2, photo.height() + 2);
   doc.layoutPass();
   QApplication::processEvents();
