@@ -61,6 +61,7 @@ class TextBox : public QPlainTextEdit {
   // their pixels: the box keeps its text without the caret as an image and
   // redraws in it only the glyphs a change moves, adds or removes.
   QImage shown_;
+  QSize shownSize_;             // the viewport's size when shown_ was last brought up to date
   QRegion stale_;               // parts of shown_ that no longer match the text
   std::vector<Placed> placed_;  // the glyphs shown_ holds, sorted
   std::vector<QRawFont> fonts_;

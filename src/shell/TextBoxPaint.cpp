@@ -86,16 +86,22 @@ std::vector<TextBox::Placed> TextBox::placeGlyphs(const QRect& within) {
 
 void TextBox::bringUpToDate(const QRegion& needed) {
   const QRect whole = viewport()->rect();
-  if (shown_.size() != whole.size()) {
+  if (whole.size() != shownSize_) {
     // The text keeps its place when the box grows or shrinks: only what the
-    // new size uncovers is drawn.
-    QImage resized(whole.size(), QImage::Format_RGB32);
-    QPainter copy(&resized);
-    copy.setCompositionMode(QPainter::CompositionMode_Source);
-    copy.drawImage(0, 0, shown_);
-    copy.end();
-    stale_ = (stale_ | (QRegion(whole) - QRegion(shown_.rect()))) & whole;
-    shown_ = std::move(resized);
+    // new size uncovers is drawn. The box changes size with nearly every key,
+    // so the image only ever grows, with room to spare.
+    if (shown_.width() < whole.width() || shown_.height() < whole.height()) {
+      QImage larger(std::max(shown_.width(), whole.width() + whole.width() / 4),
+                    std::max(shown_.height(), whole.height() + whole.height() / 4),
+                    QImage::Format_RGB32);
+      QPainter copy(&larger);
+      copy.setCompositionMode(QPainter::CompositionMode_Source);
+      copy.drawImage(0, 0, shown_);
+      copy.end();
+      shown_ = std::move(larger);
+    }
+    stale_ = (stale_ | (QRegion(whole) - QRegion(QRect(QPoint(0, 0), shownSize_)))) & whole;
+    shownSize_ = whole.size();
   }
   const QColor ink = palette().color(QPalette::Text);
   const QColor paper = palette().color(QPalette::Base);
