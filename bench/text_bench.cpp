@@ -13,12 +13,13 @@
 // document: each key goes through the window and the box, which is measured,
 // resized and repainted before the next key. The box holds three lines of
 // forty characters; the keys alternate between a letter and Backspace at the
-// end of the last line, so the text stays the same length.
+// end of the last line (out of view at 1000 %) or at its start (in view, the
+// whole line moving), so the text stays the same length.
 namespace {
 
 using pm::bench::canvasWindow;
 
-pm::TextBox& openTextBox(int zoom) {
+pm::TextBox& openTextBox(int zoom, QTextCursor::MoveOperation caret = QTextCursor::End) {
   const auto& window = canvasWindow();
   window.showMiddleAt(zoom);
   window.main->SelectTool(pm::kTextTool);
@@ -29,6 +30,7 @@ pm::TextBox& openTextBox(int zoom) {
   const QString line(40, QLatin1Char('x'));
   box.setText(line + QStringLiteral("\r\n") + line + QStringLiteral("\r\n") + line);
   box.moveCursor(QTextCursor::End);
+  box.moveCursor(caret);
   QApplication::processEvents();
   return box;
 }
@@ -56,7 +58,8 @@ void BM_TypeIntoTextBox(benchmark::State& state) {
   const auto& window = canvasWindow();
   if (!pm::bench::hasImage(window, state)) return;
   const int zoom = static_cast<int>(state.range(0));
-  pm::TextBox& box = openTextBox(zoom);
+  const bool lineStart = state.range(1) != 0;
+  pm::TextBox& box = openTextBox(zoom, lineStart ? QTextCursor::StartOfLine : QTextCursor::End);
   const std::size_t bytes = boxBytes(zoom);
   pm::bench::PaintCounter painted(box.viewport());
   bool letter = true;
@@ -73,6 +76,7 @@ void BM_TypeIntoTextBox(benchmark::State& state) {
   box.clear();
   box.hide();
 }
-BENCHMARK(BM_TypeIntoTextBox)->Arg(100)->Arg(1000);
+// Second argument: 0 types at the end of the last line, 1 at its start.
+BENCHMARK(BM_TypeIntoTextBox)->Args({100, 0})->Args({1000, 0})->Args({100, 1})->Args({1000, 1});
 
 }  // namespace

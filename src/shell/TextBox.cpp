@@ -25,6 +25,9 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setViewportMargins(0, 0, 0, 0);
   document()->setDocumentMargin(0);
   setContentsMargins(0, 0, 0, 0);
+  // The box paints every pixel of its viewport itself.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QString TextBox::text() const {
