@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <utility>
 
 #include "platform/Dialogs.h"
 #include "shell/RecentPictures.h"
@@ -29,16 +30,25 @@ void reportUnreadable(frmMain& main, const QString& path, const QString& reason)
       MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
 }
 
-void discardUnshown(frmPaint* document) {
-  if (QWidget* frame = document->frameWindow())
-    frame->close();
-  else
-    document->close();
-}
-
 }  // namespace
 
 PictureLimits imageLimits() { return {frmNew::kMaxSide, frmNew::kMaxPixels}; }
+
+frmPaint* documentHolding(frmMain& main, QImage picture) {
+  const int width = picture.width();
+  const int height = picture.height();
+  frmPaint* document = main.createDocument();
+  document->model().Buffer.setPicture(picture);
+  picture = QImage();  // Buffer now holds the only reference to the pixels
+  if (document->model().Buffer.image().isNull() || !document->setImageSize(width, height)) {
+    if (QWidget* frame = document->frameWindow())
+      frame->close();
+    else
+      document->close();
+    return nullptr;
+  }
+  return document;
+}
 
 frmPaint* openPictureDocument(frmMain& main, const QString& path) {
   PictureRead read;
@@ -52,11 +62,8 @@ frmPaint* openPictureDocument(frmMain& main, const QString& path) {
   }
   const int width = read.picture.width();
   const int height = read.picture.height();
-  frmPaint* document = main.createDocument();
-  document->model().Buffer.setPicture(read.picture);
-  read.picture = QImage();  // Buffer now holds the only reference to the pixels
-  if (document->model().Buffer.image().isNull() || !document->setImageSize(width, height)) {
-    discardUnshown(document);
+  frmPaint* document = documentHolding(main, std::move(read.picture));
+  if (!document) {
     reportUnreadable(main, path,
                      QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
                          .arg(width)

@@ -15,6 +15,11 @@ class frmPaint;
 // Opened pictures obey the same limits as new images.
 PictureLimits imageLimits();
 
+// A new document window, not shown yet, holding `picture` at its size (the
+// document keeps the only reference to the pixels); null, and the window
+// gone again, when the image's store cannot be had.
+frmPaint* documentHolding(frmMain& main, QImage picture);
+
 // Reads the picture file into a new document window at zoom 100, titled with
 // the path, and shows it. A file that cannot be read is reported (naming the
 // file and the reason) and leaves no window behind; then the result is null.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
@@ -60,14 +61,8 @@ void openDroppedImage(frmMain& main, const QMimeData& data) {
   }
   const int width = read.picture.width();
   const int height = read.picture.height();
-  frmPaint* document = main.createDocument();
-  document->model().Buffer.setPicture(read.picture);
-  read.picture = QImage();
-  if (document->model().Buffer.image().isNull() || !document->setImageSize(width, height)) {
-    if (QWidget* frame = document->frameWindow())
-      frame->close();
-    else
-      document->close();
+  frmPaint* document = documentHolding(main, std::move(read.picture));
+  if (!document) {
     main.dialogs().messageBox(
         &main,
         QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")

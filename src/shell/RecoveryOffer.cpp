@@ -1,6 +1,7 @@
 #include "shell/RecoveryOffer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/RecoveryFile.h"
 #include "platform/Dialogs.h"
@@ -66,15 +67,8 @@ frmRecover* offerRecovery(frmMain& main) {
 frmPaint* openRecoveredDocument(frmMain& main, RecoveredImage image) {
   const int width = image.image.width();
   const int height = image.image.height();
-  frmPaint* document = main.createDocument();
-  Document& model = document->model();
-  model.Buffer.setPicture(image.image);
-  image.image = QImage();  // Buffer now holds the only reference to the pixels
-  if (model.Buffer.image().isNull() || !document->setImageSize(width, height)) {
-    if (QWidget* frame = document->frameWindow())
-      frame->close();
-    else
-      document->close();
+  frmPaint* document = documentHolding(main, std::move(image.image));
+  if (!document) {
     main.dialogs().messageBox(
         &main,
         QStringLiteral("There is not enough memory to recover \"%1\" (%2 x %3 pixels).")
@@ -84,6 +78,7 @@ frmPaint* openRecoveredDocument(frmMain& main, RecoveredImage image) {
         MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Recuperar imágenes"));
     return nullptr;
   }
+  Document& model = document->model();
   model.Tag = image.title;
   model.Buffer.Tag = image.path;
   model.SaveType = image.saveType;
