@@ -49,8 +49,8 @@ void expandRowAnyZoom(const QRgb* in, QRgb* out, int z, int left, int x, int end
   }
 }
 
-// A row's pixels; a few are copied in place, where a library call would cost
-// more than the copy.
+}  // namespace
+
 void copyPixels(QRgb* to, const QRgb* from, int count) {
   if (count <= 8) {
     for (int i = 0; i < count; ++i) to[i] = from[i];
@@ -58,8 +58,6 @@ void copyPixels(QRgb* to, const QRgb* from, int count) {
   }
   std::memcpy(to, from, static_cast<size_t>(count) * sizeof(QRgb));
 }
-
-}  // namespace
 
 void renderCanvas(const QImage& image, int magnification, const QRect& canvasRect, QImage& dst,
                   QRgb outside) {

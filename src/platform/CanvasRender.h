@@ -13,4 +13,8 @@ namespace pm {
 void renderCanvas(const QImage& image, int magnification, const QRect& canvasRect, QImage& dst,
                   QRgb outside = 0xffffffff);
 
+// Copies a row's pixels; a few (an outline's edge) are copied in place,
+// where a library call would cost more than the copy.
+void copyPixels(QRgb* to, const QRgb* from, int count);
+
 }  // namespace pm

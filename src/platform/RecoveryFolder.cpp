@@ -52,7 +52,7 @@ void removeFolder(const QString& folder) {
 
 QString recoveryRoot() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  // The base directory specification asks for an absolute path.
+  // A relative state folder is ignored, as the desktop conventions ask.
   if (state.isEmpty() || QDir::isRelativePath(state))
     state = QDir::homePath() + QStringLiteral("/.local/state");
   return state + QStringLiteral("/paint-morvane/recovery");

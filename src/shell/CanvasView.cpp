@@ -6,9 +6,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "image/Resample.h"
 #include "image/ZoomSteps.h"
@@ -20,8 +17,6 @@
 #include "shell/frmPaint.h"
 
 namespace pm {
-
-namespace {}  // namespace
 
 CanvasView::CanvasView(frmPaint& document, QWidget* parent) : QWidget(parent), document_(document) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -80,11 +75,15 @@ QImage CanvasView::render(const QRect& innerRect) const {
   return img;
 }
 
-void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
+void CanvasView::renderPixels(QImage& img, const QRect& innerRect) const {
   int num = 0, den = 0;
   const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
   renderCanvas(reduced ? reducedImage(num, den) : document_.model().Buffer.image(), magnification(),
                innerRect, img, toQRgb(document_.model().Buffer.BackColor()));
+}
+
+void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
+  renderPixels(img, innerRect);
   invertOverlays(img, innerRect);
 }
 
@@ -115,16 +114,6 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   }
   const QRegion region = event->region() & (exposed & inner);
   if (region.isEmpty()) return;
-  int num = 0, den = 0;
-  const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
-  const QImage& source = reduced ? reducedImage(num, den) : document_.model().Buffer.image();
-  const QRgb outside = toQRgb(document_.model().Buffer.BackColor());
-  const auto render = [&](QImage& into, const QRect& widgetRect) {
-    const QRect innerRect = widgetRect.translated(-1, -1);
-    renderCanvas(source, magnification(), innerRect, into, outside);
-    return innerRect;
-  };
-
   // A large rectangle (a scroll, a moved selection) is rendered straight
   // into the window's pixels where it can be, with its own share of the
   // overlays: one pass over it, not a render and a copy.
@@ -138,7 +127,7 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     const QPoint at = rect.topLeft() + window.offset;
     QImage part(window.bits + at.y() * window.bytesPerLine + at.x() * qsizetype{4}, rect.width(),
                 rect.height(), window.bytesPerLine, QImage::Format_RGB32);
-    invertOverlays(part, render(part, rect));
+    renderInto(part, rect.translated(-1, -1));
   }
   if (strips.isEmpty()) return;
 
@@ -157,7 +146,7 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     const QPoint at = rect.topLeft() - bounds.topLeft();
     QImage part(origin + at.y() * rowBytes + at.x() * qsizetype{4}, rect.width(), rect.height(),
                 rowBytes, QImage::Format_RGB32);
-    render(part, rect);
+    renderPixels(part, rect.translated(-1, -1));
   }
   invertOverlays(paintBuffer_, bounds.translated(-1, -1));
   if (window.holds(bounds)) {
@@ -203,10 +192,7 @@ void CanvasView::copyToWindow(const WindowPixels& window, const QRegion& strips,
       auto* row =
           reinterpret_cast<QRgb*>(window.bits + (out.y() + y) * window.bytesPerLine) + out.x();
       const auto* source = reinterpret_cast<const QRgb*>(from + (in.y() + y) * fromLine) + in.x();
-      if (width <= 8)  // an outline's edge: a call would cost more than the copy
-        std::copy_n(source, width, row);
-      else
-        std::memcpy(row, source, static_cast<std::size_t>(width) * 4);
+      copyPixels(row, source, width);
     }
   }
 }

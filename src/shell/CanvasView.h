@@ -54,7 +54,9 @@ class CanvasView : public QWidget, public OverlayCanvas {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  // Renders into the top-left corner of img, which may be larger.
+  // Renders into the top-left corner of img, which may be larger: the
+  // image's pixels alone, or with the overlays inverted over them.
+  void renderPixels(QImage& img, const QRect& innerRect) const;
   void renderInto(QImage& img, const QRect& innerRect) const;
   void invertOverlays(QImage& img, const QRect& innerRect) const;
   // The window's own pixels that a paint event's painter draws into, where
