@@ -7,6 +7,7 @@
 #include "BenchSupport.h"
 #include "platform/Dialogs.h"
 #include "shell/CanvasView.h"
+#include "shell/RecoveryKeeper.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -16,12 +17,18 @@ namespace {
 
 constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 constexpr int kImageWidth = 6000, kImageHeight = 4000;
+constexpr int kLongerThanAnyRunMs = 600000;
 
 CanvasWindow makeCanvasWindow() {
   // The window lives until the benchmark program ends, like the application.
   ensureApplication();
   static QtDialogs dialogs;
   auto* main = new frmMain(dialogs);
+  // The recovery writer compresses a changed image for a second or two on
+  // the other core a few seconds after a change; its own benchmarks time it.
+  // Here it waits longer than any run lasts, so that every case is timed on
+  // a machine doing nothing else.
+  main->recoveryKeeper()->setDelay(kLongerThanAnyRunMs);
   main->Load();
   main->resize(kScreenWidth, kScreenHeight);
   main->show();

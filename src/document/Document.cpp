@@ -95,39 +95,97 @@ void Document::markChanged(const QRect& imagePixels) {
     }
 }
 
+void Document::listChangedTiles(qint64 key) {
+  const int count = imageRecord_.columns() * imageRecord_.rows();
+  auto list = [this](int i) {
+    if (tileChanged_[i]) return;
+    tileChanged_[i] = 1;
+    changedTiles_.push_back(i);
+  };
+  if (key != knownKey_) {
+    // Pixels were written without a word to the document (a test that
+    // paints straight into Buffer): every tile is looked at.
+    for (int i = 0; i < count; ++i) list(i);
+  }
+#ifndef NDEBUG
+  else {
+    const QImage& image = Buffer.image();
+    for (int i = 0; i < count; ++i) {
+      if (tileChanged_[i]) continue;
+      const int c = i % imageRecord_.columns(), r = i / imageRecord_.columns();
+      if (!imageRecord_.tile(c, r)->shownIn(image, imageRecord_.tileRect(c, r).topLeft())) {
+        qWarning() << "Document: pixels changed outside the area reported, tile" << c << r;
+        list(i);
+      }
+    }
+  }
+#endif
+  knownKey_ = key;
+}
+
+void Document::forgetChangedTiles() {
+  changedTiles_.clear();
+  tileChanged_.assign(static_cast<std::size_t>(imageRecord_.columns()) * imageRecord_.rows(), 0);
+  knownKey_ = Buffer.image().cacheKey();
+}
+
 TileGrid Document::captureImage() {
+  // A record still being made reads the image: it is finished before
+  // anyone writes there again.
+  imageRecord_.wait();
   const QImage& image = Buffer.image();
-  const qint64 key = image.cacheKey();
   if (imageRecord_.size() != image.size()) {
     imageRecord_ = TileGrid::of(image, history_.meter());
   } else if (!imageRecord_.isNull()) {
-    const int count = imageRecord_.columns() * imageRecord_.rows();
-    if (key != knownKey_) {
-      // Pixels were written without a word to the document (a test that
-      // paints straight into Buffer): every tile is looked at.
-      changedTiles_.resize(count);
-      for (int i = 0; i < count; ++i) changedTiles_[i] = i;
-    }
-#ifndef NDEBUG
-    else {
-      for (int i = 0; i < count; ++i) {
-        if (tileChanged_[i]) continue;
-        const int c = i % imageRecord_.columns(), r = i / imageRecord_.columns();
-        if (!imageRecord_.tile(c, r)->shownIn(image, imageRecord_.tileRect(c, r).topLeft())) {
-          qWarning() << "Document: pixels changed outside the area reported, tile" << c << r;
-          changedTiles_.push_back(i);
-        }
-      }
-    }
-#endif
+    listChangedTiles(image.cacheKey());
     if (!changedTiles_.empty())
       imageRecord_ = imageRecord_.updated(image, changedTiles_, history_.meter());
   }
-  changedTiles_.clear();
-  tileChanged_.assign(static_cast<std::size_t>(imageRecord_.columns()) * imageRecord_.rows(), 0);
-  knownKey_ = key;
+  forgetChangedTiles();
   return imageRecord_;
 }
+
+std::optional<TileGrid> Document::captureImageLater(const TileGrid& current) {
+  imageRecord_.wait();
+  const QImage& image = Buffer.image();
+  const std::shared_ptr<TileMeter>& meter = history_.meter();
+  const auto tilesOf = [](QSize size) {
+    return qint64{(size.width() + kTileSize - 1) / kTileSize} *
+           ((size.height() + kTileSize - 1) / kTileSize);
+  };
+  if (image.isNull() || imageRecord_.isNull()) return std::nullopt;
+  if (imageRecord_.size() != image.size()) {
+    // Another size than the current state's always counts as a change.
+    if (tilesOf(image.size()) < kTilesCopiedLater || current.size() == image.size())
+      return std::nullopt;
+    imageRecord_ = TileGrid::later(image.size(), [image = QImage(image), meter] {
+      return TileGrid::of(image, meter);
+    });
+  } else {
+    // The record must be the current state itself, so that the tiles the
+    // copy shares are those a copy made here would share with the state.
+    if (current.size() != image.size()) return std::nullopt;
+    for (int r = 0; r < current.rows(); ++r)
+      if (!imageRecord_.sharesRow(current, r)) return std::nullopt;
+    listChangedTiles(image.cacheKey());
+    if (static_cast<qint64>(changedTiles_.size()) < kTilesCopiedLater) return std::nullopt;
+    // Recorded only if a pixel changed: the first tile that differs settles
+    // it, and when none does the plain capture below finds so too.
+    const auto differs = [&](int i) {
+      const int c = i % imageRecord_.columns(), r = i / imageRecord_.columns();
+      return !imageRecord_.tile(c, r)->shownIn(image, imageRecord_.tileRect(c, r).topLeft());
+    };
+    if (std::none_of(changedTiles_.begin(), changedTiles_.end(), differs)) return std::nullopt;
+    imageRecord_ = TileGrid::later(
+        image.size(), [base = imageRecord_, image = QImage(image), tiles = changedTiles_, meter] {
+          return base.updated(image, tiles, meter);
+        });
+  }
+  forgetChangedTiles();
+  return imageRecord_;
+}
+
+void Document::waitForRecord() const { imageRecord_.wait(); }
 
 FloatingState Document::floatingState() const {
   FloatingState f;
@@ -186,11 +244,16 @@ bool Document::recordState(const QString& name, bool tookUndoCopy) {
     return false;
   }
   const HistoryState& current = *history_.current();
-  TileGrid image = captureImage();
+  TileGrid image;
   bool imageChanged = true;
-  if (image.size() == current.image.size()) {
-    imageChanged = image.shareEqualTiles(current.image);
-    imageRecord_ = image;
+  if (std::optional<TileGrid> later = captureImageLater(current.image)) {
+    image = std::move(*later);
+  } else {
+    image = captureImage();
+    if (image.size() == current.image.size()) {
+      imageChanged = image.shareEqualTiles(current.image);
+      imageRecord_ = image;
+    }
   }
   if (!imageChanged && !selectionDiffers(current, imageChanged)) return false;
   HistoryState state;
@@ -223,9 +286,7 @@ bool Document::restoreState(const HistoryState& state) {
     written = Buffer.image().rect();
   }
   imageRecord_ = state.image;
-  changedTiles_.clear();
-  tileChanged_.assign(static_cast<std::size_t>(imageRecord_.columns()) * imageRecord_.rows(), 0);
-  knownKey_ = Buffer.image().cacheKey();
+  forgetChangedTiles();
 
   if (state.selection)
     putFloating(*state.selection);

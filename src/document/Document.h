@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,13 @@ class Document {
   // then no longer belongs to the last change. Returns whether a state was
   // recorded.
   bool recordState(const QString& name, bool tookUndoCopy = true);
+  // A change that copies at least this many tiles (16 MiB of pixels) into
+  // its state has them copied on another thread: the user sees the change
+  // at once, and the first look at the state's tiles, or the next write to
+  // the image, waits for the copy.
+  static constexpr qint64 kTilesCopiedLater = 1024;
+  // Waits until the tiles of the last state recorded are copied.
+  void waitForRecord() const;
   // Goes to a state: takes the undo copy of what is there now, then puts
   // back the image (size included) and the floating selection exactly as
   // the state has them. Changed unless that is the state last saved.
@@ -148,6 +156,13 @@ class Document {
   // The image as tiles: the record of the image with the tiles changed since
   // copied in, so that every tile not changed is shared.
   TileGrid captureImage();
+  // The same for a large change that surely changed the image, its tiles
+  // copied on another thread; nothing (and nothing done) for any other.
+  std::optional<TileGrid> captureImageLater(const TileGrid& current);
+  // Adds the tiles written without a word (the image's cache key is not
+  // `key`) to those changed since the last capture.
+  void listChangedTiles(qint64 key);
+  void forgetChangedTiles();
   void markChanged(const QRect& imagePixels);
   bool restoreState(const HistoryState& state);
   FloatingState floatingState() const;

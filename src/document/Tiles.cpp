@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <new>
+#include <optional>
+#include <system_error>
 
 #include "document/TileSlabs.h"
 #include "platform/Bands.h"
@@ -101,8 +105,57 @@ TileGrid TileGrid::of(const QImage& image, const std::shared_ptr<TileMeter>& met
   return grid;
 }
 
+// The grid being made on its own thread, shared by every copy of the grid
+// that waits for it.
+struct TileGrid::Making {
+  std::mutex lock;
+  std::future<TileGrid> future;
+  std::optional<TileGrid> made;
+  std::exception_ptr failed;
+
+  const TileGrid& result() {
+    const std::lock_guard<std::mutex> hold(lock);
+    if (!made && !failed) {
+      try {
+        made = future.get();
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    }
+    if (failed) std::rethrow_exception(failed);
+    return *made;
+  }
+};
+
+TileGrid TileGrid::later(QSize size, std::function<TileGrid()> make) {
+  auto making = std::make_shared<Making>();
+  try {
+    making->future = std::async(std::launch::async, [make = std::move(make)]() mutable {
+      // The job goes with this call: whatever it holds is let go before
+      // anyone waiting is told the grid is ready.
+      std::function<TileGrid()> job;
+      job.swap(make);
+      return job();
+    });
+  } catch (const std::system_error&) {
+    return make();
+  }
+  TileGrid grid;
+  grid.size_ = size;
+  grid.columns_ = grid.isNull() ? 0 : (size.width() + kTileSize - 1) / kTileSize;
+  grid.making_ = std::move(making);
+  return grid;
+}
+
+void TileGrid::settle() const {
+  const TileGrid& made = making_->result();
+  rows_ = made.rows_;
+  making_.reset();
+}
+
 TileGrid TileGrid::updated(const QImage& image, const std::vector<int>& tiles,
                            const std::shared_ptr<TileMeter>& meter) const {
+  wait();
   TileGrid next = *this;
   // The listed tiles row by row: each row is copied once, before its first
   // tile changes, and rows go to several cores when a change touched many.
@@ -139,6 +192,8 @@ TileGrid TileGrid::updated(const QImage& image, const std::vector<int>& tiles,
 }
 
 bool TileGrid::shareEqualTiles(const TileGrid& other) {
+  wait();
+  other.wait();
   bool differs = false;
   for (int r = 0; r < rows(); ++r) {
     if (sharesRow(other, r)) continue;
@@ -186,8 +241,8 @@ QImage TileGrid::toImage() const {
 }
 
 qint64 TileGrid::overheadApartFrom(const TileGrid* shared) const {
-  qint64 bytes = static_cast<qint64>(rows_.size() * sizeof(rows_[0]));
-  const bool comparable = shared && shared->size_ == size_;
+  qint64 bytes = static_cast<qint64>(rows() * sizeof(rows_[0]));
+  const bool comparable = !making_ && shared && shared->size_ == size_;
   for (int r = 0; r < rows(); ++r)
     if (!comparable || !sharesRow(*shared, r))
       bytes += static_cast<qint64>(columns_ * sizeof(TilePtr)) + 48;

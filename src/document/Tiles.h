@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,21 +52,43 @@ using TilePtr = std::shared_ptr<const Tile>;
 // An image kept as a grid of shared tiles. Each row of the grid is shared as
 // a whole too, so a record that touched a few rows of tiles costs a few rows
 // of pointers, not a pointer per tile of the image.
+//
+// A grid may be made on another thread while its maker goes on (`later`):
+// its size is known at once, and the first look at its tiles waits until
+// they are made. Copies of a grid may go to other threads; one copy is used
+// by one thread at a time.
 class TileGrid {
  public:
   TileGrid() = default;
 
   // The image, every tile a fresh copy.
   static TileGrid of(const QImage& image, const std::shared_ptr<TileMeter>& meter);
+  // The grid `make` returns, made on a thread of its own; `size` is the size
+  // it will have. What `make` holds (the image it copies, as a rule) is let
+  // go as soon as it returns. Should no thread be had, it is made here.
+  static TileGrid later(QSize size, std::function<TileGrid()> make);
+  // Waits until the tiles of a grid made `later` are made (at once for any
+  // other grid). A failure to make them (no memory) is thrown here, and at
+  // every look at the tiles.
+  void wait() const {
+    if (making_) settle();
+  }
 
   QSize size() const { return size_; }
-  bool isNull() const { return rows_.empty(); }
+  bool isNull() const { return size_.isEmpty(); }
   int columns() const { return columns_; }
-  int rows() const { return static_cast<int>(rows_.size()); }
-  const TilePtr& tile(int column, int row) const { return (*rows_[row])[column]; }
+  int rows() const { return isNull() ? 0 : (size_.height() + kTileSize - 1) / kTileSize; }
+  const TilePtr& tile(int column, int row) const {
+    wait();
+    return (*rows_[row])[column];
+  }
   // Whether two grids of the same size hold the same row of tile pointers
   // (and so the same pixels there).
-  bool sharesRow(const TileGrid& other, int row) const { return rows_[row] == other.rows_[row]; }
+  bool sharesRow(const TileGrid& other, int row) const {
+    wait();
+    other.wait();
+    return rows_[row] == other.rows_[row];
+  }
   QRect tileRect(int column, int row) const;
 
   // This grid with the listed tiles (row * columns + column) taken from the
@@ -85,13 +108,20 @@ class TileGrid {
   // A fresh image of the grid's pixels; null when the store cannot be had.
   QImage toImage() const;
   // The bytes of pointers this grid holds on its own, apart from `shared`.
+  // A grid still being made counts every row as its own, without waiting:
+  // at most a row of pointers a row of tiles too many.
   qint64 overheadApartFrom(const TileGrid* shared) const;
 
  private:
   using Row = std::vector<TilePtr>;
+  struct Making;
+  void settle() const;
+
   QSize size_;
   int columns_ = 0;
-  std::vector<std::shared_ptr<const Row>> rows_;
+  // Filled in by settle() once a grid made later is ready.
+  mutable std::vector<std::shared_ptr<const Row>> rows_;
+  mutable std::shared_ptr<Making> making_;
 };
 
 }  // namespace pm

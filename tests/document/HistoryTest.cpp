@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <QTransform>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "document/Document.h"
@@ -166,6 +169,113 @@ TEST_F(HistoryTest, StatesAndTheUndoCopyShareTiles) {
   EXPECT_EQ(big.history().meter()->bytes, opening) << "the undo copy copies no pixels";
   pm::test::stroke(big, {0, 10}, {999, 10}, kBlack);  // one row of tiles, the last 40 wide
   EXPECT_EQ(big.history().meter()->bytes, opening + (15 * 64 + 40) * 64 * 4);
+}
+
+// Large changes have their tiles copied on another thread; what the states
+// hold and put back is the same as when the copy is made at once.
+class LargeChangeTest : public ::testing::Test {
+ protected:
+  // 32 x 32 tiles: a change of the whole image copies exactly enough tiles
+  // to go to the other thread.
+  static constexpr int kSide = 2048;
+  static_assert((kSide / 64) * (kSide / 64) == Document::kTilesCopiedLater);
+
+  void SetUp() override {
+    doc.resizeImage(kSide, kSide);
+    QImage& image = doc.Buffer.image();
+    for (int y = 0; y < kSide; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < kSide; ++x) row[x] = qRgb(x, y, x ^ y);
+    }
+    doc.beginHistory(QStringLiteral("Abrir"));
+  }
+
+  // A whole-image command as the menu makes one: the undo copy, the pixels
+  // written in place, the whole image reported, the state recorded.
+  bool wholeChange(const QString& name, QImage (*change)(const QImage&)) {
+    doc.TakeUndoSnapshot(doc.Buffer);
+    const QImage changed = change(doc.Buffer.image());
+    QImage& image = doc.Buffer.image();
+    for (int y = 0; y < image.height(); ++y)
+      std::memcpy(image.scanLine(y), changed.constScanLine(y), image.bytesPerLine());
+    doc.RefreshView(doc.Buffer);
+    return doc.recordState(name);
+  }
+
+  QImage image() const { return doc.Buffer.image().copy(); }
+
+  Document doc;
+};
+
+QImage inverted(const QImage& in) {
+  QImage out = in.copy();
+  out.invertPixels();
+  return out;
+}
+QImage mirrored(const QImage& in) { return in.mirrored(true, false); }
+QImage unchanged(const QImage& in) { return in.copy(); }
+
+TEST_F(LargeChangeTest, StatesComeBackExactAndUnchangedImagesRecordNothing) {
+  std::vector<QImage> after{image()};
+  ASSERT_TRUE(wholeChange(QStringLiteral("Invertir imagen"), inverted));
+  after.push_back(image());
+  EXPECT_FALSE(wholeChange(QStringLiteral("Escala de grises"), unchanged));
+  ASSERT_TRUE(wholeChange(QStringLiteral("Voltear Horizontal"), mirrored));
+  after.push_back(image());
+  // Another size, as a turn makes it.
+  doc.TakeUndoSnapshot(doc.Buffer);
+  doc.Buffer.setPicture(image().copy(0, 0, kSide, kSide / 2).transformed(QTransform().rotate(90)));
+  doc.RefreshView(doc.Buffer);
+  ASSERT_TRUE(doc.recordState(QStringLiteral("Girar 90° a la derecha")));
+  after.push_back(image());
+  ASSERT_EQ(doc.history().states().size(), 4u);
+
+  for (int i = 2; i >= 0; --i) {
+    ASSERT_TRUE(doc.stepBack());
+    EXPECT_EQ(image(), after[i]) << "back to state " << i;
+  }
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_TRUE(doc.stepForward());
+    EXPECT_EQ(image(), after[i]) << "forward to state " << i;
+  }
+}
+
+// The copy reads the image while the program goes on; the next change
+// waits for it rather than have the image copied away from under it.
+TEST_F(LargeChangeTest, TheNextChangeWritesIntoTheImagesOwnStore) {
+  ASSERT_TRUE(wholeChange(QStringLiteral("Invertir imagen"), inverted));
+  const uchar* store = doc.Buffer.image().constBits();
+  stroke(doc, {0, 0}, {100, 100}, kRed);
+  EXPECT_EQ(doc.Buffer.image().constBits(), store);
+  const QImage changed = inverted(doc.history().states()[0]->image.toImage());
+  ASSERT_TRUE(doc.stepBack());
+  EXPECT_EQ(image(), changed);
+}
+
+// A document closed, and a state dropped, while their copy is still being
+// made: the copy finishes on its own and nothing is left behind.
+TEST_F(LargeChangeTest, ADocumentMayCloseWhileItsCopyIsBeingMade) {
+  auto budget = std::make_shared<HistoryBudget>(qint64{1} << 40);
+  auto other = std::make_unique<Document>();
+  other->setHistoryBudget(budget);
+  other->resizeImage(kSide, kSide);
+  other->beginHistory(QStringLiteral("Nuevo"));
+  other->TakeUndoSnapshot(other->Buffer);
+  other->Buffer.image().invertPixels();
+  other->RefreshView(other->Buffer);
+  ASSERT_TRUE(other->recordState(QStringLiteral("Invertir imagen")));
+  budget->setLimit(0);
+  const std::shared_ptr<TileMeter> meter = other->history().meter();
+  other.reset();
+  EXPECT_EQ(meter->bytes, 0) << "every tile made, the late ones too, went with the document";
+}
+
+TEST(TileGridLater, AFailureToMakeTheTilesIsThrownAtEveryLook) {
+  const TileGrid grid = TileGrid::later(QSize(64, 64), []() -> TileGrid { throw std::bad_alloc(); });
+  EXPECT_EQ(grid.size(), QSize(64, 64)) << "known before the tiles are";
+  const TileGrid copy = grid;
+  EXPECT_THROW(grid.wait(), std::bad_alloc);
+  EXPECT_THROW(copy.tile(0, 0), std::bad_alloc);
 }
 
 TEST(HistoryBudget, DropsTheOldestStatesAndNeverTheCurrentOrSavedOne) {
