@@ -113,14 +113,26 @@ BENCHMARK(BM_ReduceWholeForView_6000x4000)
     ->UseRealTime();
 
 // Puts a picture into the benchmark window's document as if just opened
-// (its history starting there), the canvas following at the zoom shown.
+// (its history starting there), the canvas following at the zoom shown. Like
+// an opened picture, it has a store of its own: a command writing in place
+// then writes where an opened picture's pixels are, not into the copy a
+// write to a shared image makes.
 void showPicture(frmPaint& doc, const QImage& picture) {
-  doc.model().Buffer.setPicture(picture);
+  doc.model().Buffer.setPicture(copyOfArea(picture, picture.rect()));
   doc.model().beginHistory(QStringLiteral("Abrir"));
   const double k = doc.GetZoomFactor() / 100;
   doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
   doc.layoutPass();
   QApplication::processEvents();
+}
+
+// What a user does between two commands, outside the timing: the copy of
+// the last state's tiles, which goes on on another thread after a command
+// has shown its result, finishes.
+void betweenCommands(benchmark::State& state, frmPaint& doc) {
+  state.PauseTiming();
+  doc.model().waitForRecord();
+  state.ResumeTiming();
 }
 
 // The whole command through its menu item on the photograph at the view
@@ -139,6 +151,7 @@ void BM_TurnCommand_6000x4000(benchmark::State& state) {
   showPicture(*window.document, photograph());
   int done = 0;
   for (auto _ : state) {
+    betweenCommands(state, *window.document);
     item->trigger();
     QApplication::processEvents();
     ++done;
@@ -167,6 +180,7 @@ void BM_FlipCommand_6000x4000(benchmark::State& state) {
   const QImage original = window.document->model().Buffer.image();
   showPicture(*window.document, photograph());
   for (auto _ : state) {
+    betweenCommands(state, *window.document);
     item->trigger();
     QApplication::processEvents();
   }
