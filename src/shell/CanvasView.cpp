@@ -38,15 +38,34 @@ int CanvasView::magnification() const {
 const QImage& CanvasView::reducedImage(int num, int den) const {
   const QImage& image = document_.model().Buffer.image();
   if (num != reducedNum_ || den != reducedDen_ || image.size() != reducedFrom_ ||
-      reduced_.isNull()) {
+      reduced_.isNull() || reducedBehind_ > 0) {
     const QSize size = reducedSize(image.size(), num, den);
-    reduced_ = size.isEmpty() ? QImage() : allocatePixels(size.width(), size.height());
+    if (reduced_.size() != size || reduced_.isNull())
+      reduced_ = size.isEmpty() ? QImage() : allocatePixels(size.width(), size.height());
     reducedNum_ = num;
     reducedDen_ = den;
     reducedFrom_ = image.size();
+    reducedBehind_ = 0;
     if (!reduced_.isNull()) reduceArea(image, num, den, reduced_, reduced_.rect());
   }
   return reduced_;
+}
+
+void CanvasView::reducedCopyMoved(const std::function<void(QImage&)>& move) {
+  const QImage& image = document_.model().Buffer.image();
+  int num = 0, den = 0;
+  // Only this command's own report may stand between the copy and the image.
+  if (reducedBehind_ != 1 || reduced_.isNull() || !zoomFraction(document_.model().ZoomPercent, num, den) ||
+      num != reducedNum_ || den != reducedDen_ || num != 1 || reducedFrom_.width() % den != 0 ||
+      reducedFrom_.height() % den != 0)
+    return;
+  move(reduced_);
+  if (reduced_.isNull() || reduced_.size() != reducedSize(image.size(), num, den)) {
+    forgetReducedCopy();
+    return;
+  }
+  reducedFrom_ = image.size();
+  reducedBehind_ = 0;
 }
 
 void CanvasView::updateImageArea(const QRect& imagePixels) {
@@ -56,10 +75,14 @@ void CanvasView::updateImageArea(const QRect& imagePixels) {
   int num = 0, den = 0;
   if (zoomFraction(document_.model().ZoomPercent, num, den)) {
     const QRect reducedPixels = reducedArea(area, num, den);
-    // A copy made for another level or size is made whole at the next paint.
-    if (num == reducedNum_ && den == reducedDen_ && image.size() == reducedFrom_ &&
-        !reduced_.isNull())
-      reduceArea(image, num, den, reduced_, reducedPixels);
+    // A copy made for another level or size, or one already behind, is made
+    // whole at the next paint; so is one when the whole image changed.
+    if (num == reducedNum_ && den == reducedDen_ && !reduced_.isNull()) {
+      if (image.size() == reducedFrom_ && reducedBehind_ == 0 && area != image.rect())
+        reduceArea(image, num, den, reduced_, reducedPixels);
+      else
+        ++reducedBehind_;
+    }
     update(reducedPixels.translated(1, 1));
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "overlay/CanvasOverlays.h"
 
@@ -39,6 +40,12 @@ class CanvasView : public QWidget, public OverlayCanvas {
   // whole again. For a change of level, or pixels changed behind the view's
   // back.
   void forgetReducedCopy() { reduced_ = QImage(); }
+  // After a command that moved every pixel of the image and changed none (a
+  // turn or a flip of the whole image), reported as a change of the whole
+  // image: the reduced copy, when it showed the image just before and its
+  // blocks are all whole (each screen pixel then averages the same pixels,
+  // moved), takes the same move instead of being made again from the image.
+  void reducedCopyMoved(const std::function<void(QImage&)>& move);
 
   // Renders the canvas rectangle (in inner canvas pixels) exactly as the
   // screen shows it, overlays included.
@@ -76,14 +83,18 @@ class CanvasView : public QWidget, public OverlayCanvas {
   // window's pixels; smaller ones share the paint buffer.
   static constexpr qint64 kStraightPixels = 64 * 1024;
   // Below 100 % the canvas shows a copy of the image reduced by area
-  // averages. It is made whole when the level or the image size changes and
-  // otherwise kept up to date from the rectangles the document reports
-  // changed, so a stroke never costs a pass over the whole image.
+  // averages. It is made whole when the level or the image size changes, or
+  // the whole image changed, and otherwise kept up to date from the
+  // rectangles the document reports changed, so a stroke never costs a pass
+  // over the whole image. A change of the whole image is taken in at the
+  // next paint, which gives a turn or a flip the chance to move the copy.
   const QImage& reducedImage(int num, int den) const;
   mutable QImage reduced_;
   mutable int reducedNum_ = 0;
   mutable int reducedDen_ = 0;
   mutable QSize reducedFrom_;
+  // Changes reported that the reduced copy has not taken in.
+  mutable int reducedBehind_ = 0;
   frmPaint& document_;
   // Kept between paints: a repaint while drawing must not allocate.
   QImage paintBuffer_;

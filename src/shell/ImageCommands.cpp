@@ -121,6 +121,7 @@ void TurnImage_Click(frmMain& main, Turn turn) {
     turnWholeImage(*document, pixels);
   document->model().Dirty = true;
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+  if (!floating) document->PaintArea->reducedCopyMoved([turn](QImage& copy) { copy = turned(copy, turn); });
   const QAction* item = turn == Turn::Right  ? main.TurnRight
                         : turn == Turn::Left ? main.TurnLeft
                                              : main.TurnHalf;
@@ -135,6 +136,8 @@ void FlipImage_Click(frmMain& main, Flip direction) {
   flip(target.image(), direction);
   document->model().Dirty = true;
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
+  if (&target == &document->model().Buffer)
+    document->PaintArea->reducedCopyMoved([direction](QImage& copy) { flip(copy, direction); });
   const QAction* item = direction == Flip::Horizontal ? main.FlipHorizontal : main.FlipVertical;
   document->model().recordState(QStringLiteral("Voltear ") + item->text());
 }

@@ -62,5 +62,33 @@ TEST_F(TurnCommands, MoveOnlyTheFloatingSelection) {
   }
 }
 
+// Below 100 % the view shows the image after the command exactly as a copy
+// made afresh from it: at the levels whose blocks stay whole on this image
+// (its copy then moves with it) and at those whose blocks do not.
+TEST_F(TurnCommands, BelowActualSizeTheViewShowsTheMovedImage) {
+  const double levels[] = {10, 25, 100.0 / 3, 50, 200.0 / 3};
+  for (const double level : levels) {
+    for (const CommandCase& c : kCases) {
+      SCOPED_TRACE(testing::Message() << c.name << " at " << level << " %");
+      open(60, 40);  // whole blocks at 10, 25 and 50 %, not at a third
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+          SetPixelV(doc->model().Buffer, x, y, RGB(x * 4, y * 6, (x * y) & 0xff));
+      RefreshView(doc->model(), doc->model().Buffer, 0, 0, doc->model().ZoomPercent);
+      doc->setZoom(level, 0, 0);
+      CanvasView& view = *doc->PaintArea;
+      view.render(QRect(0, 0, 1, 1));  // the reduced copy of the image before
+      // Twice, so that a move undone by the second cannot hide.
+      for (int time = 1; time <= 2; ++time) {
+        c.item(*main)->trigger();
+        const QRect all(0, 0, view.innerWidth(), view.innerHeight());
+        const QImage shown = view.render(all);
+        view.forgetReducedCopy();
+        EXPECT_EQ(shown, view.render(all)) << "after the command " << time << " time(s)";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pm::test
