@@ -145,7 +145,7 @@ TileGrid Document::captureImage() {
   return imageRecord_;
 }
 
-std::optional<TileGrid> Document::captureImageLater(const TileGrid& current) {
+std::optional<Document::LaterCapture> Document::captureImageLater(const TileGrid& current) {
   imageRecord_.wait();
   const QImage& image = Buffer.image();
   const std::shared_ptr<TileMeter>& meter = history_.meter();
@@ -158,31 +158,32 @@ std::optional<TileGrid> Document::captureImageLater(const TileGrid& current) {
     // Another size than the current state's always counts as a change.
     if (tilesOf(image.size()) < kTilesCopiedLater || current.size() == image.size())
       return std::nullopt;
-    imageRecord_ = TileGrid::later(image.size(), [image = QImage(image), meter] {
-      return TileGrid::of(image, meter);
-    });
-  } else {
-    // The record must be the current state itself, so that the tiles the
-    // copy shares are those a copy made here would share with the state.
-    if (current.size() != image.size()) return std::nullopt;
-    for (int r = 0; r < current.rows(); ++r)
-      if (!imageRecord_.sharesRow(current, r)) return std::nullopt;
-    listChangedTiles(image.cacheKey());
-    if (static_cast<qint64>(changedTiles_.size()) < kTilesCopiedLater) return std::nullopt;
-    // Recorded only if a pixel changed: the first tile that differs settles
-    // it, and when none does the plain capture below finds so too.
-    const auto differs = [&](int i) {
-      const int c = i % imageRecord_.columns(), r = i / imageRecord_.columns();
-      return !imageRecord_.tile(c, r)->shownIn(image, imageRecord_.tileRect(c, r).topLeft());
-    };
-    if (std::none_of(changedTiles_.begin(), changedTiles_.end(), differs)) return std::nullopt;
+    imageRecord_ = TileGrid::later(
+        image.size(), [image = QImage(image), meter] { return TileGrid::of(image, meter); });
+    forgetChangedTiles();
+    return LaterCapture{imageRecord_, true};
+  }
+  // The record must be the current state itself, so that the tiles the copy
+  // shares are those a copy made here would share with the state.
+  if (current.size() != image.size()) return std::nullopt;
+  for (int r = 0; r < current.rows(); ++r)
+    if (!imageRecord_.sharesRow(current, r)) return std::nullopt;
+  listChangedTiles(image.cacheKey());
+  if (static_cast<qint64>(changedTiles_.size()) < kTilesCopiedLater) return std::nullopt;
+  // The first tile that differs says the image changed; when none does, the
+  // state is the current one, looked at once.
+  const auto differs = [&](int i) {
+    const int c = i % imageRecord_.columns(), r = i / imageRecord_.columns();
+    return !imageRecord_.tile(c, r)->shownIn(image, imageRecord_.tileRect(c, r).topLeft());
+  };
+  const bool changed = std::any_of(changedTiles_.begin(), changedTiles_.end(), differs);
+  if (changed)
     imageRecord_ = TileGrid::later(
         image.size(), [base = imageRecord_, image = QImage(image), tiles = changedTiles_, meter] {
           return base.updated(image, tiles, meter);
         });
-  }
   forgetChangedTiles();
-  return imageRecord_;
+  return LaterCapture{imageRecord_, changed};
 }
 
 void Document::waitForRecord() const { imageRecord_.wait(); }
@@ -246,8 +247,9 @@ bool Document::recordState(const QString& name, bool tookUndoCopy) {
   const HistoryState& current = *history_.current();
   TileGrid image;
   bool imageChanged = true;
-  if (std::optional<TileGrid> later = captureImageLater(current.image)) {
-    image = std::move(*later);
+  if (std::optional<LaterCapture> later = captureImageLater(current.image)) {
+    image = std::move(later->image);
+    imageChanged = later->changed;
   } else {
     image = captureImage();
     if (image.size() == current.image.size()) {

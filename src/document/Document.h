@@ -156,9 +156,14 @@ class Document {
   // The image as tiles: the record of the image with the tiles changed since
   // copied in, so that every tile not changed is shared.
   TileGrid captureImage();
-  // The same for a large change that surely changed the image, its tiles
-  // copied on another thread; nothing (and nothing done) for any other.
-  std::optional<TileGrid> captureImageLater(const TileGrid& current);
+  // The same for a large change, its tiles copied on another thread, and
+  // whether the image differs from `current`, the current state's image;
+  // nothing (and nothing done) for any other change.
+  struct LaterCapture {
+    TileGrid image;
+    bool changed;
+  };
+  std::optional<LaterCapture> captureImageLater(const TileGrid& current);
   // Adds the tiles written without a word (the image's cache key is not
   // `key`) to those changed since the last capture.
   void listChangedTiles(qint64 key);

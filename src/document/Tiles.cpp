@@ -11,13 +11,11 @@
 #include "document/TileSlabs.h"
 #include "platform/Bands.h"
 #include "platform/PixelStore.h"
+#include "platform/ThreadPriority.h"
 
 namespace pm {
 
 namespace {
-
-// Below about a megabyte of pixels a band costs more than it saves.
-constexpr int kBandPixels = 1 << 18;
 
 std::size_t rowBytes(int width) { return static_cast<std::size_t>(width) * sizeof(QRgb); }
 
@@ -74,6 +72,16 @@ QRect TileGrid::tileRect(int column, int row) const {
   return {x, y, std::min(kTileSize, size_.width() - x), std::min(kTileSize, size_.height() - y)};
 }
 
+namespace {
+
+// The fewest rows of tiles a band may take: below about a megabyte of pixels
+// a band costs more than it saves.
+int fewestRowsABand(int width) {
+  return std::max(1, kBandPixels / (kTileSize * std::max(1, width)));
+}
+
+}  // namespace
+
 TileGrid TileGrid::of(const QImage& image, const std::shared_ptr<TileMeter>& meter) {
   TileGrid grid;
   grid.size_ = image.isNull() ? QSize(0, 0) : image.size();
@@ -85,22 +93,23 @@ TileGrid TileGrid::of(const QImage& image, const std::shared_ptr<TileMeter>& met
   // rows of its own, and the pages a fresh store needs are cleared by the
   // core that touches them first.
   std::atomic<bool> outOfMemory{false};
-  const int minimum = std::max(1, kBandPixels / (kTileSize * grid.size_.width()));
-  inBands(rows, 1, minimum, [&grid, &image, &meter, &outOfMemory](int from, int to) {
-    try {
-      for (int r = from; r < to && !outOfMemory; ++r) {
-        auto row = std::make_shared<Row>();
-        row->reserve(grid.columns_);
-        for (int c = 0; c < grid.columns_; ++c) {
-          const QRect area = grid.tileRect(c, r);
-          row->push_back(std::make_shared<const Tile>(image, area.topLeft(), area.size(), meter));
-        }
-        grid.rows_[r] = std::move(row);
-      }
-    } catch (const std::bad_alloc&) {
-      outOfMemory = true;
-    }
-  });
+  inBands(rows, 1, fewestRowsABand(grid.size_.width()),
+          [&grid, &image, &meter, &outOfMemory](int from, int to) {
+            try {
+              for (int r = from; r < to && !outOfMemory; ++r) {
+                auto row = std::make_shared<Row>();
+                row->reserve(grid.columns_);
+                for (int c = 0; c < grid.columns_; ++c) {
+                  const QRect area = grid.tileRect(c, r);
+                  row->push_back(
+                      std::make_shared<const Tile>(image, area.topLeft(), area.size(), meter));
+                }
+                grid.rows_[r] = std::move(row);
+              }
+            } catch (const std::bad_alloc&) {
+              outOfMemory = true;
+            }
+          });
   if (outOfMemory) throw std::bad_alloc();
   return grid;
 }
@@ -131,6 +140,7 @@ TileGrid TileGrid::later(QSize size, std::function<TileGrid()> make) {
   auto making = std::make_shared<Making>();
   try {
     making->future = std::async(std::launch::async, [make = std::move(make)]() mutable {
+      giveWayToTheProgram();
       // The job goes with this call: whatever it holds is let go before
       // anyone waiting is told the grid is ready.
       std::function<TileGrid()> job;
@@ -167,8 +177,7 @@ TileGrid TileGrid::updated(const QImage& image, const std::vector<int>& tiles,
   rowStarts.push_back(order.size());
   const int touchedRows = static_cast<int>(rowStarts.size()) - 1;
   std::atomic<bool> outOfMemory{false};
-  const int minimum = std::max(1, kBandPixels / (kTileSize * std::max(1, size_.width())));
-  inBands(touchedRows, 1, minimum, [&](int from, int to) {
+  inBands(touchedRows, 1, fewestRowsABand(size_.width()), [&](int from, int to) {
     try {
       for (int k = from; k < to && !outOfMemory; ++k) {
         std::shared_ptr<Row> copied;

@@ -63,9 +63,9 @@ class TileGrid {
 
   // The image, every tile a fresh copy.
   static TileGrid of(const QImage& image, const std::shared_ptr<TileMeter>& meter);
-  // The grid `make` returns, made on a thread of its own; `size` is the size
-  // it will have. What `make` holds (the image it copies, as a rule) is let
-  // go as soon as it returns. Should no thread be had, it is made here.
+  // The grid `make` returns, made on a thread of its own that gives way to
+  // the rest of the program; `size` is the size it will have. What `make` holds (the image it
+  // copies, as a rule) is let go as soon as it returns. Should no thread be had, it is made here.
   static TileGrid later(QSize size, std::function<TileGrid()> make);
   // Waits until the tiles of a grid made `later` are made (at once for any
   // other grid). A failure to make them (no memory) is thrown here, and at
