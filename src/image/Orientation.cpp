@@ -19,8 +19,6 @@ namespace {
 // nothing reads it back soon enough to gain from having it cached, and a
 // plain store would first fetch every line it is about to overwrite.
 constexpr qsizetype kStreamBytes = qsizetype{8} << 20;
-// Below about a megabyte per band a thread costs more than it saves.
-constexpr int kBandPixels = 1 << 18;
 
 int bandRows(int rowLength) { return std::max(1, kBandPixels / std::max(rowLength, 1)); }
 

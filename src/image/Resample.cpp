@@ -183,9 +183,6 @@ void addRows(const QImage& in, const Axis& rows, int y, int c0, std::vector<Sum>
   }
 }
 
-// Below about a megabyte of source per band a thread costs more than it saves.
-constexpr int kBandPixels = 1 << 18;
-
 // The pixel stores of a pass, taken once on the calling thread (bits() may
 // detach, which no band may do).
 struct Planes {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/Bands.h"
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define PM_TONES_AVX2 1
@@ -159,23 +161,28 @@ void toneColumns(QImage& image, int firstColumn, int endColumn, Tone tone, QImag
   uchar* kept = original ? original->bits() : nullptr;
   const qsizetype keptStride = original ? original->bytesPerLine() : 0;
   const int height = image.height();
-  for (int y = 0; y < height; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(rows + y * stride) + firstColumn;
-    // A block's rows lie a whole image row apart, further than the
-    // processor looks ahead by itself: ask for a later row's pixels while
-    // this one is toned.
-    if (y + kRowsAhead < height) {
-      const uchar* ahead = reinterpret_cast<const uchar*>(row) + kRowsAhead * stride;
-      for (qsizetype at = 0; at < static_cast<qsizetype>(count) * 4; at += 64)
-        __builtin_prefetch(ahead + at);
+  // Every pixel is toned on its own, so the rows go to all cores at once
+  // with the same result; a block too small to pay for a thread stays here.
+  const int minimumRows = std::max(1, kBandPixels / count);
+  inBands(height, 1, minimumRows, [&](int from, int to) {
+    for (int y = from; y < to; ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(rows + y * stride) + firstColumn;
+      // A block's rows lie a whole image row apart, further than the
+      // processor looks ahead by itself: ask for a later row's pixels while
+      // this one is toned.
+      if (y + kRowsAhead < to) {
+        const uchar* ahead = reinterpret_cast<const uchar*>(row) + kRowsAhead * stride;
+        for (qsizetype at = 0; at < static_cast<qsizetype>(count) * 4; at += 64)
+          __builtin_prefetch(ahead + at);
+      }
+      span(row, kept ? reinterpret_cast<QRgb*>(kept + y * keptStride) + firstColumn : nullptr,
+           count, bits);
     }
-    span(row, kept ? reinterpret_cast<QRgb*>(kept + y * keptStride) + firstColumn : nullptr, count,
-         bits);
-  }
 #ifdef PM_TONES_AVX2
-  // The streamed copy is in memory before anyone reads it.
-  if (streamed && kept) _mm_sfence();
+    // The streamed copy is in memory before anyone reads it.
+    if (streamed && kept) _mm_sfence();
 #endif
+  });
 }
 
 }  // namespace pm

@@ -4,6 +4,10 @@
 
 namespace pm {
 
+// The fewest pixels worth a band of their own: below about a megabyte of
+// pixels starting a thread costs more than the band saves.
+inline constexpr int kBandPixels = 1 << 18;
+
 // A whole-image pass split into consecutive bands of indices (rows, as a
 // rule) that run at the same time, one per core. Every index belongs to
 // exactly one call of work(from, to), from inclusive and to exclusive, so a

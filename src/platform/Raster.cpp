@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Bands.h"
 #include "platform/Spans.h"
 #include "platform/StreamedCopy.h"
 
@@ -176,21 +177,28 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
       count > 1 && std::adjacent_find(c0, c1, [](int a, int b) { return b != a + 2; }) == c1;
   const auto fillRow = everyOther ? everyOtherPixel : mappedPixels;
 
-  long long previousRow = -1;  // last destination row written, and its source row
-  int previousSource = -1;
-  for (long long d = rowFirst; d <= rowLast; ++d) {
-    const int s = rows[static_cast<size_t>(d - rowFirst)];
-    if (s < 0) continue;
-    QRgb* out = rowOf(dbits, dbpl, static_cast<int>(d)) + firstCol;
-    if (s == previousSource) {
-      std::memcpy(out, rowOf(dbits, dbpl, static_cast<int>(previousRow)) + firstCol,
-                  static_cast<size_t>(count) * 4);
-    } else {
-      fillRow(out, reinterpret_cast<const QRgb*>(sbits + s * sbpl), &*c0, count, source.width());
+  // Each row is its source row's pixels, so the rows go to all cores at once
+  // with the same result; a band copies a row it already wrote when the
+  // source row repeats.
+  const int rowCount = static_cast<int>(rowLast - rowFirst + 1);
+  const int fewestRows = static_cast<int>(std::max<long long>(1, kBandPixels / count));
+  inBands(rowCount, 1, fewestRows, [&](int from, int to) {
+    long long previousRow = -1;  // last destination row written, and its source row
+    int previousSource = -1;
+    for (long long d = rowFirst + from; d < rowFirst + to; ++d) {
+      const int s = rows[static_cast<size_t>(d - rowFirst)];
+      if (s < 0) continue;
+      QRgb* out = rowOf(dbits, dbpl, static_cast<int>(d)) + firstCol;
+      if (s == previousSource) {
+        std::memcpy(out, rowOf(dbits, dbpl, static_cast<int>(previousRow)) + firstCol,
+                    static_cast<size_t>(count) * 4);
+      } else {
+        fillRow(out, reinterpret_cast<const QRgb*>(sbits + s * sbpl), &*c0, count, source.width());
+      }
+      previousRow = d;
+      previousSource = s;
     }
-    previousRow = d;
-    previousSource = s;
-  }
+  });
 }
 
 Colour GetPixel(const Surface& s, int x, int y) {
