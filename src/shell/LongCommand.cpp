@@ -9,19 +9,26 @@ namespace pm {
 
 namespace {
 constexpr qint64 kRedrawIntervalMs = 1000 / 60;
-}
+qint64 quietStartMs = kRedrawIntervalMs;
+}  // namespace
 
-LongCommand::LongCommand(frmMain& main) : main_(main) {
-  main_.showProgress();
-  main_.beginModal();
-}
+void LongCommand::setQuietStartMs(int ms) { quietStartMs = ms; }
+
+LongCommand::LongCommand(frmMain& main) : main_(main) { sinceStart_.start(); }
 
 LongCommand::~LongCommand() {
+  if (!shown_) return;
   main_.setEnabled(true);
   main_.hideProgress();
 }
 
 void LongCommand::advance(double fraction) {
+  if (sinceStart_.elapsed() < quietStartMs) return;
+  if (!shown_) {
+    main_.showProgress();
+    main_.beginModal();
+    shown_ = true;
+  }
   const int width = roundToInt(fraction * main_.Process->width());
   if (width == shownWidth_) return;
   if (sinceRedraw_.isValid() && sinceRedraw_.elapsed() < kRedrawIntervalMs) return;

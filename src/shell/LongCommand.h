@@ -6,10 +6,14 @@ namespace pm {
 
 class frmMain;
 
-// A whole-image command the user waits for: while it lives, the progress
-// strip shows and the main window is disabled, so no menu, tool or canvas
-// input can start another change of the image meanwhile. Whichever way the
-// command ends, the window is enabled again and the strip hidden.
+// A whole-image command the user waits for. Once it has run for a redraw
+// interval, the progress strip shows and the main window is disabled before
+// pending events first run, so no menu, tool or canvas input can start
+// another change of the image meanwhile; whichever way the command ends, the
+// window is enabled again and the strip hidden. A command done within the
+// interval runs no events, so nothing can reach the window meanwhile, and
+// shows nothing: the window does not flash grey and repaint all its panels
+// twice for a pass shorter than a frame.
 class LongCommand {
  public:
   explicit LongCommand(frmMain& main);
@@ -26,9 +30,16 @@ class LongCommand {
   // due for a redraw; no events run.
   void finish(double fraction);
 
+  // How long a command runs before it first shows its progress (tests set
+  // 0, to see the strip and the disabled window of a pass over a small
+  // image).
+  static void setQuietStartMs(int ms);
+
  private:
   frmMain& main_;
+  bool shown_ = false;
   int shownWidth_ = -1;
+  QElapsedTimer sinceStart_;
   QElapsedTimer sinceRedraw_;
 };
 

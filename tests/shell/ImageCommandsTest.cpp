@@ -7,10 +7,14 @@
 #include "document/FloatingSelection.h"
 #include "image/Tones.h"
 #include "platform/Rounding.h"
+#include "shell/LongCommand.h"
 #include "support/CanvasFixture.h"
 
 namespace pm::test {
 namespace {
+
+// What the program waits before a long command first shows its progress.
+constexpr int kQuietStartMs = 1000 / 60;
 
 class ImageCommands : public CanvasTest {
  protected:
@@ -121,9 +125,11 @@ TEST_F(ImageCommands, EachGreyItemGivesItsTone) {
   }
 }
 
-// While the pass runs the strip shows and the window takes no input; the
-// bar ends at the last column finished, (W - 1) / W.
+// Once the pass has run long enough to show progress (here at once), the
+// strip shows and the window takes no input while events run; the bar ends
+// at the last column finished, (W - 1) / W.
 TEST_F(ImageCommands, GreyscaleShowsProgressWithTheWindowDisabled) {
+  LongCommand::setQuietStartMs(0);
   openPattern();
   bool ranDuringPass = false, enabledDuringPass = true, stripDuringPass = false;
   QTimer::singleShot(0, main.get(), [&] {
@@ -132,12 +138,38 @@ TEST_F(ImageCommands, GreyscaleShowsProgressWithTheWindowDisabled) {
     stripDuringPass = main->ProcessBg->isVisible();
   });
   main->Greyscale[0]->trigger();
+  LongCommand::setQuietStartMs(kQuietStartMs);
   ASSERT_TRUE(ranDuringPass);
   EXPECT_FALSE(enabledDuringPass);
   EXPECT_TRUE(stripDuringPass);
   EXPECT_TRUE(main->isEnabled());
   EXPECT_FALSE(main->ProcessBg->isVisible());
   EXPECT_EQ(main->ProcessBar->width(), roundToInt(4.0 / 5 * main->Process->width()));
+}
+
+// A pass done before it is due to show progress runs no events, so no input
+// can reach the window, and never disables it or shows the strip.
+TEST_F(ImageCommands, AQuickGreyscaleShowsNothingAndRunsNoEvents) {
+  LongCommand::setQuietStartMs(60000);
+  openPattern();
+  bool ranDuringPass = false;
+  QTimer::singleShot(0, main.get(), [&] { ranDuringPass = true; });
+  // Disabling the window tells it at once, events or not.
+  struct EnabledChanges : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      seen += event->type() == QEvent::EnabledChange ? 1 : 0;
+      return false;
+    }
+  } changes;
+  main->installEventFilter(&changes);
+  main->Greyscale[0]->trigger();
+  main->removeEventFilter(&changes);
+  LongCommand::setQuietStartMs(kQuietStartMs);
+  EXPECT_FALSE(ranDuringPass);
+  EXPECT_EQ(changes.seen, 0);
+  EXPECT_FALSE(main->ProcessBg->isVisible());
+  EXPECT_EQ(colours(doc->model().Buffer).front(), greyed({RGB(3, 1, 0)}).front());
 }
 
 TEST_F(ImageCommands, DoNothingWithNoDocument) {
