@@ -18,7 +18,7 @@ QColor systemQColor(SystemColour c) { return QColor(toQRgb(systemColour(c))); }
 }  // namespace
 
 SwatchStrip::SwatchStrip(QWidget* parent, const std::vector<SwatchEntry>& swatches)
-    : QWidget(parent), swatches_(swatches), swatchCursor_(swatchCursor()) {
+    : SameWhenDisabled<QWidget>(parent), swatches_(swatches), swatchCursor_(swatchCursor()) {
   setMouseTracking(true);  // the cursor changes over the swatches
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "color/SwatchFile.h"
+#include "platform/SameWhenDisabled.h"
 
 namespace pm {
 
@@ -13,7 +14,7 @@ namespace pm {
 // border lines) and finds the swatch under the pointer. Its cost stays that
 // of one widget however many swatches there are; a repaint draws only the
 // rows it exposes.
-class SwatchStrip : public QWidget {
+class SwatchStrip : public SameWhenDisabled<QWidget> {
   Q_OBJECT
  public:
   static constexpr int kSwatchSize = 13;

@@ -8,7 +8,7 @@
 namespace pm {
 
 EtchedLine::EtchedLine(QWidget* panel, Qt::Orientation orientation)
-    : QWidget(panel), orientation_(orientation) {
+    : SameWhenDisabled<QWidget>(panel), orientation_(orientation) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   panel->installEventFilter(this);
   followPanel();

@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "platform/SameWhenDisabled.h"
+
 namespace pm {
 
 // A two-pixel etched line, shadow then highlight, along the top edge or down
 // the left edge of a panel. It follows the panel's size and lets the mouse
 // through.
-class EtchedLine : public QWidget {
+class EtchedLine : public SameWhenDisabled<QWidget> {
   Q_OBJECT
  public:
   EtchedLine(QWidget* panel, Qt::Orientation orientation);

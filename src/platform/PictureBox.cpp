@@ -7,7 +7,8 @@
 
 namespace pm {
 
-PictureBox::PictureBox(QWidget* parent, FrameKind frame) : QWidget(parent), surface_(frame) {}
+PictureBox::PictureBox(QWidget* parent, FrameKind frame)
+    : SameWhenDisabled<QWidget>(parent), surface_(frame) {}
 
 void PictureBox::Move(int left, int top, int width, int height) {
   surface_.Move(left, top, width, height);

@@ -2,13 +2,14 @@
 
 #include <QWidget>
 
+#include "platform/SameWhenDisabled.h"
 #include "platform/Surface.h"
 
 namespace pm {
 
 // A visible picture box: a widget that owns a Surface and shows it inside its
 // frame. Used for the colour chips, ramps, swatches and hand-drawn buttons.
-class PictureBox : public QWidget {
+class PictureBox : public SameWhenDisabled<QWidget> {
   Q_OBJECT
  public:
   explicit PictureBox(QWidget* parent, FrameKind frame = FrameKind::None);

@@ -18,7 +18,8 @@
 
 namespace pm {
 
-CanvasView::CanvasView(frmPaint& document, QWidget* parent) : QWidget(parent), document_(document) {
+CanvasView::CanvasView(frmPaint& document, QWidget* parent)
+    : SameWhenDisabled<QWidget>(parent), document_(document) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);  // moves without a button still update the labels and cursor
@@ -55,8 +56,9 @@ void CanvasView::reducedCopyMoved(const std::function<void(QImage&)>& move) {
   const QImage& image = document_.model().Buffer.image();
   int num = 0, den = 0;
   // Only this command's own report may stand between the copy and the image.
-  if (reducedBehind_ != 1 || reduced_.isNull() || !zoomFraction(document_.model().ZoomPercent, num, den) ||
-      num != reducedNum_ || den != reducedDen_ || num != 1 || reducedFrom_.width() % den != 0 ||
+  if (reducedBehind_ != 1 || reduced_.isNull() ||
+      !zoomFraction(document_.model().ZoomPercent, num, den) || num != reducedNum_ ||
+      den != reducedDen_ || num != 1 || reducedFrom_.width() % den != 0 ||
       reducedFrom_.height() % den != 0)
     return;
   move(reduced_);

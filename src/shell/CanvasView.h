@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "overlay/CanvasOverlays.h"
+#include "platform/SameWhenDisabled.h"
 
 class QPainter;
 
@@ -15,7 +16,7 @@ class frmPaint;
 // The document's canvas. Its outer size is the zoomed image plus a one-pixel
 // frame, but it holds no bitmap of that size: each paint renders only the
 // exposed part from the document's Buffer, then inverts the overlays on top.
-class CanvasView : public QWidget, public OverlayCanvas {
+class CanvasView : public SameWhenDisabled<QWidget>, public OverlayCanvas {
   Q_OBJECT
  public:
   CanvasView(frmPaint& document, QWidget* parent);
