@@ -6,6 +6,7 @@
 
 #include "BenchSupport.h"
 #include "platform/Dialogs.h"
+#include "platform/PixelStore.h"
 #include "shell/CanvasView.h"
 #include "shell/RecoveryKeeper.h"
 #include "shell/frmMain.h"
@@ -41,6 +42,33 @@ CanvasWindow makeCanvasWindow() {
 }
 
 }  // namespace
+
+const QImage& photograph() {
+  static const QImage photo = [] {
+    QImage image = allocatePixels(kImageWidth, kImageHeight);
+    for (int y = 0; y < image.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) row[x] = qRgb(x * 7, y * 3, (x ^ y) & 0xff);
+    }
+    return image;
+  }();
+  return photo;
+}
+
+void showPicture(frmPaint& doc, const QImage& picture) {
+  doc.model().Buffer.setPicture(copyOfArea(picture, picture.rect()));
+  doc.model().beginHistory(QStringLiteral("Abrir"));
+  const double k = doc.GetZoomFactor() / 100;
+  doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
+  doc.layoutPass();
+  QApplication::processEvents();
+}
+
+void betweenCommands(benchmark::State& state, frmPaint& doc) {
+  state.PauseTiming();
+  doc.model().waitForRecord();
+  state.ResumeTiming();
+}
 
 const CanvasWindow& canvasWindow() {
   static const CanvasWindow window = makeCanvasWindow();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QEvent>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QRect>
@@ -35,6 +36,20 @@ struct CanvasWindow {
 };
 
 const CanvasWindow& canvasWindow();
+
+// A 6000 x 4000 photograph-like picture (every pixel unlike its neighbours),
+// made once.
+const QImage& photograph();
+// Puts a picture into a document as if just opened (its history starting
+// there), the canvas following at the zoom shown. Like an opened picture it
+// has a store of its own, so a command writing in place writes where an
+// opened picture's pixels are, not into the copy a write to a shared image
+// makes.
+void showPicture(frmPaint& doc, const QImage& picture);
+// What a user does between two commands, outside the timing: the copy of the
+// last state's tiles, which goes on on another thread after a command has
+// shown its result, finishes.
+void betweenCommands(benchmark::State& state, frmPaint& doc);
 // Whether the window holds its image; if not, the case is marked skipped.
 bool hasImage(const CanvasWindow& window, benchmark::State& state);
 

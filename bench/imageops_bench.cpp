@@ -31,11 +31,14 @@ void BM_Memcpy_ImageOps_6000x4000(benchmark::State& state) {
 BENCHMARK(BM_Memcpy_ImageOps_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs a menu item on the photograph-sized document, the first time outside
-// the timing: that one also pays for the undo copy's fresh store.
+// the timing, and each time after the copy of the last state has finished,
+// as it has between two clicks.
 void timeMenuItem(benchmark::State& state, QAction* item) {
+  frmPaint& doc = *bench::canvasWindow().document;
   item->trigger();
   QApplication::processEvents();
   for (auto _ : state) {
+    bench::betweenCommands(state, doc);
     item->trigger();
     QApplication::processEvents();
   }
@@ -52,12 +55,25 @@ void BM_Invert_6000x4000(benchmark::State& state) {
 BENCHMARK(BM_Invert_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One item of the greyscale sub-menu (its place in the menu is the
-// argument): undo copy, the pass with its progress strip, repaint.
+// argument) on the photograph, put back outside the timing before each run
+// (a tone taken twice may change nothing the second time): undo copy, the
+// pass with its progress strip, repaint, the state recorded.
 void BM_Greyscale_6000x4000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(100);
-  timeMenuItem(state, window.main->Greyscale[static_cast<std::size_t>(state.range(0))]);
+  frmPaint& doc = *window.document;
+  QAction* item = window.main->Greyscale[static_cast<std::size_t>(state.range(0))];
+  const QImage original = doc.model().Buffer.image();
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::showPicture(doc, bench::photograph());
+    state.ResumeTiming();
+    item->trigger();
+    QApplication::processEvents();
+  }
+  bench::showPicture(doc, original);
+  setImageBytes(state);
 }
 BENCHMARK(BM_Greyscale_6000x4000)
     ->Arg(0)

@@ -22,16 +22,6 @@ constexpr int kToWidth = 6000, kToHeight = 4000;
 constexpr std::size_t kResultBytes = std::size_t{kToWidth} * kToHeight * 4;
 constexpr std::size_t kHalvedBytes = std::size_t{kFromWidth} * kFromHeight * 4;
 
-// A photograph in the document at 100 % as if just opened (its history
-// starting there), its canvas to match.
-void showPhoto(frmPaint& doc, const QImage& photo) {
-  doc.model().Buffer.setPicture(photo);
-  doc.model().beginHistory(QStringLiteral("Abrir"));
-  doc.PaintArea->setOuterSize(photo.width() + 2, photo.height() + 2);
-  doc.layoutPass();
-  QApplication::processEvents();
-}
-
 // What the user waits for after typing 6000 into the width with proportions
 // kept: "Vale" makes and fills the new image, the canvas follows and the view
 // repaints.
@@ -55,7 +45,7 @@ void BM_ResizeThroughVale_3000x2000_to_6000x4000(benchmark::State& state) {
   dialog->Command1_Click(0);
   for (auto _ : state) {
     state.PauseTiming();
-    showPhoto(doc, photo);
+    bench::showPicture(doc, photo);
     window.main->ImageSize_Click();
     dialog->txtWidth->setText(QString::number(kToWidth));
     dialog->txtWidth_KeyUp();
@@ -65,15 +55,16 @@ void BM_ResizeThroughVale_3000x2000_to_6000x4000(benchmark::State& state) {
   }
   if (doc.model().Buffer.ScaleWidth() != kToWidth || doc.model().Buffer.ScaleHeight() != kToHeight)
     state.SkipWithError("the image was not resized");
-  showPhoto(doc, original);
+  bench::showPicture(doc, original);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kResultBytes);
 }
 BENCHMARK(BM_ResizeThroughVale_3000x2000_to_6000x4000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Halving the 6000 x 4000 image with the default "repeat or drop": "Vale"
-// makes and fills the new image, the canvas follows and the view repaints.
+// Halving the 6000 x 4000 photograph with the default "repeat or drop":
+// "Vale" makes and fills the new image, the canvas follows and the view
+// repaints.
 void BM_ResizeThroughVale_6000x4000_to_3000x2000(benchmark::State& state) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!bench::hasImage(window, state)) return;
@@ -85,7 +76,7 @@ void BM_ResizeThroughVale_6000x4000_to_3000x2000(benchmark::State& state) {
   dialog->Command1_Click(0);
   for (auto _ : state) {
     state.PauseTiming();
-    showPhoto(doc, original);
+    bench::showPicture(doc, bench::photograph());
     window.main->ImageSize_Click();
     dialog->txtWidth->setText(QString::number(kFromWidth));
     dialog->txtWidth_KeyUp();
@@ -96,7 +87,7 @@ void BM_ResizeThroughVale_6000x4000_to_3000x2000(benchmark::State& state) {
   if (doc.model().Buffer.ScaleWidth() != kFromWidth ||
       doc.model().Buffer.ScaleHeight() != kFromHeight)
     state.SkipWithError("the image was not resized");
-  showPhoto(doc, original);
+  bench::showPicture(doc, original);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kHalvedBytes);
 }
 BENCHMARK(BM_ResizeThroughVale_6000x4000_to_3000x2000)

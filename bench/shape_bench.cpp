@@ -25,18 +25,6 @@ using namespace pm;
 constexpr int kWidth = 6000, kHeight = 4000;
 constexpr std::size_t kImageBytes = std::size_t{kWidth} * kHeight * 4;
 
-const QImage& photograph() {
-  static const QImage photo = [] {
-    QImage image = allocatePixels(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = 0; x < kWidth; ++x) row[x] = qRgb(x * 7, y * 3, (x ^ y) & 0xff);
-    }
-    return image;
-  }();
-  return photo;
-}
-
 void setImageBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(kImageBytes));
@@ -49,7 +37,7 @@ BENCHMARK(BM_Memcpy_Shape_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime
 
 // A turn makes its new store each time, as the menu command does.
 void BM_Turn_6000x4000(benchmark::State& state) {
-  const QImage& photo = photograph();
+  const QImage& photo = bench::photograph();
   const auto turn = static_cast<Turn>(state.range(0));
   for (auto _ : state) {
     QImage result = turned(photo, turn);
@@ -64,7 +52,7 @@ BENCHMARK(BM_Turn_6000x4000)
     ->UseRealTime();
 
 void BM_Flip_6000x4000(benchmark::State& state) {
-  QImage image = photograph().copy();
+  QImage image = bench::photograph().copy();
   const auto direction = static_cast<Flip>(state.range(0));
   for (auto _ : state) {
     flip(image, direction);
@@ -80,7 +68,7 @@ BENCHMARK(BM_Flip_6000x4000)
 
 // "Suavizado" to half the width and height; bytes are the source's.
 void BM_SmoothResizeToHalf_6000x4000(benchmark::State& state) {
-  const QImage& photo = photograph();
+  const QImage& photo = bench::photograph();
   for (auto _ : state) {
     QImage result = smoothResized(photo, {kWidth / 2, kHeight / 2});
     benchmark::DoNotOptimize(result.constBits());
@@ -92,7 +80,7 @@ BENCHMARK(BM_SmoothResizeToHalf_6000x4000)->Unit(benchmark::kMillisecond)->UseRe
 // The view's reduced copy made whole, as after a change to the whole image,
 // at each level below 100 % (num/den).
 void BM_ReduceWholeForView_6000x4000(benchmark::State& state) {
-  const QImage& photo = photograph();
+  const QImage& photo = bench::photograph();
   const int num = static_cast<int>(state.range(0)), den = static_cast<int>(state.range(1));
   QImage reduced = allocatePixels(reducedSize(photo.size(), num, den).width(),
                                   reducedSize(photo.size(), num, den).height());
@@ -112,29 +100,6 @@ BENCHMARK(BM_ReduceWholeForView_6000x4000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Puts a picture into the benchmark window's document as if just opened
-// (its history starting there), the canvas following at the zoom shown. Like
-// an opened picture, it has a store of its own: a command writing in place
-// then writes where an opened picture's pixels are, not into the copy a
-// write to a shared image makes.
-void showPicture(frmPaint& doc, const QImage& picture) {
-  doc.model().Buffer.setPicture(copyOfArea(picture, picture.rect()));
-  doc.model().beginHistory(QStringLiteral("Abrir"));
-  const double k = doc.GetZoomFactor() / 100;
-  doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
-  doc.layoutPass();
-  QApplication::processEvents();
-}
-
-// What a user does between two commands, outside the timing: the copy of
-// the last state's tiles, which goes on on another thread after a command
-// has shown its result, finishes.
-void betweenCommands(benchmark::State& state, frmPaint& doc) {
-  state.PauseTiming();
-  doc.model().waitForRecord();
-  state.ResumeTiming();
-}
-
 // The whole command through its menu item on the photograph at the view
 // level given (100 %, or 25 % where the view keeps a reduced copy): the undo
 // copy, the new store and the turn, the swap into the document, the state
@@ -148,10 +113,10 @@ void BM_TurnCommand_6000x4000(benchmark::State& state) {
   QAction* const items[] = {main.TurnRight, main.TurnLeft, main.TurnHalf};
   QAction* item = items[state.range(0)];
   const QImage original = window.document->model().Buffer.image();
-  showPicture(*window.document, photograph());
+  bench::showPicture(*window.document, bench::photograph());
   int done = 0;
   for (auto _ : state) {
-    betweenCommands(state, *window.document);
+    bench::betweenCommands(state, *window.document);
     item->trigger();
     QApplication::processEvents();
     ++done;
@@ -162,7 +127,7 @@ void BM_TurnCommand_6000x4000(benchmark::State& state) {
   }
   if (window.document->model().Buffer.image().size() != QSize(kWidth, kHeight))
     state.SkipWithError("the image did not come back to its size");
-  showPicture(*window.document, original);
+  bench::showPicture(*window.document, original);
   setImageBytes(state);
 }
 BENCHMARK(BM_TurnCommand_6000x4000)
@@ -178,13 +143,13 @@ void BM_FlipCommand_6000x4000(benchmark::State& state) {
   frmMain& main = *window.main;
   QAction* item = state.range(0) == 0 ? main.FlipHorizontal : main.FlipVertical;
   const QImage original = window.document->model().Buffer.image();
-  showPicture(*window.document, photograph());
+  bench::showPicture(*window.document, bench::photograph());
   for (auto _ : state) {
-    betweenCommands(state, *window.document);
+    bench::betweenCommands(state, *window.document);
     item->trigger();
     QApplication::processEvents();
   }
-  showPicture(*window.document, original);
+  bench::showPicture(*window.document, original);
   setImageBytes(state);
 }
 BENCHMARK(BM_FlipCommand_6000x4000)
@@ -209,7 +174,7 @@ void BM_SmoothResizeCommandToHalf_6000x4000(benchmark::State& state) {
   dialog->Command1_Click(0);
   for (auto _ : state) {
     state.PauseTiming();
-    showPicture(doc, photograph());
+    bench::showPicture(doc, bench::photograph());
     main.ImageSize_Click();
     dialog->Smooth->setChecked(true);
     dialog->txtWidth->setText(QString::number(kWidth / 2));
@@ -221,7 +186,7 @@ void BM_SmoothResizeCommandToHalf_6000x4000(benchmark::State& state) {
   if (doc.model().Buffer.image().size() != QSize(kWidth / 2, kHeight / 2))
     state.SkipWithError("the image was not resized");
   dialog->Smooth->setChecked(false);
-  showPicture(doc, original);
+  bench::showPicture(doc, original);
   setImageBytes(state);
 }
 BENCHMARK(BM_SmoothResizeCommandToHalf_6000x4000)
