@@ -271,7 +271,8 @@ TEST_F(LargeChangeTest, ADocumentMayCloseWhileItsCopyIsBeingMade) {
 }
 
 TEST(TileGridLater, AFailureToMakeTheTilesIsThrownAtEveryLook) {
-  const TileGrid grid = TileGrid::later(QSize(64, 64), []() -> TileGrid { throw std::bad_alloc(); });
+  const TileGrid grid =
+      TileGrid::later(QSize(64, 64), []() -> TileGrid { throw std::bad_alloc(); });
   EXPECT_EQ(grid.size(), QSize(64, 64)) << "known before the tiles are";
   const TileGrid copy = grid;
   EXPECT_THROW(grid.wait(), std::bad_alloc);
