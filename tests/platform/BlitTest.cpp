@@ -220,6 +220,35 @@ TEST(StretchBlt, MatchesTheRuleOnRandomRectangles) {
   }
 }
 
+// Stretches tall enough that their rows go to several cores: halving (every
+// other pixel), doubling (rows repeated from the row just written) and an odd
+// ratio, each against the rule, so that a band's first row is worked out as
+// any other.
+TEST(StretchBlt, TallStretchesSplitIntoBandsMatchTheRule) {
+  struct Tall {
+    int sw, sh, w, h;
+  };
+  const Tall cases[] = {{128, 32800, 64, 16400}, {32, 8200, 64, 16400}, {50, 9001, 64, 16399}};
+  for (const Tall& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sw << " x " << c.sh << " to " << c.w << " x " << c.h);
+    Surface src = paper(c.sw, c.sh);
+    QImage& pixels = src.image();
+    for (int y = 0; y < c.sh; ++y)
+      for (int x = 0; x < c.sw; ++x)
+        reinterpret_cast<QRgb*>(pixels.scanLine(y))[x] = qRgb(x, y & 0xff, (y >> 8) & 0xff);
+    Surface dst = paper(c.w, c.h);
+    StretchBlt(dst, 0, 0, c.w, c.h, src, 0, 0, c.sw, c.sh);
+    for (int dy = 0; dy < c.h; ++dy)
+      for (int dx = 0; dx < c.w; ++dx) {
+        const long long fromX = ((2LL * dx + 1) * c.sw) / (2LL * c.w);
+        const long long fromY = ((2LL * dy + 1) * c.sh) / (2LL * c.h);
+        ASSERT_EQ(GetPixel(dst, dx, dy),
+                  GetPixel(src, static_cast<int>(fromX), static_cast<int>(fromY)))
+            << dx << ", " << dy;
+      }
+  }
+}
+
 TEST(InvertRect, ComplementsTheRectangle) {
   Surface s = paper(4, 3);
   SetPixelV(s, 1, 1, RGB(10, 20, 30));
