@@ -138,17 +138,19 @@ struct TileGrid::Making {
 
 TileGrid TileGrid::later(QSize size, std::function<TileGrid()> make) {
   auto making = std::make_shared<Making>();
+  // Kept here as well, for the case where no thread can be had.
+  auto job = std::make_shared<std::function<TileGrid()>>(std::move(make));
   try {
-    making->future = std::async(std::launch::async, [make = std::move(make)]() mutable {
+    making->future = std::async(std::launch::async, [job] {
       giveWayToTheProgram();
       // The job goes with this call: whatever it holds is let go before
       // anyone waiting is told the grid is ready.
-      std::function<TileGrid()> job;
-      job.swap(make);
-      return job();
+      std::function<TileGrid()> mine;
+      mine.swap(*job);
+      return mine();
     });
   } catch (const std::system_error&) {
-    return make();
+    return (*job)();
   }
   TileGrid grid;
   grid.size_ = size;
