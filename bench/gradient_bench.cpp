@@ -34,6 +34,13 @@ void BM_GradientCornerToCorner_6000x4000(benchmark::State& state) {
 }
 BENCHMARK(BM_GradientCornerToCorner_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Straight down from the top edge to the bottom one, the commonest blend:
+// 4000 lines, each a row of the image.
+void BM_GradientTopToBottom_6000x4000(benchmark::State& state) {
+  blend(state, QPointF(kWidth / 2.0, 0.5), QPointF(kWidth / 2.0, kHeight - 0.5));
+}
+BENCHMARK(BM_GradientTopToBottom_6000x4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // From as far above and left of the image as the image coordinates reach to
 // as far below and right: a band about 92 000 pixels long, some 185 000
 // lines, of which only those of the corner-to-corner case meet the image.
