@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRect>
 #include <cstdint>
+#include <utility>
 
 #include "CanvasWindow.h"
 #include "shell/CanvasView.h"
@@ -38,7 +39,7 @@ void bandMoves(benchmark::State& state, int tool) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);
 }
 
-void timedReleases(benchmark::State& state, QPointF from, QPointF to) {
+void timedReleases(benchmark::State& state, QPointF from, QPointF to, bool eachWayInTurn) {
   const CanvasWindow& window = canvasWindow();
   for (auto _ : state) {
     state.PauseTiming();
@@ -46,6 +47,7 @@ void timedReleases(benchmark::State& state, QPointF from, QPointF to) {
     window.mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     state.ResumeTiming();
     window.mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    if (eachWayInTurn) std::swap(from, to);
   }
   benchmark::DoNotOptimize(window.document->model().Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageBytes);

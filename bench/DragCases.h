@@ -16,7 +16,9 @@ void bandMoves(benchmark::State& state, int tool);
 // Drags from `from` to `to` (inner canvas pixels) with the current tool, over
 // and over: the press (with its undo copy) and one move happen outside the
 // timing; the release is timed, with what it draws and the repaint of the
-// view it causes.
-void timedReleases(benchmark::State& state, QPointF from, QPointF to);
+// view it causes. With `eachWayInTurn` every other drag runs from `to` back
+// to `from`, so that a blend changes the image each time, as a user's does
+// (drawn again over itself it would change nothing, and record nothing).
+void timedReleases(benchmark::State& state, QPointF from, QPointF to, bool eachWayInTurn = false);
 
 }  // namespace pm::bench

@@ -19,13 +19,14 @@ constexpr std::size_t kImageBytes = std::size_t{kWidth} * kHeight * 4;
 
 // One blend at 100 %, as the user makes it: the press (with its undo copy)
 // and one move happen outside the timing; the release is timed, with every
-// line drawn and the repaint of the view it causes.
+// line drawn, the state recorded and the repaint of the view it causes. Each
+// blend runs the other way from the last, so each changes the image.
 void blend(benchmark::State& state, QPointF from, QPointF to) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(100);
   window.main->SelectTool(kGradientTool);
-  bench::timedReleases(state, from, to);
+  bench::timedReleases(state, from, to, true);
 }
 
 // Corner to corner: about 14 400 lines, each crossing the image.

@@ -172,11 +172,7 @@ std::optional<Document::LaterCapture> Document::captureImageLater(const TileGrid
   if (static_cast<qint64>(changedTiles_.size()) < kTilesCopiedLater) return std::nullopt;
   // The first tile that differs says the image changed; when none does, the
   // state is the current one, looked at once.
-  const auto differs = [&](int i) {
-    const int c = i % imageRecord_.columns(), r = i / imageRecord_.columns();
-    return !imageRecord_.tile(c, r)->shownIn(image, imageRecord_.tileRect(c, r).topLeft());
-  };
-  const bool changed = std::any_of(changedTiles_.begin(), changedTiles_.end(), differs);
+  const bool changed = imageRecord_.differsIn(image, changedTiles_);
   if (changed)
     imageRecord_ = TileGrid::later(
         image.size(), [base = imageRecord_, image = QImage(image), tiles = changedTiles_, meter] {

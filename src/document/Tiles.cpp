@@ -202,6 +202,21 @@ TileGrid TileGrid::updated(const QImage& image, const std::vector<int>& tiles,
   return next;
 }
 
+bool TileGrid::differsIn(const QImage& image, const std::vector<int>& tiles) const {
+  wait();
+  std::atomic<bool> differs{false};
+  const int count = static_cast<int>(tiles.size());
+  const int fewestTiles = std::max(1, kBandPixels / (kTileSize * kTileSize));
+  inBands(count, 1, fewestTiles, [&](int from, int to) {
+    for (int i = from; i < to && !differs.load(std::memory_order_relaxed); ++i) {
+      const int c = tiles[i] % columns_, r = tiles[i] / columns_;
+      if (!tile(c, r)->shownIn(image, tileRect(c, r).topLeft()))
+        differs.store(true, std::memory_order_relaxed);
+    }
+  });
+  return differs;
+}
+
 bool TileGrid::shareEqualTiles(const TileGrid& other) {
   wait();
   other.wait();

@@ -96,6 +96,10 @@ class TileGrid {
   // image has the grid's size.
   TileGrid updated(const QImage& image, const std::vector<int>& tiles,
                    const std::shared_ptr<TileMeter>& meter) const;
+  // Whether the image (of the grid's size) differs from the grid in any of
+  // the listed tiles; the tiles are looked at on every core, and the look
+  // stops at the first that differs.
+  bool differsIn(const QImage& image, const std::vector<int>& tiles) const;
   // This grid with every tile it holds apart from `other` (same size) but
   // whose pixels equal other's taken from `other`, so that equal pixels are
   // shared. Returns whether any tile still differs.
