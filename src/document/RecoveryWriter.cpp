@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/RecoveryFile.h"
+#include "document/TileSlabs.h"
 
 namespace pm {
 
@@ -58,8 +59,10 @@ void RecoveryWriter::run() {
     lock.unlock();
     if (job.snapshot) {
       const QString failure = writeRecoveryFile(*job.snapshot, job.path, &blocks_[job.key]);
-      // The tiles go back to their document as soon as they are written.
+      // The tiles go back to their document as soon as they are written,
+      // and any slab they emptied is marked free here, off the editing thread.
       job.snapshot.reset();
+      tileslabs::markSpareFree();
       if (report_) report_(job.key, failure);
     } else {
       QFile::remove(job.path);

@@ -46,6 +46,8 @@ struct Slabs {
   std::unordered_map<std::uintptr_t, std::unique_ptr<Slab>> byBase;
   std::vector<Slab*> withRoom;
   std::vector<Slab*> spare;
+  // The spare slabs whose pages are not yet marked free (markSpareFree).
+  std::vector<Slab*> unmarked;
 };
 
 Slabs& slabs() {
@@ -65,6 +67,8 @@ Slab* newSlab(Slabs& all) {
   if (!all.spare.empty()) {
     Slab* slab = all.spare.back();
     all.spare.pop_back();
+    const auto unmarked = std::find(all.unmarked.begin(), all.unmarked.end(), slab);
+    if (unmarked != all.unmarked.end()) all.unmarked.erase(unmarked);
     all.withRoom.push_back(slab);
     return slab;
   }
@@ -115,14 +119,37 @@ void give(QRgb* slot) {
   if (static_cast<int>(slab->freeSlots.size()) == kSlotsPerSlab && all.withRoom.size() > 1) {
     all.withRoom.erase(std::find(all.withRoom.begin(), all.withRoom.end(), slab));
     if (all.spare.size() < kSpareSlabs) {
-      madvise(slab->base, kSlabBytes, MADV_FREE);
       freeAllSlots(*slab);
       all.spare.push_back(slab);
+      all.unmarked.push_back(slab);
       return;
     }
     PM_UNPOISON(slab->base, kSlabBytes);
     std::free(slab->base);
     all.byBase.erase(found);
+  }
+}
+
+void markSpareFree() {
+  Slabs& all = slabs();
+  std::vector<Slab*> marking;
+  {
+    std::lock_guard guard(all.lock);
+    marking.swap(all.unmarked);
+    for (Slab* slab : marking) all.spare.erase(std::find(all.spare.begin(), all.spare.end(), slab));
+  }
+  // Out of every list while they are marked, so no tile is given a slot in
+  // them meanwhile: pages written before the mark could be taken away.
+  for (Slab* slab : marking) madvise(slab->base, kSlabBytes, MADV_FREE);
+  std::lock_guard guard(all.lock);
+  for (Slab* slab : marking) {
+    if (all.spare.size() < kSpareSlabs) {
+      all.spare.push_back(slab);
+      continue;
+    }
+    PM_UNPOISON(slab->base, kSlabBytes);
+    std::free(slab->base);
+    all.byBase.erase(reinterpret_cast<std::uintptr_t>(slab->base));
   }
 }
 

@@ -10,9 +10,11 @@ namespace pm {
 // whole takes a few dozen page faults instead of one for every 4 KiB, which
 // on a 24 MP image is the difference between a few milliseconds and a
 // quarter of a second. A slab whose slots are all free again is kept for
-// the next tiles, marked so that the system may take its pages back when it
-// needs them, up to kSpareSlabs; past that it goes back to the system, so
-// closing a document gives its memory back.
+// the next tiles, up to kSpareSlabs; past that it goes back to the system,
+// so closing a document gives its memory back. Kept slabs are marked so that
+// the system may take their pages back when it needs them by
+// markSpareFree(), which background work calls: a mark is a call to the
+// system for each slab, which the editing thread need not wait for.
 namespace tileslabs {
 
 inline constexpr std::size_t kSlotPixels = 64 * 64;  // one tile of kTileSize (Tiles.h)
@@ -25,6 +27,9 @@ inline constexpr std::size_t kSpareSlabs = 64;
 // any thread.
 QRgb* take();
 void give(QRgb* slot);
+// Marks the pages of the slabs kept since the last call free for the system
+// to take; their next tiles get fresh pages if it did. Safe from any thread.
+void markSpareFree();
 // Slabs held now, and those of them kept empty for later (for tests and
 // the memory benchmarks).
 std::size_t slabsHeld();

@@ -143,11 +143,18 @@ TileGrid TileGrid::later(QSize size, std::function<TileGrid()> make) {
   try {
     making->future = std::async(std::launch::async, [job] {
       giveWayToTheProgram();
-      // The job goes with this call: whatever it holds is let go before
-      // anyone waiting is told the grid is ready.
-      std::function<TileGrid()> mine;
-      mine.swap(*job);
-      return mine();
+      TileGrid made;
+      {
+        // The job goes with this call: whatever it holds is let go before
+        // anyone waiting is told the grid is ready.
+        std::function<TileGrid()> mine;
+        mine.swap(*job);
+        made = mine();
+      }
+      // The slabs the states dropped meanwhile gave back are marked here,
+      // off the editing thread.
+      tileslabs::markSpareFree();
+      return made;
     });
   } catch (const std::system_error&) {
     return (*job)();

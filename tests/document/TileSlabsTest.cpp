@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "document/TileSlabs.h"
@@ -41,6 +43,38 @@ TEST(TileSlabs, SlotsAreDistinctAndEmptySlabsGoBack) {
   ASSERT_NE(again, nullptr);
   again[0] = 1;
   tileslabs::give(again);
+}
+
+// Kept slabs are marked free on another thread while this one takes and
+// gives slots: every slot handed out keeps what is written to it, no slab is
+// lost or counted twice, and the kept slabs are used again before new ones.
+TEST(TileSlabs, MarkingKeptSlabsFreeWhileSlotsComeAndGo) {
+  const std::size_t perSlab = tileslabs::kSlabBytes / (tileslabs::kSlotPixels * sizeof(QRgb));
+  std::atomic<bool> done{false};
+  std::thread marker([&done] {
+    while (!done) tileslabs::markSpareFree();
+  });
+  for (int round = 0; round < 40; ++round) {
+    std::vector<QRgb*> taken;
+    for (std::size_t i = 0; i < perSlab * 3; ++i) {
+      QRgb* slot = tileslabs::take();
+      ASSERT_NE(slot, nullptr);
+      std::fill(slot, slot + tileslabs::kSlotPixels, static_cast<QRgb>(round * 1000 + i));
+      taken.push_back(slot);
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i)
+      ASSERT_EQ(taken[i][i % tileslabs::kSlotPixels], static_cast<QRgb>(round * 1000 + i));
+    for (QRgb* slot : taken) tileslabs::give(slot);
+  }
+  done = true;
+  marker.join();
+  tileslabs::markSpareFree();
+  EXPECT_LE(tileslabs::spareSlabs(), tileslabs::kSpareSlabs);
+  const std::size_t held = tileslabs::slabsHeld();
+  std::vector<QRgb*> again;
+  for (std::size_t i = 0; i < perSlab * 2; ++i) again.push_back(tileslabs::take());
+  EXPECT_EQ(tileslabs::slabsHeld(), held) << "kept slabs are used before new ones";
+  for (QRgb* slot : again) tileslabs::give(slot);
 }
 
 // A picture large enough for its tiles to be made on several cores, whole
