@@ -149,27 +149,29 @@ std::optional<Document::LaterCapture> Document::captureImageLater(const TileGrid
   imageRecord_.wait();
   const QImage& image = Buffer.image();
   const std::shared_ptr<TileMeter>& meter = history_.meter();
-  const auto tilesOf = [](QSize size) {
-    return qint64{(size.width() + kTileSize - 1) / kTileSize} *
-           ((size.height() + kTileSize - 1) / kTileSize);
-  };
   if (image.isNull() || imageRecord_.isNull()) return std::nullopt;
   if (imageRecord_.size() != image.size()) {
     // Another size than the current state's always counts as a change.
-    if (tilesOf(image.size()) < kTilesCopiedLater || current.size() == image.size())
+    if (qint64{tilesAcross(image.width())} * tilesAcross(image.height()) < kTilesCopiedLater ||
+        current.size() == image.size())
       return std::nullopt;
     imageRecord_ = TileGrid::later(
         image.size(), [image = QImage(image), meter] { return TileGrid::of(image, meter); });
     forgetChangedTiles();
     return LaterCapture{imageRecord_, true};
   }
+  // A small change reported as it was made is left to the plain capture,
+  // which lists (and, in a debug build, checks) the tiles once.
+  const qint64 key = image.cacheKey();
+  const auto listed = [this] { return static_cast<qint64>(changedTiles_.size()); };
+  if (key == knownKey_ && listed() < kTilesCopiedLater) return std::nullopt;
   // The record must be the current state itself, so that the tiles the copy
   // shares are those a copy made here would share with the state.
   if (current.size() != image.size()) return std::nullopt;
   for (int r = 0; r < current.rows(); ++r)
     if (!imageRecord_.sharesRow(current, r)) return std::nullopt;
-  listChangedTiles(image.cacheKey());
-  if (static_cast<qint64>(changedTiles_.size()) < kTilesCopiedLater) return std::nullopt;
+  listChangedTiles(key);
+  if (listed() < kTilesCopiedLater) return std::nullopt;
   // The first tile that differs says the image changed; when none does, the
   // state is the current one, looked at once.
   const bool changed = imageRecord_.differsIn(image, changedTiles_);

@@ -34,8 +34,6 @@ constexpr quint32 kMaxText = 64 * 1024;
 constexpr double kMaxPlace = 1e7;
 constexpr int kCompression = 1;
 
-int tilesAcross(int side) { return (side + kTileSize - 1) / kTileSize; }
-
 // Writes to a device, counting the checksum as it goes; after a failed
 // write it writes nothing more.
 class Writer {

@@ -72,28 +72,18 @@ QRect TileGrid::tileRect(int column, int row) const {
   return {x, y, std::min(kTileSize, size_.width() - x), std::min(kTileSize, size_.height() - y)};
 }
 
-namespace {
-
-// The fewest rows of tiles a band may take: below about a megabyte of pixels
-// a band costs more than it saves.
-int fewestRowsABand(int width) {
-  return std::max(1, kBandPixels / (kTileSize * std::max(1, width)));
-}
-
-}  // namespace
-
 TileGrid TileGrid::of(const QImage& image, const std::shared_ptr<TileMeter>& meter) {
   TileGrid grid;
   grid.size_ = image.isNull() ? QSize(0, 0) : image.size();
   if (grid.size_.isEmpty()) return grid;
-  grid.columns_ = (grid.size_.width() + kTileSize - 1) / kTileSize;
-  const int rows = (grid.size_.height() + kTileSize - 1) / kTileSize;
+  grid.columns_ = tilesAcross(grid.size_.width());
+  const int rows = tilesAcross(grid.size_.height());
   grid.rows_.resize(rows);
   // A whole image's tiles are copied by every core at once: each band makes
   // rows of its own, and the pages a fresh store needs are cleared by the
   // core that touches them first.
   std::atomic<bool> outOfMemory{false};
-  inBands(rows, 1, fewestRowsABand(grid.size_.width()),
+  inBands(rows, 1, fewestForABand(qint64{kTileSize} * grid.size_.width()),
           [&grid, &image, &meter, &outOfMemory](int from, int to) {
             try {
               for (int r = from; r < to && !outOfMemory; ++r) {
@@ -161,7 +151,7 @@ TileGrid TileGrid::later(QSize size, std::function<TileGrid()> make) {
   }
   TileGrid grid;
   grid.size_ = size;
-  grid.columns_ = grid.isNull() ? 0 : (size.width() + kTileSize - 1) / kTileSize;
+  grid.columns_ = grid.isNull() ? 0 : tilesAcross(size.width());
   grid.making_ = std::move(making);
   return grid;
 }
@@ -186,7 +176,7 @@ TileGrid TileGrid::updated(const QImage& image, const std::vector<int>& tiles,
   rowStarts.push_back(order.size());
   const int touchedRows = static_cast<int>(rowStarts.size()) - 1;
   std::atomic<bool> outOfMemory{false};
-  inBands(touchedRows, 1, fewestRowsABand(size_.width()), [&](int from, int to) {
+  inBands(touchedRows, 1, fewestForABand(qint64{kTileSize} * size_.width()), [&](int from, int to) {
     try {
       for (int k = from; k < to && !outOfMemory; ++k) {
         std::shared_ptr<Row> copied;
@@ -213,8 +203,7 @@ bool TileGrid::differsIn(const QImage& image, const std::vector<int>& tiles) con
   wait();
   std::atomic<bool> differs{false};
   const int count = static_cast<int>(tiles.size());
-  const int fewestTiles = std::max(1, kBandPixels / (kTileSize * kTileSize));
-  inBands(count, 1, fewestTiles, [&](int from, int to) {
+  inBands(count, 1, fewestForABand(kTileSize * kTileSize), [&](int from, int to) {
     for (int i = from; i < to && !differs.load(std::memory_order_relaxed); ++i) {
       const int c = tiles[i] % columns_, r = tiles[i] / columns_;
       if (!tile(c, r)->shownIn(image, tileRect(c, r).topLeft()))

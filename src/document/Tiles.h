@@ -13,6 +13,9 @@ namespace pm {
 // change costs the tiles it touched, whatever the size of the image.
 inline constexpr int kTileSize = 64;
 
+// Tiles along a side of this many pixels, the last one partly filled.
+constexpr int tilesAcross(int side) { return (side + kTileSize - 1) / kTileSize; }
+
 // The bytes of the tiles one document has made and that are still held
 // somewhere (by a state, the undo copy or the record of the image): what
 // dropping states can give back.
@@ -77,7 +80,7 @@ class TileGrid {
   QSize size() const { return size_; }
   bool isNull() const { return size_.isEmpty(); }
   int columns() const { return columns_; }
-  int rows() const { return isNull() ? 0 : (size_.height() + kTileSize - 1) / kTileSize; }
+  int rows() const { return isNull() ? 0 : tilesAcross(size_.height()); }
   const TilePtr& tile(int column, int row) const {
     wait();
     return (*rows_[row])[column];

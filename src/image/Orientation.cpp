@@ -20,8 +20,6 @@ namespace {
 // plain store would first fetch every line it is about to overwrite.
 constexpr qsizetype kStreamBytes = qsizetype{8} << 20;
 
-int bandRows(int rowLength) { return std::max(1, kBandPixels / std::max(rowLength, 1)); }
-
 // The two pixel stores of a pass, taken once on the calling thread (bits()
 // may detach, which no band may do).
 struct Planes {
@@ -164,7 +162,7 @@ void moveAllRows(const QImage& source, QImage& result, bool upsideDown, bool mir
   const Planes p = planes(source, result);
   // Mirrored rows are streamed from their ends, four pixels at a time.
   const bool stream = streams(result) && p.width % 4 == 0;
-  inBands(p.height, 1, bandRows(p.width), [&](int from, int to) {
+  inBands(p.height, 1, fewestForABand(p.width), [&](int from, int to) {
     if (stream)
       moveRows<true>(p, upsideDown, mirror, from, to);
     else
@@ -204,7 +202,7 @@ QImage turned(const QImage& source, Turn turn) {
   const Planes p = planes(source, result);
   const bool right = turn == Turn::Right;
   const bool stream = streams(result);
-  inBands(h, 4, bandRows(w), [&](int from, int to) {
+  inBands(h, 4, fewestForABand(w), [&](int from, int to) {
     if (stream)
       turnRows<true>(p, right, from, to);
     else
@@ -220,13 +218,13 @@ void flip(QImage& image, Flip direction) {
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   if (direction == Flip::Horizontal) {
-    inBands(h, 1, bandRows(w), [&](int from, int to) {
+    inBands(h, 1, fewestForABand(w), [&](int from, int to) {
       for (int y = from; y < to; ++y) reverseRow(bits + y * stride, w);
     });
     return;
   }
   // Row `top` trades places with row h - 1 - top.
-  inBands(h / 2, 1, bandRows(w), [&](int from, int to) {
+  inBands(h / 2, 1, fewestForABand(w), [&](int from, int to) {
     for (int top = from; top < to; ++top) {
       auto* a = reinterpret_cast<quint32*>(bits + top * stride);
       auto* b = reinterpret_cast<quint32*>(bits + (h - 1 - top) * stride);

@@ -200,8 +200,7 @@ void resampleByWeights(const Planes& p, const Axis& rows, const Axis& columns, i
   if (rows.size() == 0 || columns.size() == 0) return;
   const int c0 = columns.begin();
   const auto span = static_cast<std::size_t>(columns.end() - c0) * 4;
-  const int minimum = std::max(1, kBandPixels / (columns.end() - c0));
-  inBands(rows.size(), 1, minimum, [&](int from, int to) {
+  inBands(rows.size(), 1, fewestForABand(columns.end() - c0), [&](int from, int to) {
     std::vector<std::uint32_t> sums;
     [[maybe_unused]] std::vector<float> floatSums;
     for (int y = from; y < to; ++y) {
@@ -375,13 +374,13 @@ void resample(const QImage& in, const Axis& rows, const Axis& columns, QImage& o
   }
   const int kx = columnRun.block, ky = rowRun.block;
   const int x0 = columns.begin(), y0 = rows.begin();
-  const int minimum = std::max(1, kBandPixels / (kx * ky * blockColumns));
-  inBands(blockRows, 1, minimum, [&p, x0, y0, kx, ky, blockColumns, outX, outY](int from, int to) {
-    if (kx == 2 && ky == 2)
-      halveRows(p, x0, y0, blockColumns, outX, outY, from, to);
-    else
-      averageBlocks(p, x0, y0, kx, ky, blockColumns, outX, outY, from, to);
-  });
+  inBands(blockRows, 1, fewestForABand(qint64{kx} * ky * blockColumns),
+          [&p, x0, y0, kx, ky, blockColumns, outX, outY](int from, int to) {
+            if (kx == 2 && ky == 2)
+              halveRows(p, x0, y0, blockColumns, outX, outY, from, to);
+            else
+              averageBlocks(p, x0, y0, kx, ky, blockColumns, outX, outY, from, to);
+          });
   if (blockColumns < columns.size())
     resampleByWeights(p, slice(rows, 0, blockRows), slice(columns, blockColumns, columns.size()),
                       outX + blockColumns, outY);

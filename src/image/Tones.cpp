@@ -163,8 +163,7 @@ void toneColumns(QImage& image, int firstColumn, int endColumn, Tone tone, QImag
   const int height = image.height();
   // Every pixel is toned on its own, so the rows go to all cores at once
   // with the same result; a block too small to pay for a thread stays here.
-  const int minimumRows = std::max(1, kBandPixels / count);
-  inBands(height, 1, minimumRows, [&](int from, int to) {
+  inBands(height, 1, fewestForABand(count), [&](int from, int to) {
     for (int y = from; y < to; ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(rows + y * stride) + firstColumn;
       // A block's rows lie a whole image row apart, further than the

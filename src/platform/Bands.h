@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 namespace pm {
@@ -7,6 +8,12 @@ namespace pm {
 // The fewest pixels worth a band of their own: below about a megabyte of
 // pixels starting a thread costs more than the band saves.
 inline constexpr int kBandPixels = 1 << 18;
+
+// The fewest indices a band may take when each index stands for
+// `pixelsEach` pixels (a row's width, as a rule): the `minimum` of inBands.
+constexpr int fewestForABand(long long pixelsEach) {
+  return static_cast<int>(std::max(1LL, kBandPixels / std::max(pixelsEach, 1LL)));
+}
 
 // A whole-image pass split into consecutive bands of indices (rows, as a
 // rule) that run at the same time, one per core. Every index belongs to

@@ -181,8 +181,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   // with the same result; a band copies a row it already wrote when the
   // source row repeats.
   const int rowCount = static_cast<int>(rowLast - rowFirst + 1);
-  const int fewestRows = static_cast<int>(std::max<long long>(1, kBandPixels / count));
-  inBands(rowCount, 1, fewestRows, [&](int from, int to) {
+  inBands(rowCount, 1, fewestForABand(count), [&](int from, int to) {
     long long previousRow = -1;  // last destination row written, and its source row
     int previousSource = -1;
     for (long long d = rowFirst + from; d < rowFirst + to; ++d) {
