@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -310,8 +311,9 @@ QString writeRecoveryFile(const RecoverySnapshot& snapshot, const QString& path,
   }
   // The bytes reach the disk before the name does.
   if (::fsync(file.handle()) != 0) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     file.cancelWriting();
-    return QStringLiteral("The recovery file cannot be written to the disk.");
+    return QStringLiteral("The recovery file cannot be written to the disk: %1.").arg(reason);
   }
   if (!file.commit())
     return QStringLiteral("The recovery file cannot be written: %1.").arg(file.errorString());

@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +22,13 @@ const QString kSessionPrefix = QStringLiteral("session-");
 const QString kDamagedName = QStringLiteral("damaged");
 
 // Opens (making it when missing) and locks a folder's lock file without
-// waiting; -1 when another program holds it or it cannot be had.
+// waiting; -1 when another program holds it or it cannot be had. A lock
+// file that cannot be opened for writing (a read-only state folder) is
+// locked all the same: a lock needs no write.
 int lockFolder(const QString& folder) {
   const QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + kLockName);
-  const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -30,6 +37,9 @@ int lockFolder(const QString& folder) {
   return fd;
 }
 
+// The reason the last system call failed, as a sentence's end.
+QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
 bool makePrivateFolder(const QString& path) {
   if (!QDir().mkpath(path)) return false;
   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -37,15 +47,24 @@ bool makePrivateFolder(const QString& path) {
 }
 
 // Deletes a folder's contents, then the lock, then the folder: until the
-// lock goes, any other program looking finds it held.
-void removeFolder(const QString& folder) {
+// lock goes, any other program looking finds it held. Returns why something
+// could not be deleted, or an empty string.
+QString removeFolder(const QString& folder) {
   // An empty path would name the working folder.
-  if (folder.isEmpty()) return;
+  if (folder.isEmpty()) return {};
   QDir dir(folder);
+  QString failure;
+  const auto remove = [&failure](const QString& path) {
+    QFile file(path);
+    if (!file.remove() && failure.isEmpty())
+      failure = QStringLiteral("\"%1\" cannot be deleted: %2.").arg(path, file.errorString());
+  };
   for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-    if (entry.fileName() != kLockName) QFile::remove(entry.absoluteFilePath());
-  QFile::remove(dir.filePath(kLockName));
-  dir.rmdir(folder);
+    if (entry.fileName() != kLockName) remove(entry.absoluteFilePath());
+  if (QFileInfo::exists(dir.filePath(kLockName))) remove(dir.filePath(kLockName));
+  if (QFileInfo::exists(folder) && !dir.rmdir(folder) && failure.isEmpty())
+    failure = QStringLiteral("\"%1\" cannot be deleted.").arg(folder);
+  return failure;
 }
 
 }  // namespace
@@ -60,7 +79,7 @@ QString recoveryRoot() {
 
 RecoverySession::RecoverySession(const QString& root) {
   if (!makePrivateFolder(root)) {
-    error_ = QStringLiteral("The folder \"%1\" cannot be made.").arg(root);
+    error_ = QStringLiteral("The folder \"%1\" cannot be made: %2.").arg(root, systemReason());
     return;
   }
   // The folder is made and locked under a name other programs pass over,
@@ -70,20 +89,27 @@ RecoverySession::RecoverySession(const QString& root) {
                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
   const QString building = root + QStringLiteral("/.new-") + name;
   const QString folder = root + QLatin1Char('/') + kSessionPrefix + name;
-  if (!QDir().mkdir(building)) {
-    error_ = QStringLiteral("Nothing can be written in \"%1\".").arg(root);
+  const auto refuse = [this, &root] {
+    error_ = QStringLiteral("Nothing can be written in \"%1\": %2.").arg(root, systemReason());
+  };
+  if (::mkdir(QFile::encodeName(building).constData(), 0700) != 0) {
+    refuse();
     return;
   }
   const int fd = lockFolder(building);
   if (fd < 0 || ::rename(QFile::encodeName(building).constData(),
                          QFile::encodeName(folder).constData()) != 0) {
+    refuse();
     if (fd >= 0) ::close(fd);
     removeFolder(building);
-    error_ = QStringLiteral("Nothing can be written in \"%1\".").arg(root);
     return;
   }
   lock_ = fd;
   folder_ = folder;
+}
+
+bool RecoverySession::present() const {
+  return ok() && QFileInfo::exists(folder_ + QLatin1Char('/') + kLockName);
 }
 
 RecoverySession::~RecoverySession() {
@@ -104,11 +130,12 @@ QStringList LeftSession::files(const QString& suffix) const {
   return found;
 }
 
-void LeftSession::remove() {
-  if (lock_ < 0) return;
-  removeFolder(folder_);
+QString LeftSession::remove() {
+  if (lock_ < 0) return {};
+  const QString failure = removeFolder(folder_);
   ::close(lock_);
   lock_ = -1;
+  return failure;
 }
 
 std::vector<std::unique_ptr<LeftSession>> takeLeftSessions(const QString& root) {

@@ -27,6 +27,8 @@ class RecoverySession {
   RecoverySession& operator=(const RecoverySession&) = delete;
 
   bool ok() const { return lock_ >= 0; }
+  // The folder is still there (a user may delete it while the program runs).
+  bool present() const;
   // Why the folder could not be made (a sentence for the user).
   const QString& error() const { return error_; }
   const QString& folder() const { return folder_; }
@@ -51,8 +53,9 @@ class LeftSession {
   const QString& folder() const { return folder_; }
   // The files in it whose names end in `suffix`, by name.
   QStringList files(const QString& suffix) const;
-  // Deletes the folder with everything in it.
-  void remove();
+  // Deletes the folder with everything in it. Returns why that could not
+  // be done (a read-only state folder), or an empty string.
+  QString remove();
 
  private:
   QString folder_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "document/RecoveryFile.h"
 #include "document/RecoverySnapshot.h"
@@ -22,10 +23,10 @@ RecoveryKeeper::~RecoveryKeeper() {
 
 RecoveryWriter& RecoveryKeeper::writer() {
   if (!writer_)
-    writer_ = std::make_unique<RecoveryWriter>([this](int, const QString& failure) {
+    writer_ = std::make_unique<RecoveryWriter>([this](int key, const QString& failure) {
       // Told on the writer's thread; shown on the window's.
       QMetaObject::invokeMethod(
-          this, [this, failure] { reported(failure); }, Qt::QueuedConnection);
+          this, [this, key, failure] { reported(key, failure); }, Qt::QueuedConnection);
     });
   return *writer_;
 }
@@ -85,12 +86,20 @@ QString RecoveryKeeper::fileOfKey(int key) const {
 }
 
 bool RecoveryKeeper::haveFolder() {
-  if (session_ && session_->ok()) return true;
-  // A folder that could not be made may be writable by now.
+  if (session_ && session_->present()) return true;
+  // A folder that could not be made may be writable by now; one deleted
+  // while the program runs took every file in it, which are written again.
+  const bool lost = session_ && session_->ok();
+  session_.reset();
   session_ = std::make_unique<RecoverySession>(recoveryRoot());
-  if (session_->ok()) return true;
-  warn(session_->error());
-  return false;
+  if (!session_->ok()) {
+    warn(session_->error());
+    return false;
+  }
+  if (lost)
+    for (auto& [document, entry] : entries_)
+      if (document->model().Dirty && !entry.timer->isActive()) entry.timer->start(0);
+  return true;
 }
 
 void RecoveryKeeper::write(frmPaint& document) {
@@ -100,15 +109,32 @@ void RecoveryKeeper::write(frmPaint& document) {
     documentSaved(document);
     return;
   }
-  if (!haveFolder()) return;
-  writer().write(entryOf(document).key, takeRecoverySnapshot(model), fileOf(document));
+  Entry& entry = entryOf(document);
+  if (!haveFolder()) {
+    tryAgainLater(entry);
+    return;
+  }
+  writer().write(entry.key, takeRecoverySnapshot(model), fileOf(document));
 }
 
-void RecoveryKeeper::reported(const QString& failure) {
-  if (failure.isEmpty())
+void RecoveryKeeper::tryAgainLater(Entry& entry) {
+  // Each failure doubles the wait, up to a minute: a full disk is not
+  // asked again at every change, and a freed one is used soon enough.
+  constexpr int kLongestWaitMs = 60'000;
+  const int shift = std::min(entry.failures++, 10);
+  entry.timer->start(std::min(kLongestWaitMs, delayMs_ << shift));
+}
+
+void RecoveryKeeper::reported(int key, const QString& failure) {
+  const auto entry = std::find_if(entries_.begin(), entries_.end(),
+                                  [key](const auto& e) { return e.second.key == key; });
+  if (failure.isEmpty()) {
     warned_ = false;
-  else
-    warn(failure);
+    if (entry != entries_.end()) entry->second.failures = 0;
+    return;
+  }
+  warn(failure);
+  if (entry != entries_.end() && !entry->second.timer->isActive()) tryAgainLater(entry->second);
 }
 
 void RecoveryKeeper::warn(const QString& failure) {

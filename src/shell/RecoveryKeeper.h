@@ -19,7 +19,9 @@ class frmPaint;
 // is saved or closed. The files live in this program's own locked folder
 // (platform/RecoveryFolder.h), which goes when the keeper does. A file that
 // cannot be written (a full disk, a read-only folder) gets one warning in
-// the progress strip, and the editing goes on.
+// the progress strip, naming the cause, and the editing goes on; the write
+// is tried again, ever less often, and a folder deleted meanwhile is made
+// again, so the files come back as soon as the disk takes them.
 class RecoveryKeeper : public QObject {
   Q_OBJECT
  public:
@@ -56,13 +58,16 @@ class RecoveryKeeper : public QObject {
   struct Entry {
     int key = 0;
     std::unique_ptr<QTimer> timer;
+    // Writes that failed in a row: the next try waits longer each time.
+    int failures = 0;
   };
   Entry& entryOf(frmPaint& document);
   void forget(const frmPaint* document);
   QString fileOfKey(int key) const;
   void write(frmPaint& document);
   bool haveFolder();
-  void reported(const QString& failure);
+  void tryAgainLater(Entry& entry);
+  void reported(int key, const QString& failure);
   void warn(const QString& failure);
   RecoveryWriter& writer();
 

@@ -92,9 +92,28 @@ void frmRecover::Recover_Click() {
   RecoveryKeeper* keeper = main_.recoveryKeeper();
   keeper->settle();
   if (keeper->failing()) return;
-  for (const QString& file : opened) QFile::remove(file);
+  QString failure;
+  for (const QString& path : opened) {
+    QFile file(path);
+    if (!file.remove() && failure.isEmpty())
+      failure = QStringLiteral("\"%1\" cannot be deleted: %2.").arg(path, file.errorString());
+  }
   for (auto& session : sessions_)
-    if (session->files(QLatin1String(kRecoveryFileSuffix)).isEmpty()) session->remove();
+    if (session->files(QLatin1String(kRecoveryFileSuffix)).isEmpty()) {
+      const QString why = session->remove();
+      if (failure.isEmpty()) failure = why;
+    }
+  reportKept(failure);
+}
+
+void frmRecover::reportKept(const QString& failure) {
+  if (failure.isEmpty()) return;
+  main_.dialogs().messageBox(
+      &main_,
+      QStringLiteral("The recovery files cannot be deleted, and will be offered again at the "
+                     "next start.\n\n%1")
+          .arg(failure),
+      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Recuperar imágenes"));
 }
 
 void frmRecover::Discard_Click() {
@@ -107,7 +126,12 @@ void frmRecover::Discard_Click() {
       MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Recuperar imágenes"));
   if (answer != MsgAnswer::Yes) return;
   finish();
-  for (auto& session : sessions_) session->remove();
+  QString failure;
+  for (auto& session : sessions_) {
+    const QString why = session->remove();
+    if (failure.isEmpty()) failure = why;
+  }
+  reportKept(failure);
 }
 
 void frmRecover::Later_Click() {

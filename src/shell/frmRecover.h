@@ -47,6 +47,9 @@ class frmRecover : public QWidget {
 
  private:
   void finish();
+  // Tells why files that should have gone are still there (a read-only
+  // state folder), if any are.
+  void reportKept(const QString& failure);
 
   frmMain& main_;
   std::vector<std::unique_ptr<LeftSession>> sessions_;

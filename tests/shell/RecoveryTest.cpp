@@ -198,50 +198,104 @@ TEST_F(RecoveryTest, TheFilesOfAProgramStillRunningAreNotOffered) {
   EXPECT_TRUE(QFile::exists(file));
 }
 
-TEST_F(RecoveryTest, AFolderThatCannotBeWrittenWarnsOnceAndTheEditingGoesOn) {
-  struct Case {
-    const char* what;
-    // Root may write anywhere: a read-only folder must refuse as it would
-    // refuse the user.
-    bool asOrdinaryUser;
-    std::function<void()> before;  // the first stroke
-    std::function<void()> after;   // the first stroke's write
-  } cases[] = {
-      {"a read-only state folder", true,
-       [this] { QFile::setPermissions(state.path(), QFile::ReadOwner | QFile::ExeOwner); }, [] {}},
-      {"the program's folder gone from under it", false, [] {},
-       [this] {
-         const QString file = keeper().fileOf(*doc);
-         ASSERT_TRUE(file.startsWith(root() + QLatin1Char('/'))) << file.toStdString();
-         QDir(QFileInfo(file).absolutePath()).removeRecursively();
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    open(20, 10);
-    c.before();
-    int warnings = 0;
-    for (int y = 2; y <= 8; y += 2) {
-      {
-        std::optional<OrdinaryUserFileAccess> ordinaryUser;
-        if (c.asOrdinaryUser) ordinaryUser.emplace();
-        stroke(y);
-        keeper().settle();
-      }
-      if (y == 2) c.after();
-      warnings += main->StripMessage->isVisible();
-      main->StripMessage->hide();
+// A state folder the user may not write: one warning naming the cause, the
+// editing goes on, and once the folder takes files again the image is
+// written without another change of the user's.
+TEST_F(RecoveryTest, AFolderThatCannotBeWrittenWarnsOnceAndTheFileComesOnceItCan) {
+  open(20, 10);
+  QFile::setPermissions(state.path(), QFile::ReadOwner | QFile::ExeOwner);
+  int warnings = 0;
+  for (int y = 2; y <= 8; y += 2) {
+    {
+      OrdinaryUserFileAccess ordinaryUser;
+      stroke(y);
+      keeper().settle();
     }
-    EXPECT_EQ(warnings, 1);
-    EXPECT_TRUE(main->StripMessage->text().startsWith(
-        QStringLiteral("Unsaved changes cannot be kept for recovery.")));
-    // Every stroke is in the image, and it is still a changed image.
-    EXPECT_EQ(doc->model().history().states().size(), 5u);
-    EXPECT_TRUE(doc->model().Dirty);
-    QFile::setPermissions(state.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    dialogs.answers = {MsgAnswer::No};
-    main->Close->trigger();
+    warnings += main->StripMessage->isVisible();
+    main->StripMessage->hide();
   }
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(main->StripMessage->text().startsWith(
+      QStringLiteral("Unsaved changes cannot be kept for recovery.")));
+  EXPECT_TRUE(main->StripMessage->text().contains(QStringLiteral("Permission denied")))
+      << main->StripMessage->text().toStdString();
+  // Every stroke is in the image, and it is still a changed image.
+  EXPECT_EQ(doc->model().history().states().size(), 5u);
+  EXPECT_TRUE(doc->model().Dirty);
+  EXPECT_TRUE(keeper().failing());
+
+  QFile::setPermissions(state.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  keeper().settle();  // the try again that was due
+  EXPECT_FALSE(keeper().failing());
+  const RecoveredImage written = readRecoveryFile(keeper().fileOf(*doc), kLimits);
+  ASSERT_TRUE(written.ok()) << written.error.toStdString();
+  EXPECT_EQ(written.image, doc->model().Buffer.image());
+}
+
+// The whole state folder deleted while the program runs: the next write
+// makes it again, and every changed image's file comes back, not only the
+// one changed next.
+TEST_F(RecoveryTest, AFolderDeletedWhileRunningIsMadeAgainAtTheNextWrite) {
+  frmPaint* first = open(20, 10);
+  stroke(3);
+  frmPaint* second = open(20, 10);
+  stroke(5);
+  keeper().settle();
+  ASSERT_TRUE(QFile::exists(keeper().fileOf(*first)));
+  ASSERT_TRUE(QDir(state.filePath(QStringLiteral("paint-morvane"))).removeRecursively());
+
+  stroke(7);
+  keeper().settle();
+  keeper().settle();  // the other image's write, due once the folder was back
+  EXPECT_FALSE(main->StripMessage->isVisible()) << main->StripMessage->text().toStdString();
+  for (frmPaint* document : {first, second}) {
+    const RecoveredImage written = readRecoveryFile(keeper().fileOf(*document), kLimits);
+    ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    EXPECT_EQ(written.image, document->model().Buffer.image());
+  }
+}
+
+// An image changed by a menu command alone, never drawn on, is kept too.
+TEST_F(RecoveryTest, AnImageChangedOnlyByACommandIsWritten) {
+  open(20, 10);
+  main->InvertImage->trigger();
+  main->InvertImage->trigger();
+  keeper().settle();
+  const RecoveredImage written = readRecoveryFile(keeper().fileOf(*doc), kLimits);
+  ASSERT_TRUE(written.ok()) << written.error.toStdString();
+  EXPECT_EQ(written.image, doc->model().Buffer.image());
+}
+
+// A dead program's files in a state folder the user may only read are
+// still offered and recovered; deleting them says why it cannot.
+TEST_F(RecoveryTest, FilesInAReadOnlyFolderAreOfferedAndTheirDeletionFailsAloud) {
+  const QString folder = leftFolder(QStringLiteral("3-dead"));
+  RecoverySnapshot s;
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(qRgb(9, 8, 7));
+  s.image = TileGrid::of(image, nullptr);
+  ASSERT_EQ(writeRecoveryFile(s, folder + QStringLiteral("/1.pmrecovery")), QString());
+  // Readable by anyone, writable by no one but root, whom the test is not.
+  const QStringList folders = {state.path(), state.filePath(QStringLiteral("paint-morvane")),
+                               root(), folder};
+  const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  for (const QString& path : folders) QFile::setPermissions(path, readable | enterable);
+  for (const QString& file : {QStringLiteral("/lock"), QStringLiteral("/1.pmrecovery")})
+    QFile::setPermissions(folder + file, readable);
+  {
+    OrdinaryUserFileAccess ordinaryUser;
+    frmRecover* dialog = offerRecovery(*main);
+    ASSERT_NE(dialog, nullptr);
+    dialogs.answers = {MsgAnswer::Yes};
+    dialog->Discard_Click();
+  }
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("Permission denied")))
+      << dialogs.messages[1].text.toStdString();
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/1.pmrecovery")));
+  for (const QString& path : folders)
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace
