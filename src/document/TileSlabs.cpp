@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/PixelStore.h"
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define PM_TILE_SLABS_POISON 1
@@ -48,6 +50,9 @@ struct Slabs {
   std::vector<Slab*> spare;
   // The spare slabs whose pages are not yet marked free (markSpareFree).
   std::vector<Slab*> unmarked;
+  // Counts the calls of releaseEmpty, so that slabs being marked meanwhile
+  // go too.
+  std::uint64_t releases = 0;
 };
 
 Slabs& slabs() {
@@ -72,9 +77,10 @@ Slab* newSlab(Slabs& all) {
     all.withRoom.push_back(slab);
     return slab;
   }
-  void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+  // Mapped rather than allocated: a slab given back leaves the program at
+  // once, where the allocator would keep it in its heap.
+  void* memory = mapOnHugePages(kSlabBytes);
   if (!memory) return nullptr;
-  madvise(memory, kSlabBytes, MADV_HUGEPAGE);
   PM_POISON(memory, kSlabBytes);
   auto slab = std::make_unique<Slab>();
   slab->base = static_cast<char*>(memory);
@@ -83,6 +89,11 @@ Slab* newSlab(Slabs& all) {
   all.byBase.emplace(reinterpret_cast<std::uintptr_t>(memory), std::move(slab));
   all.withRoom.push_back(raw);
   return raw;
+}
+
+void unmap(Slab& slab) {
+  PM_UNPOISON(slab.base, kSlabBytes);
+  munmap(slab.base, kSlabBytes);
 }
 
 }  // namespace
@@ -124,8 +135,7 @@ void give(QRgb* slot) {
       all.unmarked.push_back(slab);
       return;
     }
-    PM_UNPOISON(slab->base, kSlabBytes);
-    std::free(slab->base);
+    unmap(*slab);
     all.byBase.erase(found);
   }
 }
@@ -133,8 +143,10 @@ void give(QRgb* slot) {
 void markSpareFree() {
   Slabs& all = slabs();
   std::vector<Slab*> marking;
+  std::uint64_t releases = 0;
   {
     std::lock_guard guard(all.lock);
+    releases = all.releases;
     marking.swap(all.unmarked);
     for (Slab* slab : marking) all.spare.erase(std::find(all.spare.begin(), all.spare.end(), slab));
   }
@@ -143,12 +155,32 @@ void markSpareFree() {
   for (Slab* slab : marking) madvise(slab->base, kSlabBytes, MADV_FREE);
   std::lock_guard guard(all.lock);
   for (Slab* slab : marking) {
-    if (all.spare.size() < kSpareSlabs) {
+    // Kept unless the program meanwhile gave back every empty slab.
+    if (all.spare.size() < kSpareSlabs && releases == all.releases) {
       all.spare.push_back(slab);
       continue;
     }
-    PM_UNPOISON(slab->base, kSlabBytes);
-    std::free(slab->base);
+    unmap(*slab);
+    all.byBase.erase(reinterpret_cast<std::uintptr_t>(slab->base));
+  }
+}
+
+void releaseEmpty() {
+  Slabs& all = slabs();
+  std::lock_guard guard(all.lock);
+  ++all.releases;
+  const auto empty = [](const Slab* slab) {
+    return static_cast<int>(slab->freeSlots.size()) == kSlotsPerSlab;
+  };
+  std::vector<Slab*> going = std::move(all.spare);
+  all.spare.clear();
+  all.unmarked.clear();
+  for (Slab* slab : all.withRoom)
+    if (empty(slab)) going.push_back(slab);
+  all.withRoom.erase(std::remove_if(all.withRoom.begin(), all.withRoom.end(), empty),
+                     all.withRoom.end());
+  for (Slab* slab : going) {
+    unmap(*slab);
     all.byBase.erase(reinterpret_cast<std::uintptr_t>(slab->base));
   }
 }

@@ -30,6 +30,9 @@ void give(QRgb* slot);
 // Marks the pages of the slabs kept since the last call free for the system
 // to take; their next tiles get fresh pages if it did. Safe from any thread.
 void markSpareFree();
+// Gives every slab with no tile in it back to the system, kept or not:
+// what a program with no picture open needs of them. Safe from any thread.
+void releaseEmpty();
 // Slabs held now, and those of them kept empty for later (for tests and
 // the memory benchmarks).
 std::size_t slabsHeld();

@@ -65,9 +65,10 @@ Mapping* takeSpare(std::size_t length) {
 
 std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
-// A mapping of `length` bytes (a multiple of kHugePage) starting on a huge
-// page boundary: one more huge page is mapped and the ragged ends given back.
-void* mapAligned(std::size_t length) {
+}  // namespace
+
+// One more huge page is mapped and the ragged ends given back.
+void* mapOnHugePages(std::size_t length) {
   const std::size_t padded = length + kHugePage;
   void* raw = mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) return nullptr;
@@ -81,7 +82,10 @@ void* mapAligned(std::size_t length) {
   return start;
 }
 
-}  // namespace
+void releaseSparePixels() {
+  // No store is 0 bytes long: the waiting one goes back to the system.
+  takeSpare(0);
+}
 
 bool usesHugePages(qsizetype bytes) { return bytes >= kHugeThreshold; }
 
@@ -98,7 +102,7 @@ QImage allocatePixels(int width, int height, QImage::Format format) {
   const std::size_t length = roundUp(static_cast<std::size_t>(bytes), kHugePage);
   Mapping* mapping = takeSpare(length);
   if (!mapping) {
-    void* start = mapAligned(length);
+    void* start = mapOnHugePages(length);
     if (!start) return {};
     mapping = new Mapping{start, length};
   }

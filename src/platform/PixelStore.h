@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstddef>
 
 namespace pm {
 
@@ -25,5 +26,14 @@ QImage copyOfArea(const QImage& source, const QRect& area);
 // Whether allocatePixels places a store of this many bytes in its own
 // huge-page mapping.
 bool usesHugePages(qsizetype bytes);
+
+// Maps `length` bytes (a multiple of 2 MiB) of fresh memory starting on a
+// huge page boundary, asked for huge pages; null when none can be had.
+// munmap gives it back.
+void* mapOnHugePages(std::size_t length);
+
+// Gives the store kept for the next one back to the system: what a program
+// with no picture open does with it.
+void releaseSparePixels();
 
 }  // namespace pm
