@@ -19,6 +19,16 @@ constexpr int kThumbnailSide = 48;
 
 bool samePixels(const QImage& a, const QImage& b) { return a.cacheKey() == b.cacheKey() || a == b; }
 
+bool sameContent(const HistoryState& a, const HistoryState& b) {
+  if (!a.image.holdsTheTilesOf(b.image) || a.selection.has_value() != b.selection.has_value())
+    return false;
+  if (!a.selection) return true;
+  const FloatingState& s = *a.selection;
+  const FloatingState& t = *b.selection;
+  return s.left == t.left && s.top == t.top && samePixels(s.pixels, t.pixels) &&
+         samePixels(s.under, t.under);
+}
+
 }  // namespace
 
 void Document::TakeUndoSnapshot(const Surface& source) {
@@ -234,6 +244,15 @@ void Document::beginHistory(const QString& name, bool saved) {
   cameFrom_ = -1;
   epoch_ = 0;
   Undo.epoch = -2;
+  historyMoved();
+}
+
+void Document::historyMoved() {
+  const HistoryState* current = history_.current();
+  const HistoryState* saved = history_.find(history_.savedId());
+  // A state made again as it was saved (Undo, then Undo again) is the saved
+  // state in all but its number.
+  Dirty = current != saved && !(current && saved && sameContent(*current, *saved));
   if (view_) view_->historyChanged();
 }
 
@@ -268,7 +287,7 @@ bool Document::recordState(const QString& name, bool tookUndoCopy) {
   history_.push(std::move(state));
   ++epoch_;
   if (!tookUndoCopy) Undo.epoch = -2;
-  if (view_) view_->historyChanged();
+  historyMoved();
   return true;
 }
 
@@ -315,13 +334,15 @@ bool Document::goToState(int id) {
   recordPending();
   const HistoryState* state = history_.find(id);
   if (!state || id == history_.currentId()) return false;
-  TakeUndoSnapshot(target());
   if (!restoreState(*state)) return false;
   cameFrom_ = history_.currentId();
   history_.setCurrent(id);
   ++epoch_;
-  Dirty = id != history_.savedId();
-  if (view_) view_->historyChanged();
+  // The copy is of the state left, which may differ from this one outside
+  // the selection too: an exchange of the selection alone would make an
+  // image neither state holds. Undo goes back to the state left, whole.
+  Undo.epoch = -2;
+  historyMoved();
   return true;
 }
 
@@ -337,7 +358,7 @@ bool Document::stepForward() {
 
 void Document::markSaved() {
   history_.markSaved();
-  if (view_) view_->historyChanged();
+  historyMoved();
 }
 
 void Document::RefreshView(Surface& surface, const QRect& changed) {

@@ -69,6 +69,13 @@ class Document {
   int SelectionX = 0;
   int SelectionY = 0;
 
+  // Whether the image has unsaved changes: exactly when the current state
+  // is not the state last saved (or opened), whatever command got it there,
+  // so that stepping back to the saved state clears it (a state made again
+  // with the saved one's tiles and selection, as a second Undo makes it,
+  // counts as the saved one). The document keeps
+  // it whenever its history moves; the close question, the caption and the
+  // recovery writer read it, and nothing else writes it.
   bool Dirty = false;
   // The title (the name of a new image or the path of an opened one).
   QString Tag;
@@ -119,9 +126,9 @@ class Document {
   static constexpr qint64 kTilesCopiedLater = 1024;
   // Waits until the tiles of the last state recorded are copied.
   void waitForRecord() const;
-  // Goes to a state: takes the undo copy of what is there now, then puts
-  // back the image (size included) and the floating selection exactly as
-  // the state has them. Changed unless that is the state last saved.
+  // Goes to a state: puts back the image (size included) and the floating
+  // selection exactly as the state has them; the Undo command then goes
+  // back to the state left. Changed unless that is the state last saved.
   bool goToState(int id);
   bool canStepBack() const { return history_.previousId() >= 0; }
   bool canStepForward() const { return history_.nextId() >= 0; }
@@ -173,6 +180,7 @@ class Document {
   FloatingState floatingState() const;
   bool recordPending();
   bool selectionDiffers(const HistoryState& state, bool imageChanged) const;
+  void historyMoved();
 
   DocumentView* view_ = nullptr;
   History history_;

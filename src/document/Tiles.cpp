@@ -156,6 +156,13 @@ TileGrid TileGrid::later(QSize size, std::function<TileGrid()> make) {
   return grid;
 }
 
+bool TileGrid::holdsTheTilesOf(const TileGrid& other) const {
+  if (making_ || other.making_ || size_ != other.size_) return false;
+  for (std::size_t r = 0; r < rows_.size(); ++r)
+    if (rows_[r] != other.rows_[r] && *rows_[r] != *other.rows_[r]) return false;
+  return true;
+}
+
 void TileGrid::settle() const {
   const TileGrid& made = making_->result();
   rows_ = made.rows_;

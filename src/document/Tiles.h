@@ -107,6 +107,9 @@ class TileGrid {
   // whose pixels equal other's taken from `other`, so that equal pixels are
   // shared. Returns whether any tile still differs.
   bool shareEqualTiles(const TileGrid& other);
+  // Whether this grid holds exactly the tiles of `other`, and so its pixels;
+  // looked at without waiting: a grid still being made counts as another.
+  bool holdsTheTilesOf(const TileGrid& other) const;
 
   // Writes into the image (of the grid's size) each tile that `shown`, the
   // grid of what the image shows now, does not share; returns the area

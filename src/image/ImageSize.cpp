@@ -48,7 +48,6 @@ bool extendCanvas(Document& document, QSize size, Anchor anchor, Colour backgrou
   if (result.isNull()) return false;
   document.TakeUndoSnapshot(buffer);
   buffer.setPicture(result);
-  document.Dirty = true;
   return true;
 }
 

@@ -104,7 +104,6 @@ void frmPaint::PaintArea_MouseUp(Qt::MouseButton button, double x, double y) {
   // A drag that a tool change has ended had its finish then; its release
   // belongs to no tool, least of all the one chosen meanwhile.
   if (button == Qt::LeftButton && std::exchange(dragEnded_, false)) return;
-  model_.Dirty = true;  // every release counts as a change, whatever the tool
   Drawing = false;
   if (button == Qt::LeftButton) {
     const ImagePosition p = imagePosition(x, y, model_.ZoomPercent);
@@ -121,8 +120,6 @@ void frmPaint::endDrag() {
   if (!Drawing) return;
   Drawing = false;
   dragEnded_ = true;
-  // The drag counts as a change here, as its release would have made it.
-  model_.Dirty = true;
   const int tool = main_.state().CurrentTool;
   if (const ToolDefinition* definition = currentTool(main_); definition && definition->endDrag)
     definition->endDrag(*this);

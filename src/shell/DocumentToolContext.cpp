@@ -85,6 +85,7 @@ void frmPaint::imageResized() {
 }
 
 void frmPaint::historyChanged() {
+  showChangedMark();
   main_.historyChanged(this);
   // Every completed change records a state: the recovery file follows.
   if (RecoveryKeeper* recovery = main_.recoveryKeeper()) recovery->documentChanged(*this);

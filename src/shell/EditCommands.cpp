@@ -17,14 +17,12 @@ namespace pm {
 namespace {
 
 // Paints the selection's place with the background colour and drops the
-// selection there, so the image keeps that colour. The image has changed:
-// closing it now asks before the change is lost.
+// selection there, so the image keeps that colour.
 void fillAndDropSelection(frmPaint& document) {
   document.model().BufferSelected.setBackColor(document.main().backgroundColour());
   RefreshView(document.model(), document.model().Buffer, 0, 0, document.model().ZoomPercent,
               selectionRect(document.model()));
   dropSelection(document.model());
-  document.model().Dirty = true;
 }
 
 }  // namespace

@@ -119,7 +119,6 @@ void TurnImage_Click(frmMain& main, Turn turn) {
     turnSelection(*document, pixels);
   else
     turnWholeImage(*document, pixels);
-  document->model().Dirty = true;
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
   if (!floating) document->PaintArea->reducedCopyMoved([turn](QImage& copy) { copy = turned(copy, turn); });
   const QAction* item = turn == Turn::Right  ? main.TurnRight
@@ -134,7 +133,6 @@ void FlipImage_Click(frmMain& main, Flip direction) {
   Surface& target = toneTarget(*document);
   document->model().TakeUndoSnapshot(target);
   flip(target.image(), direction);
-  document->model().Dirty = true;
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
   if (&target == &document->model().Buffer)
     document->PaintArea->reducedCopyMoved([direction](QImage& copy) { flip(copy, direction); });

@@ -177,8 +177,9 @@ void frmMain::listWindows() {
   windowListActions_.append(Window->addSeparator());
   int number = 1;
   for (QMdiSubWindow* sub : windows) {
-    QAction* action =
-        Window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+    // The document's own caption: the frame's carries the unsaved mark.
+    const QString caption = sub->widget() ? sub->widget()->windowTitle() : sub->windowTitle();
+    QAction* action = Window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
     action->setCheckable(true);
     action->setChecked(sub == mdiArea_->currentSubWindow());
     connect(action, &QAction::triggered, this, [this, sub] { mdiArea_->setActiveSubWindow(sub); });

@@ -101,9 +101,6 @@ void Paste_Click(frmMain& main) {
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent,
               selectionRect(document->model()));
   document->PaintArea->update();
-  // The pasted pixels are part of the image now (a save writes them), so
-  // closing asks before they are lost.
-  document->model().Dirty = true;
   document->model().recordState(QStringLiteral("Pegar"), false);
 }
 

@@ -71,10 +71,11 @@ void openDroppedImage(frmMain& main, const QMimeData& data) {
         MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
     return;
   }
-  // Like a new image: it has no file until it is saved.
+  // Like a new image it has no file until it is saved, but unlike one it
+  // holds a picture that exists nowhere else: closing it asks first.
   document->model().Tag = QStringLiteral("Untitled");
   document->updateCaption();
-  main.showDocument(document);
+  main.showDocument(document, frmMain::ImageSource::NoFile);
 }
 
 // Watches the main window's drag and drop events.

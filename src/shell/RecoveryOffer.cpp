@@ -83,9 +83,8 @@ frmPaint* openRecoveredDocument(frmMain& main, RecoveredImage image) {
   model.Buffer.Tag = image.path;
   model.SaveType = image.saveType;
   if (image.selection) model.putFloating(*image.selection);
-  model.Dirty = true;
   document->updateCaption();
-  main.showDocument(document, true);
+  main.showDocument(document, frmMain::ImageSource::Recovery);
   main.recoveryKeeper()->writeNow(*document);
   return document;
 }

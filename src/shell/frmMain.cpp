@@ -12,6 +12,7 @@
 #include "color/ColorPanel.h"
 #include "color/SwatchPanel.h"
 #include "document/History.h"
+#include "document/IdleMemory.h"
 #include "image/ZoomSteps.h"
 #include "image/frmCanvasSize.h"
 #include "image/frmSize.h"
@@ -200,16 +201,25 @@ frmPaint* frmMain::createDocument() {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(programIcon());
   leaveCtrlWToCloseCommand(*sub);
+  // Once the last picture has gone its memory goes back to the system, not
+  // only to the program's own stores, which keep what they are given for
+  // the next picture. Queued: the window is still listed while it goes.
+  connect(document, &QObject::destroyed, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (mdiArea_->subWindowList().isEmpty()) releaseIdleMemory();
+    });
+  });
   return document;
 }
 
-void frmMain::showDocument(frmPaint* document, bool recovered) {
+void frmMain::showDocument(frmPaint* document, ImageSource source) {
   // The image as it opens is the first state of its history.
-  if (recovered)
-    document->model().beginHistory(QStringLiteral("Recuperar"), false);
+  Document& model = document->model();
+  if (source == ImageSource::Recovery)
+    model.beginHistory(QStringLiteral("Recuperar"), false);
   else
-    document->model().beginHistory(document->model().path().isEmpty() ? QStringLiteral("Nuevo")
-                                                                      : QStringLiteral("Abrir"));
+    model.beginHistory(model.path().isEmpty() ? QStringLiteral("Nuevo") : QStringLiteral("Abrir"),
+                       source == ImageSource::NewOrFile);
   if (QWidget* frame = document->frameWindow()) {
     frame->adjustSize();
     // A picture the workspace cannot show whole at 100 % gets the whole

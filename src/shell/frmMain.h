@@ -69,9 +69,12 @@ class frmMain : public QMainWindow, public PanelHost {
   QMdiArea* workspace() const { return mdiArea_; }
   // A new, empty document window in the workspace, not yet shown.
   frmPaint* createDocument();
-  // Shows a document whose image is ready; its history starts there. A
-  // recovered image's first state is one never saved.
-  void showDocument(frmPaint* document, bool recovered = false);
+  // Where a document's image came from, which says whether its first state
+  // counts as saved: a new or opened image is unchanged; a recovered one,
+  // or a picture dropped as data, is in no file yet.
+  enum class ImageSource { NewOrFile, Recovery, NoFile };
+  // Shows a document whose image is ready; its history starts there.
+  void showDocument(frmPaint* document, ImageSource source = ImageSource::NewOrFile);
 
   Colour foregroundColour() const override;
   Colour backgroundColour() const override;

@@ -76,7 +76,6 @@ frmPaint::frmPaint(frmMain& main, QWidget* parent) : QWidget(parent), main_(main
 frmPaint::~frmPaint() = default;
 
 void frmPaint::SetDirtyFalse() {
-  model_.Dirty = false;
   model_.markSaved();
   if (RecoveryKeeper* recovery = main_.recoveryKeeper()) recovery->documentSaved(*this);
 }
@@ -94,8 +93,22 @@ bool frmPaint::setImageSize(int width, int height) {
 }
 
 void frmPaint::updateCaption() {
-  setWindowTitle(model_.Tag + QStringLiteral(" - ") + zoomText(model_.ZoomPercent) +
-                 QStringLiteral("%"));
+  const QString caption =
+      model_.Tag + QStringLiteral(" - ") + zoomText(model_.ZoomPercent) + QStringLiteral("%");
+  setWindowTitle(caption);
+}
+
+void frmPaint::showChangedMark() {
+  QWidget* frame = frameWindow();
+  if (!frame) return;
+  frame->setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+  frame->setWindowModified(model_.Dirty);
+}
+
+void frmPaint::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The frame copied the caption as it came, before this: the mark goes on.
+  if (event->type() == QEvent::WindowTitleChange) showChangedMark();
 }
 
 void frmPaint::layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal) {

@@ -70,6 +70,10 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   bool setImageSize(int width, int height);
   // Title, " - ", zoom, "%".
   void updateCaption();
+  // The frame shows the caption with the desktop's usual mark of unsaved
+  // changes (the "[*]" Qt replaces with a star while the frame is
+  // modified); the caption itself stays as the menus and the title name it.
+  void showChangedMark();
   // The magnifier's zoom step about the canvas point (x, y): 100 % steps
   // within 100..1000, and from a level below 100 straight to 100 when
   // zooming in (zooming out there does nothing).
@@ -150,6 +154,8 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A new caption, however it was set, reaches the frame with the mark.
+  void changeEvent(QEvent* event) override;
   // A changed image asks before the window goes, and may keep it open.
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,15 +80,47 @@ TEST_F(HistoryTest, ThreeStrokesTwoStepsBackOneForwardEachExact) {
   EXPECT_EQ(doc.history().states().size(), 4u) << "going to a state records nothing";
 }
 
-// The undo copy taken on the way to a state is what the Undo command then
-// exchanges: it brings back what was there.
-TEST_F(HistoryTest, UndoAfterAStepExchangesBack) {
+// Undo after a step goes back to the state left, and a second Undo
+// forward again; nothing new is recorded.
+TEST_F(HistoryTest, UndoAfterAStepGoesBackToTheStateLeft) {
   stroke({5, 5}, {140, 5}, kBlack);
   const QImage drawn = image();
+  const int left = doc.history().currentId();
   doc.stepBack();
+  const QImage before = image();
   doc.undoCommand();
   EXPECT_EQ(image(), drawn);
-  EXPECT_EQ(doc.history().current()->name, QStringLiteral("Deshacer"));
+  EXPECT_EQ(doc.history().currentId(), left);
+  doc.undoCommand();
+  EXPECT_EQ(image(), before);
+  EXPECT_EQ(doc.history().states().size(), 2u);
+}
+
+// Two states whose selections float in the same place over images that
+// differ elsewhere: Undo after a jump between them brings back the state
+// left whole, never its selection over the other state's image.
+TEST_F(HistoryTest, UndoAfterAJumpBetweenSelectionsOfOnePlaceIsTheStateLeftWhole) {
+  const QRectF place(10, 10, 30, 20);
+  doc.TakeUndoSnapshot(doc.Buffer);
+  ASSERT_TRUE(liftSelection(doc, place, kWhite));
+  doc.recordState(QStringLiteral("Seleccionar"));
+  const int first = doc.history().currentId();
+  stroke({0, 0}, {9, 9}, kRed);  // into the selection
+  dropSelection(doc);
+  doc.recordState(QStringLiteral("Soltar"));
+  stroke({100, 80}, {140, 90}, kBlue);  // outside it
+  doc.TakeUndoSnapshot(doc.Buffer);
+  ASSERT_TRUE(liftSelection(doc, place, kWhite));
+  doc.recordState(QStringLiteral("Seleccionar"));
+  const int second = doc.history().currentId();
+  const QImage secondImage = image();
+  const QImage secondSelection = doc.BufferSelected.image().copy();
+
+  ASSERT_TRUE(doc.goToState(first));
+  doc.undoCommand();
+  EXPECT_EQ(doc.history().currentId(), second);
+  EXPECT_EQ(image(), secondImage);
+  EXPECT_EQ(doc.BufferSelected.image(), secondSelection);
 }
 
 TEST_F(HistoryTest, ANewChangeFromAnEarlierStateKeepsTheStatesAhead) {

@@ -37,6 +37,8 @@ class EditCommandsTest : public MainWindowTest {
   frmPaint* patternDocument(int width, int height) {
     frmPaint* document = newImage(width, height);
     document->model().Buffer.setPicture(patternImage(width, height, 1));
+    // As if opened so: the pattern is the state last saved.
+    document->model().beginHistory(QStringLiteral("Abrir"));
     return document;
   }
 

@@ -105,9 +105,9 @@ TEST_F(SelectionCommands, CutAndClearFillWithTheBackgroundColour) {
   }
 }
 
-// A command that changes the image's pixels makes closing ask first, or the
-// change would be lost without a word.
-TEST_F(SelectionCommands, CommandsThatChangeThePixelsCountAsChanges) {
+// A command that changes the image's pixels or its floating selection makes
+// closing ask first, or the change would be lost without a word.
+TEST_F(SelectionCommands, CommandsThatChangeThePixelsOrTheSelectionCountAsChanges) {
   struct Case {
     const char* name;
     void (*command)(frmMain&);
@@ -115,12 +115,12 @@ TEST_F(SelectionCommands, CommandsThatChangeThePixelsCountAsChanges) {
   };
   for (const Case& c : {Case{"cut", Cut_Click, true}, Case{"clear", ClearSelection_Click, true},
                         Case{"paste", Paste_Click, true}, Case{"copy", Copy_Click, false},
-                        Case{"select all", SelectAll_Click, false}}) {
+                        Case{"select all", SelectAll_Click, true}}) {
     SCOPED_TRACE(c.name);
     clipboard()->setImage(patternImage(2, 2, 7));
     frmPaint* document = patternDocument(5, 4);
     liftSelection(document->model(), QRectF(1, 1, 3, 2), document->backgroundColour());
-    document->model().Dirty = false;
+    document->model().beginHistory(QStringLiteral("Abrir"));
     c.command(*main);
     EXPECT_EQ(document->model().Dirty, c.changes);
   }

@@ -90,6 +90,13 @@ TEST_F(DesktopHabits, DroppedImageDataOpensAsANewImage) {
   EXPECT_EQ(GetPixel(doc->model().Buffer, 4, 1), RGB(1, 2, 3));
   EXPECT_EQ(GetPixel(doc->model().Buffer, 0, 0), RGB(10, 200, 30));
   EXPECT_TRUE(doc->model().Buffer.Tag.isEmpty());
+  // The picture is in no file: closing it asks first.
+  EXPECT_TRUE(doc->model().Dirty);
+  dialogs.answers = {MsgAnswer::Cancel};
+  main->Close->trigger();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("The image has been changed"));
+  EXPECT_EQ(main->activeDocument(), doc);
 
   QMimeData words;
   words.setText(QStringLiteral("just words"));

@@ -100,13 +100,13 @@ TEST_F(ImageCommands, OnlyTheFloatingSelectionChanges) {
   }
 }
 
-TEST_F(ImageCommands, LeaveDirtyAsItWas) {
+// Each is a change like any other: the image counts as changed after it.
+TEST_F(ImageCommands, MarkTheImageChanged) {
   openPattern();
-  for (bool dirty : {false, true}) {
-    doc->model().Dirty = dirty;
-    main->InvertImage->trigger();
-    main->Greyscale[5]->trigger();
-    EXPECT_EQ(doc->model().Dirty, dirty);
+  for (QAction* command : {main->InvertImage, main->Greyscale[5]}) {
+    doc->SetDirtyFalse();
+    command->trigger();
+    EXPECT_TRUE(doc->model().Dirty) << command->text().toStdString();
   }
 }
 

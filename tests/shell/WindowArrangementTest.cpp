@@ -110,7 +110,9 @@ TEST_F(WindowMenu, CascadeLeavesThePixelsAndNoExchangeFile) {
     if (floating) {
       ASSERT_TRUE(liftSelection(doc->model(), QRectF(1, 1, 3, 2), doc->backgroundColour()));
       doc->model().BufferSelected.setBackColor(RGB(9, 8, 7));
+      doc->model().RefreshView(doc->model().Buffer);
     }
+    doc->model().beginHistory(QStringLiteral("Abrir"));
     const std::vector<Colour> image = colours(doc->model().Buffer);
     const std::vector<Colour> selection = colours(doc->model().BufferSelected);
     main->Cascade->trigger();

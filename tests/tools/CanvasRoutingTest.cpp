@@ -65,7 +65,8 @@ TEST_F(CanvasRouting, LabelsShowCanvasPositionsAtActualSizeAndImagePositionsWhen
   EXPECT_EQ(main->lblCoords->text(), QStringLiteral("5, 4"));
 }
 
-TEST_F(CanvasRouting, RightButtonTakesNoUndoCopyAndDrawsNothingButMarksTheImageChanged) {
+// A release that changes no pixel is no change of the image.
+TEST_F(CanvasRouting, RightButtonTakesNoUndoCopyDrawsNothingAndChangesNothing) {
   open(10, 10);
   main->SelectTool(kPenTool);
   click(2.5, 2.5);  // a dot; the undo copy is the blank image
@@ -76,11 +77,11 @@ TEST_F(CanvasRouting, RightButtonTakesNoUndoCopyAndDrawsNothingButMarksTheImageC
   release(8, 8, Qt::RightButton);
   EXPECT_EQ(inked(doc->model().Buffer), 1);
   EXPECT_EQ(inked(doc->model().Undo), 0);
-  EXPECT_TRUE(doc->model().Dirty);
+  EXPECT_FALSE(doc->model().Dirty);
 }
 
 // Every left press takes the undo copy, the magnifier's included; its release
-// zooms about the pointer and both releases mark the image changed.
+// zooms about the pointer, which changes nothing in the image.
 TEST_F(CanvasRouting, MagnifierZoomsInOnLeftAndOutOnRightRelease) {
   open(10, 10);
   main->SelectTool(kPenTool);
@@ -94,11 +95,11 @@ TEST_F(CanvasRouting, MagnifierZoomsInOnLeftAndOutOnRightRelease) {
   doc->SetDirtyFalse();
   click(5, 5, Qt::RightButton);
   EXPECT_EQ(doc->model().ZoomPercent, 100);
-  EXPECT_TRUE(doc->model().Dirty);
+  EXPECT_FALSE(doc->model().Dirty);
   EXPECT_EQ(inked(doc->model().Buffer), 1);  // the magnifier never draws
 }
 
-TEST_F(CanvasRouting, ZoomLimitsStillMarkTheImageAndRewriteTheZoomLabel) {
+TEST_F(CanvasRouting, ZoomLimitsStillRewriteTheZoomLabel) {
   main->lblZoom = new QLabel(main->TopBar);
   open(10, 10);
   main->SelectTool(kMagnifierTool);
@@ -112,7 +113,7 @@ TEST_F(CanvasRouting, ZoomLimitsStillMarkTheImageAndRewriteTheZoomLabel) {
   main->lblZoom->clear();
   click(3, 3);
   EXPECT_EQ(doc->model().ZoomPercent, 1000);
-  EXPECT_TRUE(doc->model().Dirty);
+  EXPECT_FALSE(doc->model().Dirty);
   EXPECT_EQ(main->lblZoom->text(), QStringLiteral("1000 %"));
 }
 
@@ -134,10 +135,10 @@ TEST_F(CanvasRouting, AnotherButtonDuringADragStopsTheMovesButNotTheLeftRelease)
             rows({"............", "..#######...", "............"}));
 }
 
-// A tool letter typed with the button held ends the drag there and then, and
-// the drag counts as a change as its release would have made it; the release
-// that follows belongs to no tool, least of all the magnifier chosen by the
-// letter.
+// A tool letter typed with the button held ends the drag there and then,
+// finishing what the release would have finished (a change where it changed
+// pixels); the release that follows belongs to no tool, least of all the
+// magnifier chosen by the letter.
 TEST_F(CanvasRouting, TheReleaseOfADragEndedByATypedToolLetterDoesNothing) {
   for (const int tool : {kPenTool, kRectangleTool, kSelectAreaTool, kGradientTool}) {
     SCOPED_TRACE(toolTable()[tool].tooltip);
@@ -147,8 +148,8 @@ TEST_F(CanvasRouting, TheReleaseOfADragEndedByATypedToolLetterDoesNothing) {
     move(12.5, 8.5);
     QTest::keyClick(doc->PaintArea, Qt::Key_Z);
     ASSERT_EQ(main->state().CurrentTool, kMagnifierTool);
-    EXPECT_TRUE(doc->model().Dirty);
     const std::string drawn = pixels(doc->model().Buffer);
+    EXPECT_EQ(doc->model().Dirty, inked(doc->model().Buffer) > 0);
     doc->SetDirtyFalse();
 
     release(12.5, 8.5);

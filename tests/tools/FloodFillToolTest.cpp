@@ -63,7 +63,7 @@ TEST_F(FloodFillToolTest, FillingWithTheSameColourChangesNothingButTakesTheUndoC
   doc->SetDirtyFalse();
   drag({{1.5, 0.5}, {3.5, 1.5}});
   EXPECT_EQ(pixels(doc->model().Buffer), rows({"####", "####"}));
-  EXPECT_TRUE(doc->model().Dirty);
+  EXPECT_FALSE(doc->model().Dirty) << "no pixel changed: nothing to save";
   main->Undo->trigger();
   EXPECT_EQ(pixels(doc->model().Buffer), rows({"####", "####"}));
 }
