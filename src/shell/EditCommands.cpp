@@ -1,7 +1,6 @@
 #include "shell/EditCommands.h"
 
 #include <QAction>
-#include <QMenu>
 
 #include "document/FloatingSelection.h"
 #include "document/UndoCopy.h"
@@ -9,6 +8,7 @@
 #include "selection/ClipboardBitmap.h"
 #include "shell/CanvasView.h"
 #include "shell/HistoryCommands.h"
+#include "shell/MenuLooks.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -87,18 +87,28 @@ void SelectAll_Click(frmMain& main) {
 }
 
 void connectEditCommands(frmMain& main) {
-  QObject::connect(main.Edit, &QMenu::aboutToShow, &main, [&main] { EditDropDown(main); });
+  // The step and History items are kept up to date as the history changes,
+  // so they are left as they are when the menu closes.
+  greyWhileShown(*main.Edit, [&main] { EditDropDown(main); },
+                 {main.Undo, main.Cut, main.Copy, main.Paste, main.PasteSpecial, main.SelectAll,
+                  main.ClearSelection});
   const std::pair<QAction*, void (*)(frmMain&)> commands[] = {
       {main.Cut, Cut_Click},
       {main.Copy, Copy_Click},
       {main.Paste, Paste_Click},
       {main.PasteSpecial, PasteSpecial_Click},
-      {main.SelectAll, SelectAll_Click},
-      {main.ClearSelection, ClearSelection_Click}};
+      {main.SelectAll, SelectAll_Click}};
   for (const auto& entry : commands) {
     const auto command = entry.second;
     QObject::connect(entry.first, &QAction::triggered, &main, [&main, command] { command(main); });
   }
+  // The menu offers clearing only while a selection floats; the Delete key
+  // acts only then too, rather than take an undo copy of an image it leaves
+  // as it was, after which Ctrl+Z would undo nothing.
+  QObject::connect(main.ClearSelection, &QAction::triggered, &main, [&main] {
+    const frmPaint* document = main.activeDocument();
+    if (document && document->model().SelectArea.Visible) ClearSelection_Click(main);
+  });
 }
 
 }  // namespace pm

@@ -11,18 +11,20 @@ class frmMain;
 // Opening the Edit menu: with no document every item but the separators is
 // disabled; otherwise cut, copy and clear follow whether a selection floats,
 // undo and select all are enabled, and both pastes follow whether the
-// clipboard holds an image. The items keep these states (and their shortcuts
-// with them) until the menu opens again.
+// clipboard holds an image. The items look so while the menu shows; once it
+// closes they are enabled again, so their shortcuts act whenever their
+// commands can (src/shell/MenuLooks.h).
 void EditDropDown(frmMain& main);
 
 // Copy puts the floating selection's pixels on the clipboard; cut then paints
 // its place with the background colour and drops it, taking no undo copy.
-// Without a floating selection both do nothing: a shortcut left enabled by an
-// earlier opening of the menu must not put a stale picture on the clipboard.
+// Without a floating selection both do nothing: a shortcut must not put a
+// stale picture on the clipboard.
 void Copy_Click(frmMain& main);
 void Cut_Click(frmMain& main);
 // Takes an undo copy of the whole image, then paints the floating selection's
-// place with the background colour and drops it.
+// place with the background colour and drops it. Its item and the Delete key
+// reach it only while a selection floats.
 void ClearSelection_Click(frmMain& main);
 // Lifts the whole image into a floating selection; the image looks unchanged.
 void SelectAll_Click(frmMain& main);

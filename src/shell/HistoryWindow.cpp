@@ -88,8 +88,11 @@ void HistoryWindow::showDocument(frmPaint* document) {
 }
 
 void HistoryWindow::goTo(int id) {
-  if (!document_) return;
-  if (document_->model().goToState(id)) main_.showZoom(document_->model().ZoomPercent);
+  if (document_ && document_->model().goToState(id)) main_.showZoom(document_->model().ZoomPercent);
+  // The click made this window the active one, where no key means anything:
+  // the keyboard goes back to the document, so its tool letters and
+  // shortcuts act without a click on the main window first.
+  main_.takeFocusBack();
 }
 
 }  // namespace pm

@@ -14,7 +14,7 @@ class frmPaint;
 // The History window beside the workspace: the active document's states,
 // newest at the top, each with a thumbnail, the name of its change and the
 // time it was made; a state made from one further down says which. A click
-// on a state goes to it.
+// on a state goes to it and gives the keyboard back to the document.
 class HistoryWindow : public QWidget {
   Q_OBJECT
  public:

@@ -9,8 +9,8 @@ class frmMain;
 // The Image menu's tone commands on the active document. Each acts on the
 // floating selection when one floats, otherwise on the whole image; takes an
 // undo copy of what it changes first; and leaves Dirty as it was. With no
-// document (a shortcut can reach them before the menu has been opened to
-// disable them) they do nothing.
+// document (a shortcut reaches them whatever the menu last showed) they do
+// nothing.
 
 // Inverts every pixel's colour; no progress shows.
 void InvertImage_Click(frmMain& main);

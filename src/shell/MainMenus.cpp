@@ -10,6 +10,7 @@
 #include "shell/EditCommands.h"
 #include "shell/HistoryCommands.h"
 #include "shell/ImageCommands.h"
+#include "shell/MenuLooks.h"
 #include "shell/RecentPictures.h"
 #include "shell/WindowArrangement.h"
 #include "shell/frmMain.h"
@@ -41,7 +42,7 @@ void frmMain::buildMenus() {
   Close = item(File, QStringLiteral("&Cerrar Foto"), QKeySequence(QStringLiteral("Ctrl+W")));
   File->addSeparator();
   Quit = item(File, QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+Q")));
-  connect(File, &QMenu::aboutToShow, this, &frmMain::FileDropDown);
+  greyWhileShown(*File, [this] { FileDropDown(); }, {Save, SaveAs, Close});
   connect(NewImageItem, &QAction::triggered, this, &frmMain::NewImage);
   connectFileCommands(*this);
 
@@ -92,7 +93,9 @@ void frmMain::buildMenus() {
   connect(ImageSize, &QAction::triggered, this, &frmMain::ImageSize_Click);
   CanvasSize = item(Image, QStringLiteral("Tamaño del &lienzo..."));
   connect(CanvasSize, &QAction::triggered, this, &frmMain::CanvasSize_Click);
-  connect(Image, &QMenu::aboutToShow, this, &frmMain::ImageDropDown);
+  greyWhileShown(*Image, [this] { ImageDropDown(); },
+                 {InvertImage, GreyScalemenu->menuAction(), TurnMenu->menuAction(),
+                  FlipMenu->menuAction(), ImageSize, CanvasSize});
 
   View = bar->addMenu(QStringLiteral("&Ver"));
   ZoomInItem = item(View, QStringLiteral("&Acercar"), QKeySequence(QStringLiteral("Ctrl++")));
@@ -109,10 +112,13 @@ void frmMain::buildMenus() {
   connect(FitItem, &QAction::triggered, this, [this] { ViewZoom_Click(ViewZoom::Fit); });
   connect(ActualSizeItem, &QAction::triggered, this,
           [this] { ViewZoom_Click(ViewZoom::ActualSize); });
-  connect(View, &QMenu::aboutToShow, this, [this] {
-    for (QAction* action : {ZoomInItem, ZoomOutItem, FitItem, ActualSizeItem})
-      action->setEnabled(activeDocument() != nullptr);
-  });
+  const QList<QAction*> zoomItems = {ZoomInItem, ZoomOutItem, FitItem, ActualSizeItem};
+  greyWhileShown(
+      *View,
+      [this, zoomItems] {
+        for (QAction* action : zoomItems) action->setEnabled(activeDocument() != nullptr);
+      },
+      zoomItems);
 
   Window = bar->addMenu(QStringLiteral("&Ventana"));
   ArrHorizontal = item(Window, QStringLiteral("Titulo &Horizontal"));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Rounding.h"
+#include "shell/CanvasView.h"
 #include "shell/TextBox.h"
 #include "shell/frmPaint.h"
 
@@ -58,7 +59,12 @@ void measureTextBox(frmPaint& document) {
 }
 
 void discardText(frmPaint& document) {
+  // A box hidden with the keyboard keeps it, unseen, and would take every
+  // key that edits text (Ctrl+Z, Ctrl+Shift+Z, Ctrl+V, Del...) away from
+  // the image: the canvas takes the keyboard back.
+  const bool typing = document.window()->focusWidget() == document.TextInput;
   document.TextInput->hide();
+  if (typing) document.PaintArea->setFocus();
   document.TextInput->clear();
   document.lblTextSize->setText(QStringLiteral("M"));
 }

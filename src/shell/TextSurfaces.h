@@ -41,7 +41,8 @@ void fitTextBox(frmPaint& document);
 // the label's size: room for the next character on the line being typed, and
 // for one line more as soon as the text ends in a line break.
 void measureTextBox(frmPaint& document);
-// Drops the pending text: the box is emptied and hidden, the label reads "M".
+// Drops the pending text: the box is emptied and hidden, the label reads "M";
+// the keyboard, if the box had it, goes to the canvas.
 void discardText(frmPaint& document);
 
 }  // namespace pm

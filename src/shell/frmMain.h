@@ -105,7 +105,8 @@ class frmMain : public QMainWindow, public PanelHost {
   // open, else its canvas), or to the tool column when no image is open.
   void takeFocusBack();
 
-  // Menu drop-down handlers: items are enabled to suit only when shown.
+  // Menu drop-down handlers: items look enabled to suit while their menu
+  // shows, and are enabled again when it closes (src/shell/MenuLooks.h).
   void FileDropDown();
   void ImageDropDown();
 

@@ -91,5 +91,36 @@ TEST_F(HistoryCommands, TheWindowListsNewestFirstAndGoesToAClickedState) {
   EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral("(desde 2)")));
 }
 
+// Under a window manager a click on a row makes the History window the
+// active one, where no key means anything: after the jump the keys go to the
+// document, its letters choosing tools and its shortcuts acting.
+TEST_F(HistoryCommands, KeysGoBackToTheDocumentAfterAClickOnARow) {
+  open(8, 3);
+  drag({{1.5, 0.5}, {6.5, 0.5}});
+  main->SelectTool(kCursorTool);
+  main->HistoryItem->trigger();
+  HistoryWindow* window = main->historyWindow();
+  ASSERT_NE(window, nullptr);
+  QApplication::processEvents();
+  // What the window manager does with the press: the window it lands in
+  // becomes the active one.
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), window);
+
+  QListWidget* list = window->list();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  QApplication::processEvents();
+  ASSERT_EQ(inked(doc->model().Buffer), 0) << "the jump to the opening state";
+  EXPECT_EQ(QApplication::activeWindow(), main.get());
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_TRUE(focus && doc->isAncestorOf(focus)) << "the keyboard is not in the document";
+  QTest::keyClick(focus, Qt::Key_P);
+  EXPECT_EQ(main->state().CurrentTool, kPenTool);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(inked(doc->model().Buffer), 6) << "Ctrl+Shift+Z steps forward to the stroke";
+}
+
 }  // namespace
 }  // namespace pm::test

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
+#include "shell/CanvasView.h"
 #include "shell/TextBox.h"
 #include "shell/TextSurfaces.h"
 #include "support/CanvasFixture.h"
@@ -248,6 +250,42 @@ TEST_F(TextTool, CancelAndOtherToolsDropThePendingText) {
     main->SelectTool(kTextTool);
   }
   EXPECT_EQ(inked(doc->model().Buffer), 0);
+}
+
+// However the text goes, the keys that edit text belong to the image again:
+// Ctrl+Shift+Z steps forward to the stroke stepped back from, and Ctrl+Z
+// undoes the text just applied.
+TEST_F(TextTool, EditingKeysReachTheImageOnceTheBoxGoes) {
+  struct Case {
+    const char* name;
+    std::function<void()> textGoes;
+    Qt::KeyboardModifiers undoKeys;
+    int inkedAfter;
+  };
+  const Case cases[] = {
+      {"Cancel Text", [&] { QTest::mouseClick(&action(1), Qt::LeftButton, {}, QPoint(5, 5)); },
+       Qt::ControlModifier | Qt::ShiftModifier, 6},
+      {"another tool", [&] { main->SelectTool(kPenTool); }, Qt::ControlModifier | Qt::ShiftModifier,
+       6},
+      {"Apply Text", [&] { apply(); }, Qt::ControlModifier, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(20, 12);
+    main->SelectTool(kPenTool);
+    drag({{2.5, 1.5}, {7.5, 1.5}});
+    doc->PaintArea->setFocus();
+    chord(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(inked(doc->model().Buffer), 0) << "stepped back from the stroke";
+    main->SelectTool(kTextTool);
+    click(4.5, 4.5);
+    type(QStringLiteral("Hm"));
+    c.textGoes();
+    ASSERT_TRUE(box().isHidden());
+    chord(Qt::Key_Z, c.undoKeys);
+    EXPECT_EQ(inked(doc->model().Buffer), c.inkedAfter);
+    EXPECT_EQ(box().text(), QString()) << "nothing went into the hidden box";
+  }
 }
 
 TEST_F(TextTool, UndoAfterApplyRestoresTheImageOfTheClick) {
