@@ -9,6 +9,7 @@ and the wood's shading is a row of narrow bands, one per shade. No two edges
 of a path lie on each other, which some renderers would show as a hairline.
 Rendered with rsvg-convert it matches the PNGs drawn from the earlier icon
 (which had a gradient, a mask and a clip path) to within 0.4 % at 256 pixels.
+After a change to the picture, write the icon and draw the PNGs again:
 
     python3 assets/desktop/draw-icon.py > assets/desktop/io.github.paintmorvane.PaintMorvane.svg
     for n in 16 24 32 48 64 128 256; do
