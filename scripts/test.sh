@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-layers.sh
 scripts/setup.sh
-# The install test validates the launcher entry and the metadata with the
-# first two; the crash test runs the program in Xvfb and types with xdotool.
-bash scripts/install-packages.sh desktop-file-utils appstream xvfb xdotool
+# The install test updates the desktop's caches with the first two and
+# validates the launcher entry and the metadata with the first and the third;
+# the crash test runs the program in Xvfb and types with xdotool.
+bash scripts/install-packages.sh desktop-file-utils gtk-update-icon-cache appstream xvfb xdotool
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure

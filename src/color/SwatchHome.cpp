@@ -28,22 +28,21 @@ bool mayRewrite(const QString& path) {
 
 }  // namespace
 
-QString swatchHome(const QString& programFolder) {
+SwatchHome swatchHome(const QString& programFolder) {
   const QString beside = QDir(programFolder).filePath(kSwatchFile);
-  if (mayRewrite(beside)) return programFolder;
+  QString source = installedDataFile(programFolder, QStringLiteral("Default.swt"));
+  if (source.isEmpty() && QFileInfo(beside).isFile()) source = beside;
+  if (mayRewrite(beside)) return {programFolder, source};
 
   const QString home = userConfigFolder();
   const QString own = QDir(home).filePath(kSwatchFile);
-  if (QFileInfo::exists(own)) return home;
-  QString source = installedDataFile(programFolder, QStringLiteral("Default.swt"));
-  if (source.isEmpty() && QFileInfo(beside).isFile()) source = beside;
-  if (!source.isEmpty() && QDir().mkpath(QFileInfo(own).absolutePath()) &&
-      QFile::copy(source, own)) {
+  if (!QFileInfo::exists(own) && !source.isEmpty() &&
+      QDir().mkpath(QFileInfo(own).absolutePath()) && QFile::copy(source, own)) {
     // An installed file is often read-only; the user's copy must not be.
     QFile::setPermissions(
         own, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   }
-  return home;
+  return {home, source};
 }
 
 }  // namespace pm

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -35,7 +36,7 @@ bool onlySpaces(const QString& text) {
 }  // namespace
 
 SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
-    : QObject(parent), main_(main), folder_(swatchHome(QCoreApplication::applicationDirPath())) {
+    : QObject(parent), main_(main), home_(swatchHome(QCoreApplication::applicationDirPath())) {
   SwatchesPanel = new QWidget(main.RightBar);
   SwatchesPanel->setGeometry(4, 4, 141, 113);
   auto* caption = new QLabel(QStringLiteral("Muestras:"), SwatchesPanel);
@@ -69,7 +70,7 @@ SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
 SwatchPanel::~SwatchPanel() { delete frmNewSwatch_; }
 
 QString SwatchPanel::swatchPath(const QString& fileName) const {
-  return QDir(folder_).filePath(QStringLiteral("swatches/") + fileName);
+  return QDir(home_.folder).filePath(QStringLiteral("swatches/") + fileName);
 }
 
 void SwatchPanel::setStripHeight(int height) {
@@ -85,7 +86,9 @@ void SwatchPanel::fitStripBelow(int lastRowTop) {
 // the number of swatches.
 void SwatchPanel::LoadSwatches(const QString& fileName) {
   ScrollSwatch->setValue(0);
-  auto read = readSwatchFile(swatchPath(fileName));
+  QString path = swatchPath(fileName);
+  if (!QFileInfo::exists(path) && !home_.defaultFile.isEmpty()) path = home_.defaultFile;
+  auto read = readSwatchFile(path);
   swatches_ = read ? std::move(*read) : std::vector<SwatchEntry>();
   if (swatches_.empty())
     setStripHeight(kEmptyStripHeight);
@@ -158,12 +161,17 @@ void SwatchPanel::NewSwatchAction(int index) {
   updateScrollBar();
   SwatchScroll->update();
 
+  // Each addition tries the save again, so a folder made writable meanwhile
+  // keeps them all; a failure is told once, not at every swatch.
   QString error;
-  if (!SaveSwatches(kSwatchFileName, &error)) {
+  if (SaveSwatches(kSwatchFileName, &error)) {
+    toldNotKept_ = false;
+  } else if (!toldNotKept_) {
+    toldNotKept_ = true;
     main_.dialogs().messageBox(
         dialog,
-        QStringLiteral("The swatches could not be saved to %1 (%2). The new swatch stays in "
-                       "the panel until the program closes.")
+        QStringLiteral("The swatches could not be saved to %1 (%2). New swatches stay in the "
+                       "panel until the program closes, and are not kept after it.")
             .arg(QDir::toNativeSeparators(swatchPath(kSwatchFileName)), error),
         MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Swatches"));
   }

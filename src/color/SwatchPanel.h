@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "color/SwatchFile.h"
+#include "color/SwatchHome.h"
 #include "color/frmNewSwatch.h"
 
 class QScrollBar;
@@ -27,10 +28,12 @@ class SwatchPanel : public QObject {
   SwatchPanel(PanelHost& main, QObject* parent);
   ~SwatchPanel() override;
 
-  // The folder that holds "swatches/<file>": swatchHome() unless set
-  // otherwise (tests keep their files apart this way).
-  QString swatchFolder() const { return folder_; }
-  void setSwatchFolder(const QString& folder) { folder_ = folder; }
+  // The folder that holds "swatches/<file>", and the default file read
+  // while it has none: swatchHome() unless set otherwise (tests keep their
+  // files apart this way).
+  QString swatchFolder() const { return home_.folder; }
+  void setSwatchHome(const SwatchHome& home) { home_ = home; }
+  void setSwatchFolder(const QString& folder) { home_ = {folder, QString()}; }
   QString swatchPath(const QString& fileName) const;
 
   QWidget* SwatchesPanel = nullptr;     // the borderless container
@@ -38,8 +41,9 @@ class SwatchPanel : public QObject {
   SwatchStrip* SwatchScroll = nullptr;  // the strip that shows the swatches
   QScrollBar* ScrollSwatch = nullptr;
 
-  // Replaces the panel's swatches with those of the file; a file that is
-  // missing or cannot be read leaves the panel empty.
+  // Replaces the panel's swatches with those of the file, or of the default
+  // file while there is none; a file that cannot be read leaves the panel
+  // empty.
   void LoadSwatches(const QString& fileName);
   // Rewrites the file from the panel; false (with the reason) on failure.
   bool SaveSwatches(const QString& fileName, QString* error = nullptr);
@@ -63,7 +67,10 @@ class SwatchPanel : public QObject {
   void scrollTo(int value);
 
   PanelHost& main_;
-  QString folder_;
+  SwatchHome home_;
+  // A save failed and none has worked since: the user has been told that
+  // new swatches are not kept, once.
+  bool toldNotKept_ = false;
   std::vector<SwatchEntry> swatches_;
   QPointer<frmNewSwatch> frmNewSwatch_;
 };

@@ -52,9 +52,10 @@ class SwatchHome : public ::testing::Test {
     for (const QString& path : {programFolder(), QFileInfo(file).absolutePath(), file})
       QFile::setPermissions(path, kOpen);
   }
-  void installed(const QByteArray& bytes) {
-    write(root.filePath(QStringLiteral("share/paint-morvane/Default.swt")), bytes);
+  QString installedFile() const {
+    return root.filePath(QStringLiteral("share/paint-morvane/Default.swt"));
   }
+  void installed(const QByteArray& bytes) { write(installedFile(), bytes); }
 
   QTemporaryDir root;
   QByteArray savedConfig;
@@ -64,7 +65,7 @@ TEST_F(SwatchHome, ABuildFolderRunKeepsTheWritableFileBesideTheProgram) {
   besideTheProgram("255 Red\r\n");
   installed("1 Installed\r\n");
   OrdinaryUserFileAccess asUser;
-  EXPECT_EQ(swatchHome(programFolder()), programFolder());
+  EXPECT_EQ(swatchHome(programFolder()).folder, programFolder());
   EXPECT_FALSE(QFile::exists(userFile()));
 }
 
@@ -72,11 +73,10 @@ TEST_F(SwatchHome, ABuildFolderRunKeepsTheWritableFileBesideTheProgram) {
 // from the installed default, and may be written even when that is not.
 TEST_F(SwatchHome, AnInstalledProgramUsesTheUsersCopyOfTheInstalledDefault) {
   installed("1 Installed\r\n");
-  QFile::setPermissions(root.filePath(QStringLiteral("share/paint-morvane/Default.swt")),
-                        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  QFile::setPermissions(installedFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   {
     OrdinaryUserFileAccess asUser;
-    EXPECT_EQ(swatchHome(programFolder()), userFolder());
+    EXPECT_EQ(swatchHome(programFolder()).folder, userFolder());
   }
   EXPECT_EQ(read(userFile()), QByteArray("1 Installed\r\n"));
   EXPECT_TRUE(QFileInfo(userFile()).permissions() & QFile::WriteOwner);
@@ -85,7 +85,7 @@ TEST_F(SwatchHome, AnInstalledProgramUsesTheUsersCopyOfTheInstalledDefault) {
 
   // The user's own swatches are never replaced by the default again.
   write(userFile(), "2 Mine\r\n");
-  EXPECT_EQ(swatchHome(programFolder()), userFolder());
+  EXPECT_EQ(swatchHome(programFolder()).folder, userFolder());
   EXPECT_EQ(read(userFile()), QByteArray("2 Mine\r\n"));
 }
 
@@ -98,9 +98,27 @@ TEST_F(SwatchHome, AReadOnlyFileBesideTheProgramIsCopiedToTheUsersFolder) {
                             QFile::ReadOther | QFile::ExeOther);
   {
     OrdinaryUserFileAccess asUser;
-    EXPECT_EQ(swatchHome(programFolder()), userFolder());
+    EXPECT_EQ(swatchHome(programFolder()).folder, userFolder());
   }
   EXPECT_EQ(read(userFile()), QByteArray("3 Beside\r\n"));
+}
+
+// A config folder that may not be written: no copy can be made, and the
+// installed default is what the panel reads.
+TEST_F(SwatchHome, WithAnUnwritableConfigFolderTheDefaultIsRead) {
+  installed("1 Installed\r\n");
+  const QString config = root.filePath(QStringLiteral("config"));
+  ASSERT_TRUE(QDir().mkpath(config));
+  QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+  pm::SwatchHome home;
+  {
+    OrdinaryUserFileAccess asUser;
+    home = swatchHome(programFolder());
+  }
+  EXPECT_EQ(home.folder, userFolder());
+  EXPECT_EQ(home.defaultFile, installedFile());
+  EXPECT_FALSE(QFileInfo::exists(userFolder()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "color/ColorPanel.h"
 #include "color/MouseInput.h"
+#include "color/SwatchHome.h"
 #include "color/SwatchPanel.h"
 #include "color/SwatchStrip.h"
 #include "color/frmNewSwatch.h"
@@ -16,6 +17,7 @@
 #include "platform/SystemColours.h"
 #include "support/KeyInput.h"
 #include "support/MainWindowFixture.h"
+#include "support/OrdinaryUserFileAccess.h"
 
 namespace pm::test {
 namespace {
@@ -282,6 +284,44 @@ TEST_F(Swatches, UnwritableFileIsReportedAndTheSwatchStaysForThisRun) {
   EXPECT_EQ(panel().entries().size(), 1u);
   EXPECT_EQ(panel().entries()[0].name, QStringLiteral("Kept"));
   EXPECT_TRUE(main->isEnabled());
+}
+
+// An installed program whose user may not write the config folder: the
+// panel shows the installed default, and the first swatch that cannot be
+// saved says that new swatches are not kept; the second says nothing more.
+TEST_F(Swatches, AnUnwritableConfigFolderShowsTheDefaultAndSaysOnceThatNothingIsKept) {
+  const QString program = folder.filePath(QStringLiteral("bin"));
+  const QString config = folder.filePath(QStringLiteral("config"));
+  ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(config) &&
+              QDir().mkpath(folder.filePath(QStringLiteral("share/paint-morvane"))));
+  QFile installed(folder.filePath(QStringLiteral("share/paint-morvane/Default.swt")));
+  ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+  installed.write("255 Red\r\n65280 Green\r\n");
+  installed.close();
+  // The ordinary user may pass through the test's folder and read the
+  // default, but not write the config folder.
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                        QFile::ReadOther | QFile::ExeOther;
+  for (const QString& path : {folder.path(), config, program})
+    QFile::setPermissions(path, readOnly);
+  const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+  {
+    OrdinaryUserFileAccess asUser;
+    panel().setSwatchHome(swatchHome(program));
+    panel().LoadSwatches(QStringLiteral("Default.swt"));
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(swatch(1).name, QStringLiteral("Green"));
+
+    addSwatch(QStringLiteral("Mine"));
+    addSwatch(QStringLiteral("Also mine"));
+  }
+  qputenv("XDG_CONFIG_HOME", savedConfig);
+  QFile::setPermissions(folder.path(), readOnly | QFile::WriteOwner);
+  EXPECT_EQ(count(), 4);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("not kept")));
+  EXPECT_EQ(QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 }  // namespace

@@ -54,6 +54,25 @@ TEST_F(CanvasSizeDialog, ReturnPlacesThePictureOnTheBackgroundAndTakesTheUndoCop
   }
 }
 
+// Undo brings back the canvas as it was, size included, whether it grew or
+// shrank; a second Undo gives the new canvas again.
+TEST_F(CanvasSizeDialog, UndoTakesTheNewCanvasBackWhole) {
+  const struct {
+    int width, height;
+    std::initializer_list<const char*> to;
+  } cases[] = {{4, 3, {"abc.", "def.", "...."}}, {2, 1, {"ab"}}};
+  for (const auto& c : cases) {
+    picture({"abc", "def"});
+    setBackground('.');
+    resizeCanvasTo(c.width, c.height, 0);
+    main->Undo_Click();
+    EXPECT_EQ(image(), rows({"abc", "def"})) << c.width;
+    EXPECT_EQ(doc->PaintArea->innerWidth(), 3);
+    main->Undo_Click();
+    EXPECT_EQ(image(), rows(c.to)) << c.width;
+  }
+}
+
 TEST_F(CanvasSizeDialog, EscapeAndBadSizesChangeNothing) {
   picture({"abc", "def"});
   frmCanvasSize* dialog = openDialog();

@@ -44,6 +44,21 @@ TEST_F(TurnCommands, MoveThePixelsOfTheImageTakingTheUndoCopyFirst) {
   }
 }
 
+// Undo takes each back whole, size included, whether the undo copy fits
+// the turned image or not; a second Undo does it again.
+TEST_F(TurnCommands, UndoTakesEachBackWholeAndASecondUndoRedoesIt) {
+  for (const CommandCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    picture({"abc", "def"});
+    c.item(*main)->trigger();
+    main->Undo_Click();
+    EXPECT_EQ(image(), rows({"abc", "def"}));
+    EXPECT_EQ(doc->PaintArea->innerWidth(), 3);
+    main->Undo_Click();
+    EXPECT_EQ(image(), rows(c.image));
+  }
+}
+
 // The selection "bc" floats at (1, 0) over a background-coloured hole; a
 // quarter turn makes it one column keeping its top-left corner.
 TEST_F(TurnCommands, MoveOnlyTheFloatingSelection) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks what a Linux
 # desktop needs of it: the launcher entry and the metadata pass their
-# validators, the icon and default swatches are in place, --help and
-# --version answer, and the installed program, run by an ordinary user from a
-# read-only tree, writes nothing beside itself and keeps its swatches in the
-# user's config folder, made from the installed default.
+# validators, the desktop's caches know them, the icons and default swatches
+# are in place, --help and --version answer, and the installed program, run
+# by an ordinary user from a read-only tree, writes nothing beside itself
+# and keeps its swatches in the user's config folder, made from the
+# installed default.
 set -euo pipefail
 build_dir=$1
 app_id=io.github.paintmorvane.PaintMorvane
@@ -36,6 +37,32 @@ for size in 16 24 32 48 64 128 256; do
   # The PNG header holds the width and height at bytes 16 to 23.
   [[ $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n') == $(printf '%08x%08x' "$size" "$size") ]] ||
     fail "the ${size}x${size} icon has another size"
+done
+
+# The scalable icon is drawn alike by every renderer: plain shapes in flat
+# colours, no mask, clip path, filter or gradient that some draw wrongly.
+svg=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
+for element in $(grep -o '<[A-Za-z][A-Za-z0-9]*' "$svg" | tr -d '<' | sort -u); do
+  [[ $element =~ ^(svg|g|path|circle|ellipse|line|rect|polygon)$ ]] ||
+    fail "the scalable icon has a <$element> element"
+done
+! grep -Eq '(mask|clip-path|filter)=|url\(' "$svg" || fail "the scalable icon refers to a mask, clip or paint"
+
+# Installed for use, the desktop's caches name the program for its picture
+# types and know its icon; staged for a package (DESTDIR), the tree is left
+# as installed, for the package's own scripts.
+if command -v update-desktop-database >/dev/null; then
+  grep -q "^image/png=.*$app_id.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+    fail "the MIME cache of the launcher entries does not name the program"
+fi
+if command -v gtk-update-icon-cache >/dev/null; then
+  [[ -s $prefix/share/icons/hicolor/icon-theme.cache ]] || fail "no icon cache"
+fi
+staged=$work/staged
+DESTDIR=$staged cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+[[ -f $staged$prefix/bin/paint-morvane ]] || fail "nothing installed under DESTDIR"
+for cache in share/applications/mimeinfo.cache share/icons/hicolor/icon-theme.cache; do
+  [[ ! -e $staged$prefix/$cache ]] || fail "$cache was made in a tree staged under DESTDIR"
 done
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "launcher entry"
