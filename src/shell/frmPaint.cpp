@@ -87,8 +87,7 @@ QWidget* frmPaint::frameWindow() { return qobject_cast<QMdiSubWindow*>(parentWid
 
 bool frmPaint::setImageSize(int width, int height) {
   if (!model_.resizeImage(width, height)) return false;
-  PaintArea->setOuterSize(model_.ZoomPercent / 100 * width + 2,
-                          model_.ZoomPercent / 100 * height + 2);
+  resizeCanvas();
   layoutPass();
   return true;
 }
@@ -182,8 +181,7 @@ void frmPaint::setZoom(double percent, double x, double y) {
   if (percent == model_.ZoomPercent) return;
   model_.ZoomPercent = percent;
   PaintArea->forgetReducedCopy();
-  PaintArea->setOuterSize(model_.ZoomPercent / 100 * model_.Buffer.ScaleWidth() + 2,
-                          model_.ZoomPercent / 100 * model_.Buffer.ScaleHeight() + 2);
+  resizeCanvas();
   updateCaption();
   RealignZoom(canvasWidth > 0 ? x / canvasWidth : 0, canvasHeight > 0 ? y / canvasHeight : 0);
 }
