@@ -162,10 +162,6 @@ void frmPaint::changeZoom(bool zoomIn, double x, double y) {
   setZoom(model_.ZoomPercent + (zoomIn ? 100 : -100), x, y);
 }
 
-void frmPaint::stepZoom(bool zoomIn, double x, double y) {
-  setZoom(nextZoomLevel(model_.ZoomPercent, zoomIn), x, y);
-}
-
 QSize frmPaint::viewRoom() const {
   // The scroll bars always keep their place beside the viewport.
   return {std::max(0, width() - kScrollBarSize), std::max(0, height() - kScrollBarSize)};
