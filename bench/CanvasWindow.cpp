@@ -58,8 +58,7 @@ const QImage& photograph() {
 void showPicture(frmPaint& doc, const QImage& picture) {
   doc.model().Buffer.setPicture(copyOfArea(picture, picture.rect()));
   doc.model().beginHistory(QStringLiteral("Abrir"));
-  const double k = doc.GetZoomFactor() / 100;
-  doc.PaintArea->setOuterSize(k * picture.width() + 2, k * picture.height() + 2);
+  doc.resizeCanvas();
   doc.layoutPass();
   QApplication::processEvents();
 }

@@ -40,7 +40,9 @@ int backAndForth(int n, int span) {
 // on a 24-megapixel image, the labels, and the repaint it causes, painted
 // and flushed before the next move. With `selectAll` the whole canvas floats
 // as a selection, as after Select All: the pen paints into it and the view
-// composes it into the image where the pen touched.
+// composes it into the image where the pen touched. At 25 % the same pointer
+// path paints four times the image pixels, and the view takes them in
+// through its reduced copy.
 void freehandMoves(benchmark::State& state, bool selectAll) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!bench::hasImage(window, state)) return;
@@ -84,6 +86,7 @@ void freehandMoves(benchmark::State& state, bool selectAll) {
 
 void BM_FreehandMove_6000x4000_Width100(benchmark::State& state) { freehandMoves(state, false); }
 BENCHMARK(BM_FreehandMove_6000x4000_Width100)
+    ->Arg(25)
     ->Arg(100)
     ->Arg(300)
     ->Iterations(kMoves)

@@ -10,6 +10,7 @@
 
 #include "platform/Bands.h"
 #include "platform/PixelStore.h"
+#include "platform/ZoomBlocks.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -419,20 +420,15 @@ QImage smoothResized(const QImage& source, QSize size) { return resized(source, 
 QImage smoothResizedPlain(const QImage& source, QSize size) { return resized(source, size, false); }
 
 QSize reducedSize(QSize imageSize, int num, int den) {
-  auto reduce = [&](int length) {
-    return static_cast<int>((std::int64_t{length} * num + den - 1) / den);
-  };
-  return {reduce(imageSize.width()), reduce(imageSize.height())};
+  return {reducedLength(imageSize.width(), num, den), reducedLength(imageSize.height(), num, den)};
 }
 
 QRect reducedArea(const QRect& imagePixels, int num, int den) {
   if (imagePixels.isEmpty()) return {};
-  auto first = [&](int x) { return static_cast<int>(std::int64_t{x} * num / den); };
-  auto last = [&](int x) {  // the last new index whose cover meets old pixel x
-    return static_cast<int>((std::int64_t{x + 1} * num + den - 1) / den) - 1;
-  };
-  return QRect(QPoint(first(imagePixels.left()), first(imagePixels.top())),
-               QPoint(last(imagePixels.right()), last(imagePixels.bottom())));
+  return QRect(QPoint(firstBlockMeeting(imagePixels.left(), num, den),
+                      firstBlockMeeting(imagePixels.top(), num, den)),
+               QPoint(lastBlockMeeting(imagePixels.right(), num, den),
+                      lastBlockMeeting(imagePixels.bottom(), num, den)));
 }
 
 void reduceArea(const QImage& image, int num, int den, QImage& reduced, const QRect& area) {

@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/ZoomBlocks.h"
+
 namespace pm {
 
 // The view's zoom levels in percent: 10, 25, 33.3, 50 and 66.7 below actual
@@ -16,14 +18,10 @@ inline constexpr double kLargestZoom = 1000;
 // at either end the same percent.
 double nextZoomLevel(double percent, bool zoomIn);
 
-// The largest level whose canvas of the image (plus its one-pixel frame)
-// fits inside `room`, no larger than `ceiling`; the smallest level when none
-// fits.
+// The largest level whose canvas of the image (canvasLength, plus its
+// one-pixel frame) fits inside `room`, no larger than `ceiling`; the
+// smallest level when none fits.
 double fitZoomLevel(QSize image, QSize room, double ceiling = kLargestZoom);
-
-// A level below 100 as the fraction num/den of actual size; false for 100
-// and above.
-bool zoomFraction(double percent, int& num, int& den);
 
 // How the caption and the zoom label write a level: whole numbers as they
 // are, the thirds with one decimal (33.3, 66.7).

@@ -7,6 +7,7 @@
 #include "options/frmControls.h"
 #include "overlay/RubberBand.h"
 #include "platform/PictureBox.h"
+#include "platform/ZoomBlocks.h"
 #include "shell/CanvasView.h"
 #include "shell/DocumentColours.h"
 #include "shell/RecoveryKeeper.h"
@@ -45,8 +46,9 @@ void frmPaint::showAngle(const QString& caption, Qt::Alignment alignment) {
 }
 
 void frmPaint::resizeCanvas() {
-  const double k = model_.ZoomPercent / 100;
-  PaintArea->setOuterSize(k * model_.Buffer.ScaleWidth() + 2, k * model_.Buffer.ScaleHeight() + 2);
+  const double z = model_.ZoomPercent;
+  PaintArea->setOuterSize(canvasLength(model_.Buffer.ScaleWidth(), z) + 2,
+                          canvasLength(model_.Buffer.ScaleHeight(), z) + 2);
 }
 
 MsgAnswer frmPaint::ask(const QString& text, MsgButtons buttons, MsgIcon icon,

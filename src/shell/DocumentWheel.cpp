@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "image/ZoomSteps.h"
 #include "platform/Rounding.h"
 #include "shell/CanvasView.h"
 #include "shell/frmMain.h"
@@ -35,16 +36,22 @@ void frmPaint::wheelEvent(QWheelEvent* event) {
 }
 
 bool frmPaint::stepZoomAt(bool zoomIn, QPointF pointer) {
+  return zoomAt(nextZoomLevel(model_.ZoomPercent, zoomIn), pointer);
+}
+
+bool frmPaint::zoomAt(double percent, QPointF pointer) {
   const QPointF origin = QPointF(PaintArea->pos()) + QPointF(1, 1);
   // Held to the canvas, so a pointer beside a small canvas zooms towards the
   // canvas's nearest edge.
   const double x = std::clamp(pointer.x() - origin.x(), 0.0, 1.0 * PaintArea->innerWidth());
   const double y = std::clamp(pointer.y() - origin.y(), 0.0, 1.0 * PaintArea->innerHeight());
   const double before = model_.ZoomPercent;
-  stepZoom(zoomIn, x, y);
+  setZoom(percent, x, y);
   if (model_.ZoomPercent == before) return false;
   // The magnifier's step puts the point at the same fraction of the view;
-  // this keeps it under the pointer, as far as the scroll range allows.
+  // this keeps it under the pointer, as far as the scroll range allows. A
+  // canvas pixel starts at image position (canvas position) / level at
+  // every level, below 100 % too, so the point moves by the levels' ratio.
   const double k = model_.ZoomPercent / before;
   HScroll1->setValue(roundToInt(1 + x * k - pointer.x()));
   VScroll1->setValue(roundToInt(1 + y * k - pointer.y()));

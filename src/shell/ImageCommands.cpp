@@ -90,8 +90,7 @@ void turnSelection(frmPaint& document, const QImage& pixels) {
 // The image takes the turned pixels; the canvas follows at the zoom.
 void turnWholeImage(frmPaint& document, const QImage& pixels) {
   document.model().Buffer.setPicture(pixels);
-  const double k = document.model().ZoomPercent / 100;
-  document.PaintArea->setOuterSize(k * pixels.width() + 2, k * pixels.height() + 2);
+  document.resizeCanvas();
   document.layoutPass();
   document.RealignZoom(-1, -1);
 }
@@ -120,7 +119,8 @@ void TurnImage_Click(frmMain& main, Turn turn) {
   else
     turnWholeImage(*document, pixels);
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
-  if (!floating) document->PaintArea->reducedCopyMoved([turn](QImage& copy) { copy = turned(copy, turn); });
+  if (!floating)
+    document->PaintArea->reducedCopyMoved([turn](QImage& copy) { copy = turned(copy, turn); });
   const QAction* item = turn == Turn::Right  ? main.TurnRight
                         : turn == Turn::Left ? main.TurnLeft
                                              : main.TurnHalf;

@@ -148,12 +148,9 @@ void frmMain::ViewZoom_Click(ViewZoom command) {
     case ViewZoom::Fit:
       document->fitToWindow();
       break;
-    case ViewZoom::ActualSize: {
-      const QPointF canvas = pointer - QPointF(document->PaintArea->pos()) - QPointF(1, 1);
-      document->setZoom(100, std::clamp(canvas.x(), 0.0, 1.0 * document->PaintArea->innerWidth()),
-                        std::clamp(canvas.y(), 0.0, 1.0 * document->PaintArea->innerHeight()));
+    case ViewZoom::ActualSize:
+      document->zoomAt(100, pointer);
       break;
-    }
   }
   showZoom(document->model().ZoomPercent);
 }

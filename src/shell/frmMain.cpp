@@ -230,11 +230,12 @@ void frmMain::showDocument(frmPaint* document, ImageSource source) {
     const QSize room = workspace - (frame->sizeHint() - document->sizeHint()) -
                        QSize(frmPaint::kScrollBarSize, frmPaint::kScrollBarSize);
     const QSize image = document->model().Buffer.image().size();
-    if (image.width() + 2 > room.width() || image.height() + 2 > room.height()) {
-      frame->setGeometry(QRect(QPoint(0, 0), workspace));
-      document->setZoom(fitZoomLevel(image, document->viewRoom(), 100), 0, 0);
-    }
+    const bool fitted = image.width() + 2 > room.width() || image.height() + 2 > room.height();
+    if (fitted) frame->setGeometry(QRect(QPoint(0, 0), workspace));
     frame->show();
+    // Shown, the document has the size the frame gives it: the level is the
+    // one Ctrl+0 would pick in it.
+    if (fitted) document->setZoom(fitZoomLevel(image, document->viewRoom(), 100), 0, 0);
     mdiArea_->setActiveSubWindow(static_cast<QMdiSubWindow*>(frame));
   } else {
     document->show();

@@ -86,8 +86,7 @@ QWidget* frmPaint::frameWindow() { return qobject_cast<QMdiSubWindow*>(parentWid
 
 bool frmPaint::setImageSize(int width, int height) {
   if (!model_.resizeImage(width, height)) return false;
-  PaintArea->setOuterSize(model_.ZoomPercent / 100 * width + 2,
-                          model_.ZoomPercent / 100 * height + 2);
+  resizeCanvas();
   layoutPass();
   return true;
 }
@@ -176,10 +175,6 @@ void frmPaint::changeZoom(bool zoomIn, double x, double y) {
   setZoom(model_.ZoomPercent + (zoomIn ? 100 : -100), x, y);
 }
 
-void frmPaint::stepZoom(bool zoomIn, double x, double y) {
-  setZoom(nextZoomLevel(model_.ZoomPercent, zoomIn), x, y);
-}
-
 QSize frmPaint::viewRoom() const {
   // The scroll bars always keep their place beside the viewport.
   return {std::max(0, width() - kScrollBarSize), std::max(0, height() - kScrollBarSize)};
@@ -195,8 +190,7 @@ void frmPaint::setZoom(double percent, double x, double y) {
   if (percent == model_.ZoomPercent) return;
   model_.ZoomPercent = percent;
   PaintArea->forgetReducedCopy();
-  PaintArea->setOuterSize(model_.ZoomPercent / 100 * model_.Buffer.ScaleWidth() + 2,
-                          model_.ZoomPercent / 100 * model_.Buffer.ScaleHeight() + 2);
+  resizeCanvas();
   updateCaption();
   RealignZoom(canvasWidth > 0 ? x / canvasWidth : 0, canvasHeight > 0 ? y / canvasHeight : 0);
 }

@@ -78,15 +78,15 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   // within 100..1000, and from a level below 100 straight to 100 when
   // zooming in (zooming out there does nothing).
   void changeZoom(bool zoomIn, double x, double y);
-  // One step through every level (ZoomSteps.h) about the canvas point.
-  void stepZoom(bool zoomIn, double x, double y);
   // Shows the image at `percent`, the canvas point (x, y) staying at the
   // same fraction of the view.
   void setZoom(double percent, double x, double y);
-  // One step through every level about a point of the viewport (the
-  // pointer's place), which stays where it is as far as the scroll range
+  // One step through every level (ZoomSteps.h) about a point of the
+  // viewport (the pointer's place), which stays where it is as far as the scroll range
   // allows. False when already at the end.
   bool stepZoomAt(bool zoomIn, QPointF pointer);
+  // The same for any level: Ctrl+1 keeps the point under the pointer too.
+  bool zoomAt(double percent, QPointF pointer);
   // The viewport's size for a window of the current size.
   QSize viewRoom() const;
   // The largest level that shows the whole image in the viewport.

@@ -13,8 +13,11 @@ class ToolContext;
 std::int16_t toInt16(double value);
 
 // Where a canvas position (inner canvas pixels) falls on the image at a zoom:
-// the exact position (u, v), measured in image pixels and shifted back by
-// half an image pixel, and the image coordinates (X, Y) every tool receives.
+// the exact position (u, v) and the image coordinates (X, Y) every tool
+// receives. From 100 % up (u, v) is the position measured in image pixels and
+// shifted back by half an image pixel, and (X, Y) is it rounded; below 100 %
+// both are the first image pixel of the block the canvas pixel shows
+// (platform/ZoomBlocks.h).
 struct ImagePosition {
   float u;
   float v;

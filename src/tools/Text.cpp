@@ -4,6 +4,7 @@
 
 #include "document/Document.h"
 #include "document/FloatingSelection.h"
+#include "platform/ZoomBlocks.h"
 #include "tools/AppState.h"
 #include "tools/TextTool.h"
 #include "tools/ToolBranches.h"
@@ -28,8 +29,8 @@ void textBranch(const ToolEvent& e) {
   const QString chosen = context.chosenFontName();
   const QString name = chosen.isEmpty() ? document.Buffer.font.name : chosen;
   // Canvas pixels start one pixel inside the canvas's frame.
-  const int k = static_cast<int>(e.zoom / 100);
-  context.openTextBox(QPoint(1 + k * e.X, 1 + k * e.Y), name,
+  const QPoint clicked(canvasPixelOf(e.X, e.zoom), canvasPixelOf(e.Y, e.zoom));
+  context.openTextBox(clicked + QPoint(1, 1), name,
                       context.settings().SelectorValue[kTextSizeSelector].Value,
                       context.foregroundColour(), context.backgroundColour());
 }
@@ -37,9 +38,9 @@ void textBranch(const ToolEvent& e) {
 void printText(Document& document, QPoint boxCorner, QString text) {
   Surface& image = document.Buffer;
   const double z = document.ZoomPercent;
-  const double x0 = 100 / z * (boxCorner.x() - 1);
+  const double x0 = imagePositionOf(boxCorner.x() - 1, z);
   image.CurrentX = x0;
-  image.CurrentY = 100 / z * (boxCorner.y() - 1);
+  image.CurrentY = imagePositionOf(boxCorner.y() - 1, z);
   for (qsizetype end = text.indexOf(kLineBreak); end >= 0; end = text.indexOf(kLineBreak)) {
     image.Print(text.left(end));
     text = text.mid(end + kLineBreak.size());

@@ -38,6 +38,9 @@ TEST(ZoomSteps, FitTakesTheLargestLevelThatShowsTheWholeImage) {
       {{100, 50}, {1000, 1000}, 100, 100},
       {{30000, 30000}, {500, 500}, 100, 10},  // too large even at 10 %: the smallest level
       {{3, 3}, {5, 5}, 1000, 100},
+      // 400 x 301 at 33.3 % is a canvas of 134 x 101: no room to spare here.
+      {{400, 301}, {136, 103}, 100, 100.0 / 3},
+      {{400, 301}, {135, 102}, 100, 25},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(fitZoomLevel(c.image, c.room, c.ceiling), c.level)

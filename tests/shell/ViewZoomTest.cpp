@@ -15,11 +15,15 @@ using ViewZoom = MainWindowTest;
 
 TEST_F(ViewZoom, VerStepsThroughTheLevelsBelowAndAbove100) {
   frmPaint* doc = newImage(400, 300);
-  const double expectedOut[] = {200.0 / 3, 50, 100.0 / 3, 25, 10, 10};
-  for (double level : expectedOut) {
+  // Below 100 % the canvas is the reduced picture: 400 / 3 takes 134 pixels.
+  const struct {
+    double level;
+    int canvasWidth;
+  } expectedOut[] = {{200.0 / 3, 267}, {50, 200}, {100.0 / 3, 134}, {25, 100}, {10, 40}, {10, 40}};
+  for (const auto& out : expectedOut) {
     main->ZoomOutItem->trigger();
-    EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, level);
-    EXPECT_EQ(doc->PaintArea->outerWidth(), level / 100 * 400 + 2);
+    EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, out.level);
+    EXPECT_EQ(doc->PaintArea->outerWidth(), out.canvasWidth + 2);
   }
   main->ZoomInItem->trigger();
   main->ZoomInItem->trigger();
