@@ -47,7 +47,6 @@ TEST_F(ChangedMark, EveryCommandMarksTheImageAndGoingBackToTheSavedStateClearsIt
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    dialogs.messages.clear();
     openPattern();
     ASSERT_FALSE(doc->model().Dirty);
     ASSERT_FALSE(frameMarked());
@@ -60,12 +59,7 @@ TEST_F(ChangedMark, EveryCommandMarksTheImageAndGoingBackToTheSavedStateClearsIt
     EXPECT_FALSE(frameMarked());
     main->StepForward->trigger();
     EXPECT_TRUE(doc->model().Dirty);
-    // Closing asks; Cancel keeps it open and changed.
-    dialogs.answers = {MsgAnswer::Cancel};
-    main->Close->trigger();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("The image has been changed"));
-    EXPECT_EQ(main->activeDocument(), doc);
+    EXPECT_TRUE(closingAsksFirst());
     dialogs.answers = {MsgAnswer::No};
     main->Close->trigger();
   }

@@ -92,11 +92,7 @@ TEST_F(DesktopHabits, DroppedImageDataOpensAsANewImage) {
   EXPECT_TRUE(doc->model().Buffer.Tag.isEmpty());
   // The picture is in no file: closing it asks first.
   EXPECT_TRUE(doc->model().Dirty);
-  dialogs.answers = {MsgAnswer::Cancel};
-  main->Close->trigger();
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("The image has been changed"));
-  EXPECT_EQ(main->activeDocument(), doc);
+  EXPECT_TRUE(closingAsksFirst());
 
   QMimeData words;
   words.setText(QStringLiteral("just words"));

@@ -33,4 +33,14 @@ frmPaint* MainWindowTest::newImage(int width, int height, int background) {
   return main->activeDocument();
 }
 
+bool MainWindowTest::closingAsksFirst() {
+  frmPaint* document = main->activeDocument();
+  const std::size_t asked = dialogs.messages.size();
+  dialogs.answers = {MsgAnswer::Cancel};
+  main->Close->trigger();
+  return dialogs.messages.size() == asked + 1 &&
+         dialogs.messages.back().title == QStringLiteral("The image has been changed") &&
+         main->activeDocument() == document;
+}
+
 }  // namespace pm::test

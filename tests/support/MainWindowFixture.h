@@ -18,6 +18,9 @@ class MainWindowTest : public ::testing::Test {
 
   // Creates a document through the new-image dialog, as the user does.
   frmPaint* newImage(int width = 400, int height = 300, int background = 0);
+  // Closes the active document with Close, answering Cancel: whether that
+  // asked about unsaved changes, and only that, and kept the document open.
+  bool closingAsksFirst();
 
   ScriptedDialogs dialogs;
   std::unique_ptr<frmMain> main;
