@@ -80,8 +80,9 @@ class Document {
   // The title (the name of a new image or the path of an opened one).
   QString Tag;
   double ZoomPercent = 100;
-  // The type Save writes: the one last chosen in the save dialog, a bitmap
-  // until then (whatever type the picture was opened from).
+  // The kind of file Save writes: the one the picture was opened from or
+  // last saved as, a bitmap for a new image. Other (a GIF) is never written:
+  // Save asks for a name then, with PNG chosen.
   PictureType SaveType = PictureType::Bitmap;
 
   bool floating() const { return SelectArea.Visible; }

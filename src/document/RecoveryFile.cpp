@@ -342,7 +342,7 @@ RecoveredImage readRecoveryData(QByteArrayView bytes, PictureLimits limits) {
                 .arg(version));
   const qint64 time = in.i64();
   const quint32 type = in.u32();
-  if (in.ok() && type > static_cast<quint32>(PictureType::Jpeg))
+  if (in.ok() && type > static_cast<quint32>(PictureType::Other))
     in.fail(QStringLiteral("The file names an unknown type of picture."));
   result.title = in.text();
   result.path = in.text();

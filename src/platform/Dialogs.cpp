@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -72,8 +73,11 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const FileDialogRequ
 
 std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& request) {
   QString selected = selectedFilterText(request);
-  const QString path = QFileDialog::getSaveFileName(parent, request.title, request.directory,
-                                                    request.filter, &selected);
+  const QString start = request.fileName.isEmpty()
+                            ? request.directory
+                            : QDir(request.directory).filePath(request.fileName);
+  const QString path = QFileDialog::getSaveFileName(parent, request.title, start, request.filter,
+                                                    &selected, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   const qsizetype chosen = request.filter.split(QStringLiteral(";;")).indexOf(selected);
   return FileChoice{path, chosen >= 0 ? static_cast<int>(chosen) : request.selectedFilter};

@@ -17,6 +17,7 @@ struct FileDialogRequest {
   QString filter;          // Qt filter string, entries separated by ";;"
   int selectedFilter = 0;  // index into the filter entries
   QString directory;       // where the dialog starts
+  QString fileName;        // the name it offers, if any
 };
 
 // What the user chose in a save dialog: the path and the index of the file
@@ -35,8 +36,9 @@ class Dialogs {
                                MsgIcon icon, const QString& title) = 0;
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<QString> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
-  // The chosen path (the dialog has already asked before overwriting) and
-  // file type, or nothing when the user cancelled.
+  // The chosen path and file type, or nothing when the user cancelled. The
+  // dialog does not ask before overwriting: the file written may have
+  // another name than the one typed, so the caller asks about that one.
   virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 

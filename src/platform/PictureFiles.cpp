@@ -6,13 +6,11 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -20,8 +18,11 @@
 #include "platform/BitmapDecoder.h"
 #include "platform/FileKinds.h"
 #include "platform/GifExtent.h"
+#include "platform/GifFrameData.h"
+#include "platform/JpegDecoder.h"
 #include "platform/PictureReasons.h"
 #include "platform/PixelStore.h"
+#include "platform/WholeFileWrite.h"
 
 namespace pm {
 
@@ -80,7 +81,9 @@ PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
   // Photographs carry the way the camera was held; they open upright.
   reader.setAutoTransform(true);
   if (!reader.canRead()) return {{}, notAPictureReason()};
-  if (reader.format() == "gif")
+  // Known before the read only: the reader forgets it afterwards.
+  const QByteArray format = reader.format();
+  if (format == "gif")
     if (QString problem = gifSizeProblem(device, limits); !problem.isEmpty()) return {{}, problem};
   const QSize rawSize = reader.size();
   QSize declared = rawSize;
@@ -97,7 +100,36 @@ PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
     return {{}, damagedReason()};
   }
   if (!withinLimits(picture.size(), limits)) return {{}, tooLargeReason(picture.size(), limits)};
-  return {std::move(picture), {}};
+  PictureRead read{std::move(picture), {}};
+  if (format == "png") read.type = PictureType::Png;
+  return read;
+}
+
+QString gifShortfallSentence(const GifFrameData& frame) {
+  const qint64 all = qint64{frame.size.width()} * frame.size.height();
+  if (frame.interlaced)
+    return QStringLiteral("Only %1 % of its pixels could be read, spread over the picture.")
+        .arg(frame.pixels * 100 / all);
+  return QStringLiteral("Only the top %1 of its %2 rows could be read.")
+      .arg(frame.pixels / frame.size.width())
+      .arg(frame.size.height());
+}
+
+// Qt's GIF reader makes a whole picture of a file cut short, silently; the
+// file's blocks say how much of the frame it really holds.
+PictureRead readGif(QIODevice& device, PictureLimits limits) {
+  std::optional<GifFrameData> frame;
+  if (!device.isSequential()) {
+    const qint64 start = device.pos();
+    frame = gifFirstFrameData(device);
+    device.seek(start);
+  }
+  const bool cut = frame && frame->cutShort &&
+                   frame->pixels < qint64{frame->size.width()} * frame->size.height();
+  if (cut && frame->pixels == 0) return {{}, damagedReason()};
+  PictureRead read = readWithQt(device, limits);
+  if (read.ok() && cut) read.incomplete = gifShortfallSentence(*frame);
+  return read;
 }
 
 void putHeader(uchar* h, int width, int height) {
@@ -161,34 +193,6 @@ bool encodeBitmapTo(const QImage& source, Write write) {
   return true;
 }
 
-// A write that fails part way through (a full disk, the user's file-size
-// limit) leaves Qt's own error text empty, and a failure while Qt flushes its
-// buffer on commit is not reported at all; so the bytes go straight to the
-// descriptor, and the reason comes from the system's error number.
-int writeAll(int fd, const char* bytes, qint64 size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, bytes, static_cast<size_t>(size));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes += written;
-    size -= written;
-  }
-  return 0;
-}
-
-QString writeErrorReason(int error) {
-  return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
-}
-
-QString writeFailure(const QFileDevice& file) {
-  const QString reason = file.errorString();
-  if (reason.isEmpty() || reason == QStringLiteral("Unknown error"))
-    return QStringLiteral("The file could not be written.");
-  return reason + QLatin1Char('.');
-}
-
 }  // namespace
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
@@ -198,7 +202,13 @@ qint64 bitmapFileSize(int width, int height) { return kHeaderBytes + rowStride(w
 PictureRead readPicture(QIODevice& device, PictureLimits limits) {
   const QByteArray firstBytes = device.peek(2);
   if (firstBytes.isEmpty()) return {{}, QStringLiteral("The file is empty.")};
-  if (looksLikeBitmap(firstBytes)) return decodeBitmap(device, limits);
+  if (looksLikeBitmap(firstBytes)) {
+    PictureRead read = decodeBitmap(device, limits);
+    read.type = PictureType::Bitmap;
+    return read;
+  }
+  if (looksLikeJpeg(firstBytes)) return decodeJpeg(device, limits);
+  if (firstBytes.startsWith("GI")) return readGif(device, limits);
   return readWithQt(device, limits);
 }
 
@@ -235,29 +245,10 @@ QString writeBitmap(const QImage& image, const QString& path) {
   if (bitmapFileSize(image.width(), image.height()) > std::numeric_limits<std::uint32_t>::max())
     return QStringLiteral("The image is too large for a bitmap file.");
 
-  if (QString problem = pathNameProblem(path); !problem.isEmpty()) return problem;
-  // Only a regular file is replaced: a pipe would block the program until
-  // someone reads it, and a device would be swapped for a plain file.
-  if (QString reason = notARegularFileReason(path); !reason.isEmpty()) return reason;
-
-  // The new file is written beside the old one and renamed over it only when
-  // complete, so a failed write leaves the old file as it was.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return writeFailure(file);
-  const int fd = file.handle();
-  int error = 0;
-  const bool encoded = encodeBitmapTo(image, [fd, &error](const char* bytes, qint64 size) {
-    error = writeAll(fd, bytes, size);
-    return error == 0;
+  return writeWholeFile(path, [&image](const ByteSink& write) {
+    return encodeBitmapTo(image, write) ? QString()
+                                        : QStringLiteral("The file could not be written.");
   });
-  // Some file systems report a full disk only when the data reaches it.
-  if (encoded && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
-  if (!encoded || error != 0) {
-    file.cancelWriting();
-    return error != 0 ? writeErrorReason(error) : QStringLiteral("The file could not be written.");
-  }
-  if (!file.commit()) return writeFailure(file);
-  return {};
 }
 
 }  // namespace pm

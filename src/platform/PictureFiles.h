@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QString>
+#include <utility>
+
+#include "platform/PictureTypes.h"
 
 class QIODevice;
 
@@ -16,17 +19,28 @@ struct PictureLimits {
 // A picture read from a file, or the reason it could not be read (a sentence
 // for the user, without the file name).
 struct PictureRead {
+  PictureRead() = default;
+  PictureRead(QImage read, QString reason) : picture(std::move(read)), error(std::move(reason)) {}
+
   QImage picture;
   QString error;
+  // The kind of file the picture came from.
+  PictureType type = PictureType::Other;
+  // Set when the file ends before the picture does: a sentence saying how
+  // much of it could be read. The picture is whole in size, its missing part
+  // filled in by the reader; it must not be taken for what the file holds.
+  QString incomplete;
   bool ok() const { return error.isEmpty(); }
 };
 
 // Reads any picture the image loader knows (BMP, GIF, JPEG, PNG, ...), with
-// the format taken from the content, never from the name. Bitmaps go through
-// the program's own decoder, the rest through Qt's; photographs are turned
-// upright. A picture beyond the limits, a damaged or incomplete one, an empty
+// the format taken from the content, never from the name. Bitmaps and JPEGs
+// go through the program's own decoders, the rest through Qt's; photographs
+// are turned upright. A picture beyond the limits, a damaged one, an empty
 // or missing file, a path that is no regular file (a pipe, a device, a
-// folder) give the reason instead of a picture. Never blocks on a pipe.
+// folder) give the reason instead of a picture. A JPEG or GIF whose file
+// ends early gives what could be read, and says so (`incomplete`); other
+// kinds of file cut short are refused as damaged. Never blocks on a pipe.
 PictureRead readPicture(const QString& path, PictureLimits limits);
 
 // The same from the bytes of an open device, read from its current position.

@@ -1,69 +1,105 @@
 #include "platform/PictureTypes.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImageWriter>
-#include <QSaveFile>
 
-#include "platform/FileKinds.h"
+#include "platform/JpegEncoder.h"
 #include "platform/PictureFiles.h"
+#include "platform/WholeFileWrite.h"
 
 namespace pm {
 
 namespace {
 
-QString failureOf(const QFileDevice& file) {
-  const QString reason = file.errorString();
-  if (reason.isEmpty() || reason == QStringLiteral("Unknown error"))
-    return QStringLiteral("The file could not be written.");
-  return reason + QLatin1Char('.');
+// A device whose bytes go to a sink, for encoders that write to a device.
+class SinkDevice final : public QIODevice {
+ public:
+  explicit SinkDevice(const ByteSink& write) : write_(write) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* bytes, qint64 size) override {
+    return write_(bytes, size) ? size : -1;
+  }
+
+ private:
+  const ByteSink& write_;
+};
+
+QString encodePng(const QImage& image, const ByteSink& write) {
+  SinkDevice device(write);
+  QImageWriter writer(&device, "png");
+  // The document's pixels are opaque; a format that keeps an alpha channel
+  // would only store a wasted one.
+  const QImage opaque =
+      image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
+  if (writer.write(opaque)) return {};
+  return writer.errorString() + QLatin1Char('.');
 }
 
-QByteArray writerFormat(PictureType type) { return type == PictureType::Png ? "png" : "jpeg"; }
+// Extensions of pictures the program reads but does not write.
+bool namesAnotherPicture(const QString& extension) {
+  return extension.compare(QStringLiteral("gif"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
+PictureType writtenType(PictureType type) {
+  return type == PictureType::Other ? PictureType::Png : type;
+}
+
 QString typeExtension(PictureType type) {
-  switch (type) {
+  switch (writtenType(type)) {
     case PictureType::Bitmap:
-      return {};
+      return QStringLiteral("bmp");
     case PictureType::Png:
       return QStringLiteral("png");
     case PictureType::Jpeg:
+    case PictureType::Other:
       return QStringLiteral("jpg");
   }
   return {};
 }
 
-QString withTypeExtension(const QString& path, PictureType type) {
-  const QString extension = typeExtension(type);
-  if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
-  return path + QLatin1Char('.') + extension;
+std::optional<PictureType> typeOfExtension(const QString& extension) {
+  const QString e = extension.toLower();
+  if (e == QStringLiteral("bmp")) return PictureType::Bitmap;
+  if (e == QStringLiteral("png")) return PictureType::Png;
+  if (e == QStringLiteral("jpg") || e == QStringLiteral("jpeg")) return PictureType::Jpeg;
+  return std::nullopt;
+}
+
+SaveName savedAs(const QString& typed, PictureType chosen) {
+  chosen = writtenType(chosen);
+  const QString extension = QFileInfo(typed).suffix();
+  if (const auto named = typeOfExtension(extension)) return {typed, *named};
+  // The dialog's own file type, a bitmap, takes the name as it is typed.
+  if (chosen == PictureType::Bitmap) return {typed, chosen};
+  // A name ending in a dot already has the dot of its missing extension.
+  const QString stem = typed.endsWith(QLatin1Char('.')) ? typed.chopped(1) : typed;
+  return {stem + QLatin1Char('.') + typeExtension(chosen), chosen};
+}
+
+QString nameWrittenAs(const QString& path, PictureType type) {
+  type = writtenType(type);
+  const QString extension = QFileInfo(path).suffix();
+  const auto named = typeOfExtension(extension);
+  if (named ? *named == type : !namesAnotherPicture(extension)) return path;
+  return path.chopped(extension.size()) + typeExtension(type);
 }
 
 QString writePicture(const QImage& image, const QString& path, PictureType type) {
   if (type == PictureType::Bitmap) return writeBitmap(image, path);
   if (image.isNull()) return QStringLiteral("There is no image to write.");
-  if (QString problem = pathNameProblem(path); !problem.isEmpty()) return problem;
-  if (QString reason = notARegularFileReason(path); !reason.isEmpty()) return reason;
-
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failureOf(file);
-  QImageWriter writer(&file, writerFormat(type));
-  if (type == PictureType::Jpeg) writer.setQuality(kJpegQuality);
-  // The document's pixels are opaque; a format that keeps an alpha channel
-  // would only store a wasted one.
-  const QImage opaque =
-      image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
-  if (!writer.write(opaque)) {
-    // The device's own reason (a full disk, say) says more than the writer's.
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? failureOf(file)
-                               : writer.errorString() + QLatin1Char('.');
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return failureOf(file);
-  return {};
+  if (type == PictureType::Other)
+    return QStringLiteral("Pictures of this kind are read but not written.");
+  return writeWholeFile(path, [&](const ByteSink& write) {
+    return type == PictureType::Png ? encodePng(image, write)
+                                    : encodeJpeg(image, kJpegQuality, write);
+  });
 }
 
 }  // namespace pm

@@ -2,27 +2,51 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace pm {
 
-// The kinds of file the program saves a picture as.
-enum class PictureType { Bitmap, Png, Jpeg };
+// The kinds of picture file the program tells apart: the three it writes,
+// and Other for those it reads but never writes (GIF and whatever else the
+// image loader knows), which Save writes through the save dialog as PNG.
+// Recovery files store the number: new kinds go at the end.
+enum class PictureType { Bitmap, Png, Jpeg, Other };
 
 // The quality JPEG files are written at: small files whose loss is hard to see.
 inline constexpr int kJpegQuality = 92;
 
-// The extension a name of that type is given when it has none ("png",
-// "jpg"); empty for a bitmap, which is written under whatever name is typed.
+// The type a picture of that kind is written as: its own, PNG for Other.
+PictureType writtenType(PictureType type);
+
+// The extension a name of a written type is given ("bmp", "png", "jpg").
 QString typeExtension(PictureType type);
 
-// The name with the type's extension added when the name has none.
-QString withTypeExtension(const QString& path, PictureType type);
+// The written type an extension names ("png", "JPEG", ...), if any.
+std::optional<PictureType> typeOfExtension(const QString& extension);
+
+// The file a save writes and the type it is written as.
+struct SaveName {
+  QString path;
+  PictureType type = PictureType::Bitmap;
+};
+
+// What a name typed in the save dialog, with a type chosen there, is saved
+// as. A name whose extension is that of a written type is saved in that
+// type, whichever was chosen ("a.png" is a PNG). Any other name is saved as
+// the chosen type: a bitmap under exactly the name typed, a PNG or JPEG with
+// the type's extension added ("Plan v1.2" becomes "Plan v1.2.png", and
+// "dot." becomes "dot.png").
+SaveName savedAs(const QString& typed, PictureType chosen);
+
+// The name a picture of `path` keeps when it is written as `type`: its own,
+// with its extension changed where the name says another kind of file.
+QString nameWrittenAs(const QString& path, PictureType type);
 
 // Writes the image as a file of that type under exactly `path`, with the
-// guarantees of writeBitmap: only a regular file is replaced, and a file
-// that was there before stays untouched unless the whole new file has been
-// written. Returns the reason of a failure (a sentence for the user), or an
-// empty string on success.
+// guarantees of writeWholeFile: only a regular file is replaced, a file that
+// was there before stays untouched unless the whole new file has been
+// written, and a failure names its cause. Returns the reason of a failure (a
+// sentence for the user), or an empty string on success.
 QString writePicture(const QImage& image, const QString& path, PictureType type);
 
 }  // namespace pm

@@ -19,6 +19,10 @@ QString userConfigFolder() {
       .filePath(kProgramFolderName);
 }
 
+QString userSettingsFile() {
+  return QDir(userConfigFolder()).filePath(QStringLiteral("paint-morvane.conf"));
+}
+
 QString installedDataFile(const QString& programFolder, const QString& name) {
   const QString beside =
       QDir(QDir(programFolder).filePath(QStringLiteral(PM_DATA_FROM_BIN))).filePath(name);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/Dialogs.h"
+#include "shell/LastDialogFolder.h"
 
 namespace pm {
 
@@ -21,12 +22,12 @@ constexpr char16_t kPictureFilterTexts[] =
     u"Gif files\0*.gif;*.GIF\0"
     u"All files\0*.*\0";
 
-FileDialogRequest request(const QString& title, const QString& filter, const QString& start) {
+FileDialogRequest request(const QString& title, const QString& filter, const QString& folder) {
   FileDialogRequest r;
   r.title = title;
   r.filter = qtFileFilter(filter);
   r.selectedFilter = 0;
-  r.directory = start;
+  r.directory = folder.isEmpty() ? lastDialogFolder() : folder;
   return r;
 }
 
@@ -51,19 +52,26 @@ QString qtFileFilter(const QString& filter) {
 }
 
 QString ShowSaveDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
-                       const QString& filter, int* chosenType) {
-  const auto choice = dialogs.saveFile(owner, request(title, filter, QDir::currentPath()));
-  if (!choice) return {};
+                       const QString& filter, int* chosenType, const DialogStart& start) {
+  FileDialogRequest r = request(title, filter, start.folder);
+  r.fileName = start.name;
+  r.selectedFilter = start.type;
+  const auto choice = dialogs.saveFile(owner, r);
+  if (!choice || choice->path.isEmpty()) return {};
+  rememberDialogFolder(choice->path);
   if (chosenType) *chosenType = choice->filter;
   return choice->path;
 }
 
 QString ShowOpenDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
-                       const QString& filter, const QString& initialName) {
-  const QString start =
-      initialName.isEmpty() ? QDir::currentPath() : QDir::current().filePath(initialName);
-  const auto path = dialogs.openFile(owner, request(title, filter, start));
-  if (path && !path->isEmpty()) return *path;
+                       const QString& filter, const QString& initialName, const QString& folder) {
+  FileDialogRequest r = request(title, filter, folder);
+  if (!initialName.isEmpty()) r.directory = QDir(r.directory).filePath(initialName);
+  const auto path = dialogs.openFile(owner, r);
+  if (path && !path->isEmpty()) {
+    rememberDialogFolder(*path);
+    return *path;
+  }
   return initialName + QString(kOpenDialogBlanks, QLatin1Char(' '));
 }
 

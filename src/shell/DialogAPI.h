@@ -22,19 +22,31 @@ QString PictureFilter();
 // also matches names without a dot.
 QString qtFileFilter(const QString& filter);
 
-// The save dialog, starting in the process's current directory with the first
-// file type selected; it asks before overwriting a file. Returns the chosen
-// path, or an empty string when the user cancels; `chosenType`, when given,
-// receives the index of the chosen file type.
-QString ShowSaveDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
-                       const QString& filter, int* chosenType = nullptr);
+// Where a file dialog starts: in `folder` (the active picture's), or where
+// one was last used when that is empty (see LastDialogFolder.h); a save
+// dialog offers `name` and has the filter entry `type` selected.
+struct DialogStart {
+  QString folder;
+  QString name;
+  int type = 0;
+};
 
-// The open dialog, starting in the process's current directory (at the
-// initial name, if one is given). Returns the chosen path or, when the user
-// cancels, the untouched name buffer: the initial name followed by 1024
-// blanks. Callers recognise a cancel by the blank.
+// The save dialog. It does not ask before overwriting a file: the caller
+// asks about the file it will write. Returns the chosen path, or an empty
+// string when the user cancels; `chosenType`, when given, receives the index
+// of the chosen file type. The chosen path's folder is where the next
+// dialog starts when no picture is active.
+QString ShowSaveDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
+                       const QString& filter, int* chosenType = nullptr,
+                       const DialogStart& start = {});
+
+// The open dialog, starting in `folder` (or where a dialog was last used),
+// at the initial name if one is given. Returns the chosen path or, when the
+// user cancels, the untouched name buffer: the initial name followed by
+// 1024 blanks. Callers recognise a cancel by the blank.
 QString ShowOpenDialog(Dialogs& dialogs, QWidget* owner, const QString& title,
-                       const QString& filter, const QString& initialName);
+                       const QString& filter, const QString& initialName,
+                       const QString& folder = {});
 
 // The length of the blank run that ShowOpenDialog returns on a cancel.
 inline constexpr int kOpenDialogBlanks = 1024;

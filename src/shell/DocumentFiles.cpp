@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "shell/RecentPictures.h"
+#include "shell/SaveTypes.h"
 #include "shell/frmMain.h"
 #include "shell/frmNew.h"
 #include "shell/frmPaint.h"
@@ -28,6 +29,18 @@ void reportUnreadable(frmMain& main, const QString& path, const QString& reason)
   main.dialogs().messageBox(
       &main, QStringLiteral("\"%1\" cannot be opened.\n\n%2").arg(path, reason), MsgButtons::Ok,
       MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
+}
+
+// What a reader could make of a file cut short opens as a new image, not as
+// the file: a save must not write the filled-in rest over what the file holds.
+void reportIncomplete(frmMain& main, const QString& path, const QString& howMuch) {
+  main.dialogs().messageBox(
+      &main,
+      QStringLiteral("\"%1\" is incomplete: the file ends before the picture does. %2\n\n"
+                     "What could be read opens as a new image, so saving it cannot write over "
+                     "the file.")
+          .arg(path, howMuch),
+      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("The picture is incomplete"));
 }
 
 }  // namespace
@@ -69,6 +82,15 @@ frmPaint* openPictureDocument(frmMain& main, const QString& path) {
                          .arg(width)
                          .arg(height));
     return nullptr;
+  }
+  // Save writes a picture back in the kind of file it came from.
+  document->model().SaveType = read.type;
+  if (!read.incomplete.isEmpty()) {
+    document->model().Tag = QStringLiteral("Untitled");
+    document->updateCaption();
+    main.showDocument(document);
+    reportIncomplete(main, path, read.incomplete);
+    return document;
   }
   document->model().Tag = path;
   document->updateCaption();
@@ -113,6 +135,20 @@ bool saveDocumentAs(frmPaint& document, const QString& path, PictureType type) {
   document.model().Tag = path;
   document.updateCaption();
   return true;
+}
+
+bool saveDocumentThroughDialog(frmPaint& document, const QString& dialogTitle) {
+  frmMain& main = document.main();
+  const auto target =
+      askSaveTarget(main.dialogs(), &main, dialogTitle, saveDialogStart(document.model()));
+  return target && saveDocumentAs(document, target->path, target->type);
+}
+
+bool saveDocument(frmPaint& document, const QString& dialogTitle) {
+  const Document& model = document.model();
+  if (model.path().isEmpty() || writtenType(model.SaveType) != model.SaveType)
+    return saveDocumentThroughDialog(document, dialogTitle);
+  return writeDocument(document, model.path());
 }
 
 }  // namespace pm

@@ -21,14 +21,18 @@ PictureLimits imageLimits();
 frmPaint* documentHolding(frmMain& main, QImage picture);
 
 // Reads the picture file into a new document window at zoom 100, titled with
-// the path, and shows it. A file that cannot be read is reported (naming the
-// file and the reason) and leaves no window behind; then the result is null.
+// the path, and shows it; Save writes it back in its own kind of file. A
+// file that cannot be read is reported (naming the file and the reason) and
+// leaves no window behind; then the result is null. A file that ends before
+// its picture does is reported too, and what could be read opens as a new
+// image without a path, so no save can write over the file by accident.
 frmPaint* openPictureDocument(frmMain& main, const QString& path);
 
-// Writes the document's image to `path` as its SaveType (a bitmap unless the
-// save dialog chose another). A failure is reported (naming the file and the
-// reason) and changes nothing: the document keeps its path, title and changed
-// state, and an earlier file keeps its bytes.
+// Writes the document's image to `path` as its SaveType (the kind of file it
+// was opened from or last saved as; a bitmap for a new image). A failure is
+// reported (naming the file and the reason) and changes nothing: the
+// document keeps its path, title and changed state, and an earlier file
+// keeps its bytes.
 bool writeDocument(frmPaint& document, const QString& path);
 
 // Writes the image to `path` as `type`, after which `path` is the document's
@@ -36,6 +40,17 @@ bool writeDocument(frmPaint& document, const QString& path);
 // the zoom.
 bool saveDocumentAs(frmPaint& document, const QString& path,
                     PictureType type = PictureType::Bitmap);
+
+// Asks for a file and type in the save dialog titled `dialogTitle` (see
+// askSaveTarget) and saves the image there. False when nothing was written:
+// a cancel, or a failure already reported.
+bool saveDocumentThroughDialog(frmPaint& document, const QString& dialogTitle);
+
+// What Save does: writes the image to its own file in its own type, or,
+// for a new image or a picture of a kind the program does not write (a
+// GIF), through the save dialog titled `dialogTitle`, PNG chosen for the
+// latter. False when nothing was written.
+bool saveDocument(frmPaint& document, const QString& dialogTitle);
 
 // The File menu's commands on the active document. With no document open,
 // Save, Save As and Close do nothing.

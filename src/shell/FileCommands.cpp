@@ -1,19 +1,25 @@
 #include <QAction>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
 
 #include "platform/Dialogs.h"
 #include "shell/DialogAPI.h"
 #include "shell/DocumentFiles.h"
-#include "shell/SaveTypes.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
 namespace pm {
 
+// The open dialog starts in the active picture's folder, where the next
+// picture is most likely to be.
 void Open_Click(frmMain& main) {
-  const QString path =
-      ShowOpenDialog(main.dialogs(), &main, QStringLiteral("Open..."), PictureFilter(), QString());
+  const frmPaint* active = main.activeDocument();
+  const QString folder = active && !active->model().path().isEmpty()
+                             ? QFileInfo(active->model().path()).absolutePath()
+                             : QString();
+  const QString path = ShowOpenDialog(main.dialogs(), &main, QStringLiteral("Open..."),
+                                      PictureFilter(), QString(), folder);
   if (path.isEmpty() || path.startsWith(QLatin1Char(' '))) return;
   openPictureDocument(main, path);
 }
@@ -21,20 +27,17 @@ void Open_Click(frmMain& main) {
 void Save_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  if (!document->model().Buffer.Tag.isEmpty()) {
-    if (!writeDocument(*document, document->model().Buffer.Tag)) return;
-  } else {
-    const auto target = askSaveTarget(main.dialogs(), &main, QStringLiteral("..."));
-    if (!target || !saveDocumentAs(*document, target->path, target->type)) return;
-  }
+  // A picture of a kind the program does not write goes through Save As.
+  const QString title = document->model().path().isEmpty() ? QStringLiteral("...")
+                                                           : QStringLiteral("Guardar como...");
+  if (!saveDocument(*document, title)) return;
   document->SetDirtyFalse();
 }
 
 void SaveAs_Click(frmMain& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  const auto target = askSaveTarget(main.dialogs(), &main, QStringLiteral("Guardar como..."));
-  if (!target || !saveDocumentAs(*document, target->path, target->type)) return;
+  if (!saveDocumentThroughDialog(*document, QStringLiteral("Guardar como..."))) return;
   document->SetDirtyFalse();
 }
 

@@ -95,7 +95,7 @@ void takeBackFilterResult(Surface& source, const QString& path) {
   const PictureLimits limits{std::max(size.width(), size.height()),
                              static_cast<long long>(size.width()) * size.height()};
   const PictureRead read = readPicture(path, limits);
-  if (!read.ok() || read.picture.size() != size) return;
+  if (!read.ok() || !read.incomplete.isEmpty() || read.picture.size() != size) return;
   // The surface keeps its outer size exactly, even a fractional one.
   const double width = source.Width(), height = source.Height();
   source.setPicture(read.picture);

@@ -15,9 +15,7 @@ namespace {
 
 const QString kKey = QStringLiteral("RecentPictures");
 
-QString settingsPath() {
-  return QDir(userConfigFolder()).filePath(QStringLiteral("paint-morvane.conf"));
-}
+QString settingsPath() { return userSettingsFile(); }
 
 void store(QStringList list) {
   while (list.size() > kRecentPictureCount) list.removeLast();

@@ -1,6 +1,5 @@
 #include "platform/Dialogs.h"
 #include "shell/DocumentFiles.h"
-#include "shell/SaveTypes.h"
 #include "shell/frmMain.h"
 #include "shell/frmPaint.h"
 
@@ -17,15 +16,8 @@ bool UnsavedChangesPrompt(frmPaint& document) {
   if (answer == MsgAnswer::Cancel) return false;
   if (answer != MsgAnswer::Yes) return true;
 
-  bool saved = false;
-  if (!document.model().Buffer.Tag.isEmpty()) {
-    saved = writeDocument(document, document.model().Buffer.Tag);
-  } else {
-    const auto target = askSaveTarget(dialogs, &main, QStringLiteral("Save As..."));
-    saved = target && saveDocumentAs(document, target->path, target->type);
-  }
   // A failed write leaves the changes unsaved just like a cancelled dialog.
-  if (!saved)
+  if (!saveDocument(document, QStringLiteral("Save As...")))
     return dialogs.messageBox(&main, QStringLiteral("Save failed.\r\n\r\nClose anyway?"),
                               MsgButtons::YesNo, MsgIcon::Critical,
                               QStringLiteral("Save failed.")) == MsgAnswer::Yes;

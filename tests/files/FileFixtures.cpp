@@ -72,6 +72,17 @@ QByteArray makeGif(int width, int height, const std::vector<QRgb>& palette,
   return gif;
 }
 
+void FilesTest::SetUp() {
+  savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  MainWindowTest::SetUp();
+}
+
+void FilesTest::TearDown() {
+  MainWindowTest::TearDown();
+  qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
 int FilesTest::windowCount() const {
   return static_cast<int>(main->workspace()->subWindowList().size());
 }

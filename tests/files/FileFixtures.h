@@ -22,9 +22,14 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 QByteArray makeGif(int width, int height, const std::vector<QRgb>& palette,
                    const std::vector<int>& indices);
 
-// A fresh main window with scripted dialogs and a scratch folder.
+// A fresh main window with scripted dialogs, a scratch folder, and a user
+// config folder of its own, so no test sees the recent pictures or the
+// dialog folder another left behind.
 class FilesTest : public MainWindowTest {
  protected:
+  void SetUp() override;
+  void TearDown() override;
+
   QString path(const QString& name) const { return dir.filePath(name); }
   // What a stroke of the user does to a document: a pixel changes and the
   // image counts as changed.
@@ -35,6 +40,8 @@ class FilesTest : public MainWindowTest {
   int windowCount() const;
 
   QTemporaryDir dir;
+  QTemporaryDir config;
+  QByteArray savedConfig;
 };
 
 }  // namespace pm::test

@@ -209,6 +209,7 @@ TEST_F(FilesTest, DrawingOnAnOpenedPictureSurvivesSaveAsAndReopening) {
   writeBytes(original, encoded(twoHalves(32, 16, kRed, kBlue), "JPEG", 95));
   const QString copy = path("copy.bmp");
   dialogs.files = {original, copy, copy};
+  dialogs.saveTypes = {0};  // the bitmap type, which the name says too
 
   main->Open->trigger();
   frmPaint* doc = main->activeDocument();

@@ -94,10 +94,10 @@ TEST_F(FilesTest, SaveAsAlwaysAsksAndLaterSavesGoToTheNewName) {
   EXPECT_EQ(readBytes(first), firstBytes);
 }
 
-// The file is always a 24-bit bitmap, whatever the name says, and the name is
-// used exactly as chosen.
+// With the bitmap type chosen, a name that is not that of a written type is
+// used exactly as chosen, and the file is a 24-bit bitmap.
 TEST_F(FilesTest, FileGetsABitmapUnderExactlyTheChosenName) {
-  for (const char* name : {"photo.jpg", "no-extension", "picture.gif"}) {
+  for (const char* name : {"Plan v1.2", "no-extension", "picture.gif"}) {
     SCOPED_TRACE(name);
     frmPaint* doc = newImage(5, 3);
     paint(doc, 4, 0, RGB(10, 20, 30));
@@ -251,6 +251,28 @@ TEST_F(FailedWriteTest, SaveBeyondTheFileSizeLimit) {
                   .join(QLatin1Char(' '))
                   .toStdString(),
               "old.bmp");
+  }
+}
+
+// PNG and JPEG writes stopped by the file-size limit name the cause, as
+// bitmap writes do, and leave no half-written file.
+TEST_F(FailedWriteTest, PngAndJpegSavesBeyondTheFileSizeLimitNameTheCause) {
+  ignoreFileSizeSignal();  // as the program does at start-up
+  constexpr int kPngType = 1, kJpegType = 2;
+  for (const int type : {kPngType, kJpegType}) {
+    SCOPED_TRACE(type == kPngType ? "PNG" : "JPEG");
+    dialogs.messages.clear();
+    const QString other = path(type == kPngType ? QStringLiteral("folder/other.png")
+                                                : QStringLiteral("folder/other.jpg"));
+    dialogs.files.push_back(other);
+    dialogs.saveTypes.push_back(type);
+    {
+      FileSizeLimit limit(40);
+      main->SaveAs->trigger();
+    }
+    expectReportedAndUnchanged(other, QStringLiteral("File too large."));
+    EXPECT_EQ(QDir(path(QStringLiteral("folder"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("old.bmp")});
   }
 }
 

@@ -18,10 +18,8 @@ QByteArray formatOf(const QString& path) {
   return reader.format();
 }
 
-// A smooth 16 x 16 picture: JPEG's loss on it stays small (its colour is
-// kept at half resolution, so a channel may be off by a little more than
-// the quality alone suggests; a channel in the wrong place is off by far
-// more).
+// A smooth 16 x 16 picture: JPEG's loss on it stays small (a channel in the
+// wrong place is off by far more).
 void paintBlend(frmPaint* doc) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) SetPixelV(doc->model().Buffer, x, y, RGB(16 * x, 16 * y, 128));
@@ -83,21 +81,6 @@ TEST_F(FilesTest, PngAndJpegRoundTripAndSaveKeepsTheType) {
   }
 }
 
-// Opened from a PNG and saved with Save, a picture is written as a bitmap
-// under its own name, as it always was.
-TEST_F(FilesTest, OpenedPngSavedWithSaveBecomesABitmap) {
-  QImage picture(3, 2, QImage::Format_RGB32);
-  picture.fill(qRgb(10, 20, 30));
-  const QString file = path("opened.png");
-  ASSERT_TRUE(picture.save(file, "png"));
-  frmPaint* doc = openPictureDocument(*main, file);
-  ASSERT_NE(doc, nullptr);
-  doc->model().Dirty = true;
-  main->Save->trigger();
-  EXPECT_EQ(formatOf(file), QByteArray("bmp"));
-  EXPECT_EQ(QImage(file).pixel(2, 1), qRgb(10, 20, 30));
-}
-
 // The extension is added after the dialog asked about the typed name, so a
 // file of the longer name is only replaced when the user says so.
 TEST_F(FilesTest, AddedExtensionAsksBeforeReplacingAFile) {
@@ -157,21 +140,97 @@ TEST_F(FilesTest, FailedPngOrJpegWriteKeepsTheOldFile) {
   }
 }
 
-TEST(PictureTypes, ExtensionIsAddedOnlyToANameWithout) {
+// A name with the extension of a written type is saved in that type; any
+// other gets the chosen type's extension, except a bitmap's, which takes the
+// name as typed.
+TEST(PictureTypes, TheNameOrTheChosenTypeDecides) {
   struct Case {
-    const char* name;
+    const char* typed;
+    PictureType chosen;
+    const char* path;
     PictureType type;
-    const char* result;
   };
   const Case cases[] = {
-      {"/a/b", PictureType::Png, "/a/b.png"},
-      {"/a.d/b", PictureType::Jpeg, "/a.d/b.jpg"},
-      {"/a/b.jpeg", PictureType::Png, "/a/b.jpeg"},
-      {"/a/b", PictureType::Bitmap, "/a/b"},
+      {"/a/b", PictureType::Png, "/a/b.png", PictureType::Png},
+      {"/a.d/b", PictureType::Jpeg, "/a.d/b.jpg", PictureType::Jpeg},
+      {"/a/b.jpeg", PictureType::Png, "/a/b.jpeg", PictureType::Jpeg},
+      {"/a/b", PictureType::Bitmap, "/a/b", PictureType::Bitmap},
+      {"/a/rt3.png", PictureType::Jpeg, "/a/rt3.png", PictureType::Png},
+      {"/a/old.BMP", PictureType::Png, "/a/old.BMP", PictureType::Bitmap},
+      {"/a/Plan v1.2", PictureType::Png, "/a/Plan v1.2.png", PictureType::Png},
+      {"/a/dot.", PictureType::Jpeg, "/a/dot.jpg", PictureType::Jpeg},
+      {"/a/anim.gif", PictureType::Png, "/a/anim.gif.png", PictureType::Png},
+      {"/a/Plan v1.2", PictureType::Bitmap, "/a/Plan v1.2", PictureType::Bitmap},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(withTypeExtension(QString::fromLatin1(c.name), c.type), QString::fromLatin1(c.result))
-        << c.name;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const SaveName name = savedAs(QString::fromUtf8(c.typed), c.chosen);
+    EXPECT_EQ(name.path, QString::fromUtf8(c.path));
+    EXPECT_EQ(name.type, c.type);
+  }
+}
+
+// Where the name's extension overrides the type chosen, the program says so
+// before writing; Cancel writes nothing.
+TEST_F(FilesTest, TheNameDecidesTheTypeAndTheProgramSaysSo) {
+  struct Case {
+    const char* typed;
+    int chosen;
+    MsgAnswer answer;
+    QByteArray format;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"rt3.png", kJpegType, MsgAnswer::Ok, "png", "saved as PNG, not as JPEG"},
+      {"photo.JPG", kBitmapType, MsgAnswer::Ok, "jpeg", "saved as JPEG, not as a 24-bit bitmap"},
+      {"kept.png", kBitmapType, MsgAnswer::Cancel, QByteArray(), "saved as PNG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmPaint* doc = newImage(4, 4);
+    paint(doc, 1, 1, RGB(1, 2, 3));
+    dialogs.messages.clear();
+    const QString file = path(QString::fromLatin1(c.typed));
+    dialogs.files.push_back(file);
+    dialogs.saveTypes.push_back(c.chosen);
+    dialogs.answers.push_back(c.answer);
+    main->SaveAs->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const auto& m = dialogs.messages[0];
+    EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.typed))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.says))) << m.text.toStdString();
+    EXPECT_EQ(formatOf(file), c.format);
+    EXPECT_EQ(doc->model().Dirty, c.format.isEmpty());
+  }
+}
+
+// A name with a dot but no picture extension is no picture's name yet: it
+// gets the type's extension.
+TEST_F(FilesTest, ANameWithADotButNoPictureExtensionGetsTheTypes) {
+  struct Case {
+    const char* typed;
+    int chosen;
+    const char* written;
+    QByteArray format;
+  };
+  const Case cases[] = {
+      {"Plan v1.2", kPngType, "Plan v1.2.png", "png"},
+      {"dot.", kJpegType, "dot.jpg", "jpeg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmPaint* doc = newImage(4, 4);
+    paint(doc, 1, 1, RGB(1, 2, 3));
+    dialogs.files.push_back(path(QString::fromLatin1(c.typed)));
+    dialogs.saveTypes.push_back(c.chosen);
+    main->SaveAs->trigger();
+    const QString written = path(QString::fromLatin1(c.written));
+    EXPECT_EQ(doc->model().path(), written);
+    EXPECT_EQ(formatOf(written), c.format);
+    EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(c.typed))));
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

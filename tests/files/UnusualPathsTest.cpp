@@ -109,8 +109,10 @@ TEST_F(FilesTest, SymbolicLinkToAFileOpensAndSaves) {
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(GetPixel(doc->model().Buffer, 2, 1), RGB(10, 20, 30));
   paint(doc, 2, 1, RGB(40, 50, 60));
+  dialogs.answers = {MsgAnswer::Yes};  // replace the file
   main->SaveAs->trigger();
-  EXPECT_TRUE(dialogs.messages.empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Replace the file?"));
   EXPECT_FALSE(doc->model().Dirty);
   EXPECT_EQ(QImage(link).pixel(2, 1), qRgb(40, 50, 60));
 }

@@ -1,0 +1,215 @@
+#include "platform/JpegDecoder.h"
+
+#include <csetjmp>
+#include <vector>
+
+#include "platform/Libjpeg.h"
+#include "platform/PictureOrientation.h"
+#include "platform/PictureReasons.h"
+#include "platform/PixelStore.h"
+
+namespace pm {
+
+namespace {
+
+constexpr size_t kInputBlock = 64 << 10;
+constexpr JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
+
+// How far the data reached before the file ended.
+struct Shortfall {
+  bool ended = false;
+  JDIMENSION rowsOut = 0;  // rows handed out before the end: all whole
+  int scan = 0;            // the scan the end came in
+  bool scanWhole = false;  // the end came after that scan's last row
+};
+
+// Everything libjpeg's callbacks reach; its first member is what libjpeg
+// knows of, so a callback finds the rest from the pointer it is given.
+struct Reader {
+  jpeg_error_mgr errors{};
+  jpeg_source_mgr source{};
+  jmp_buf failed{};
+  QIODevice* device = nullptr;
+  std::vector<JOCTET> block;
+  std::vector<JSAMPLE> inks;  // one row of a four-channel file
+  Shortfall shortfall;
+  bool outOfMemory = false;
+};
+
+Reader& readerOf(j_common_ptr info) { return *reinterpret_cast<Reader*>(info->err); }
+Reader& readerOf(j_decompress_ptr info) { return *reinterpret_cast<Reader*>(info->err); }
+
+void failed(j_common_ptr info) {
+  Reader& reader = readerOf(info);
+  reader.outOfMemory = info->err->msg_code == JERR_OUT_OF_MEMORY;
+  std::longjmp(reader.failed, 1);
+}
+
+// Warnings about damaged data are the decoder's business: it carries on with
+// the best it can make, and an early end is told to the user from Shortfall.
+void quiet(j_common_ptr, int) {}
+void quietOutput(j_common_ptr) {}
+
+void initSource(j_decompress_ptr) {}
+
+boolean fillInput(j_decompress_ptr info) {
+  Reader& reader = readerOf(info);
+  const qint64 got = reader.device->read(reinterpret_cast<char*>(reader.block.data()),
+                                         static_cast<qint64>(reader.block.size()));
+  if (got > 0) {
+    reader.source.next_input_byte = reader.block.data();
+    reader.source.bytes_in_buffer = static_cast<size_t>(got);
+    return TRUE;
+  }
+  // The file ends here: an end-of-image marker lets the decoder finish what
+  // it has, and the rest of the picture comes out grey.
+  if (!reader.shortfall.ended) {
+    reader.shortfall = {true, info->output_scanline, info->input_scan_number,
+                        info->input_iMCU_row >= info->total_iMCU_rows};
+  }
+  reader.source.next_input_byte = kEndOfImage;
+  reader.source.bytes_in_buffer = sizeof kEndOfImage;
+  return TRUE;
+}
+
+void skipInput(j_decompress_ptr info, long count) {
+  Reader& reader = readerOf(info);
+  while (count > static_cast<long>(reader.source.bytes_in_buffer)) {
+    count -= static_cast<long>(reader.source.bytes_in_buffer);
+    reader.source.bytes_in_buffer = 0;
+    fillInput(info);
+    if (reader.shortfall.ended) return;
+  }
+  reader.source.next_input_byte += count;
+  reader.source.bytes_in_buffer -= static_cast<size_t>(count);
+}
+
+void termSource(j_decompress_ptr) {}
+
+// Adobe's four-channel files store the inks inverted; each channel times
+// the black one gives the colour.
+void cmykToRgb(const JSAMPLE* in, QRgb* out, JDIMENSION width) {
+  for (JDIMENSION x = 0; x < width; ++x, in += 4) {
+    const int k = in[3];
+    out[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+  }
+}
+
+QString incompleteSentence(const Shortfall& s, const jpeg_decompress_struct& info, bool multiScan) {
+  if (multiScan)
+    return QStringLiteral(
+               "The picture comes in passes of growing detail, and the file ends %1 pass %2: "
+               "parts of the picture lack detail or are grey.")
+        .arg(s.scanWhole ? QStringLiteral("after") : QStringLiteral("in"))
+        .arg(s.scan);
+  return QStringLiteral("Only the top %1 of its %2 rows could be read; the rest is grey.")
+      .arg(s.rowsOut)
+      .arg(info.output_height);
+}
+
+bool nothingRead(const Shortfall& s, bool multiScan) {
+  if (!s.ended) return false;
+  return multiScan ? s.scan <= 1 && !s.scanWhole : s.rowsOut == 0;
+}
+
+// A failure inside libjpeg jumps back to the setjmp here, past every frame
+// between; so nothing with a destructor may be alive in those frames or be
+// made in this one after the setjmp. What needs one belongs to the caller
+// or to `reader`.
+bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limits, QImage& picture,
+                PictureRead& read) {
+  if (setjmp(reader.failed)) {
+    read.error = reader.outOfMemory
+                     ? QStringLiteral("There is not enough memory to read the picture.")
+                     : damagedReason();
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  info.src = &reader.source;
+  jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+  jpeg_read_header(&info, TRUE);
+
+  int orientation = 1;
+  for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
+    if (m->marker != JPEG_APP0 + 1) continue;
+    orientation = exifOrientation(QByteArray::fromRawData(reinterpret_cast<const char*>(m->data),
+                                                          static_cast<qsizetype>(m->data_length)));
+    if (orientation != 1) break;
+  }
+  const QSize stored(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+  const QSize upright = uprightSize(stored, orientation);
+  if (!withinLimits(upright, limits)) {
+    read.error = tooLargeReason(upright, limits);
+    return false;
+  }
+
+  const bool fourChannels = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  info.out_color_space = fourChannels ? JCS_CMYK : JCS_EXT_BGRA;
+#else
+  info.out_color_space = fourChannels ? JCS_CMYK : JCS_EXT_ARGB;
+#endif
+  info.dct_method = JDCT_ISLOW;
+  picture = allocatePixels(stored.width(), stored.height());
+  if (picture.isNull()) {
+    read.error = notEnoughMemoryReason(upright);
+    return false;
+  }
+  const bool multiScan = jpeg_has_multiple_scans(&info);
+  jpeg_start_decompress(&info);
+  if (info.output_width != info.image_width || info.output_height != info.image_height) {
+    read.error = damagedReason();
+    return false;
+  }
+  if (fourChannels) reader.inks.resize(size_t{4} * info.output_width);
+  while (info.output_scanline < info.output_height) {
+    const int y = static_cast<int>(info.output_scanline);
+    auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    JSAMPROW row = fourChannels ? reader.inks.data() : reinterpret_cast<JSAMPROW>(out);
+    if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
+    if (fourChannels) cmykToRgb(reader.inks.data(), out, info.output_width);
+  }
+  const Shortfall& s = reader.shortfall;
+  if (nothingRead(s, multiScan)) {
+    read.error = damagedReason();
+    return false;
+  }
+  if (s.ended) read.incomplete = incompleteSentence(s, info, multiScan);
+  picture = turnedUpright(std::move(picture), orientation);
+  return true;
+}
+
+}  // namespace
+
+bool looksLikeJpeg(const QByteArray& firstBytes) {
+  return firstBytes.size() >= 2 && static_cast<uchar>(firstBytes[0]) == 0xFF &&
+         static_cast<uchar>(firstBytes[1]) == 0xD8;
+}
+
+PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
+  Reader reader;
+  reader.device = &device;
+  reader.block.resize(kInputBlock);
+  jpeg_std_error(&reader.errors);
+  reader.errors.error_exit = failed;
+  reader.errors.emit_message = quiet;
+  reader.errors.output_message = quietOutput;
+  reader.source.init_source = initSource;
+  reader.source.fill_input_buffer = fillInput;
+  reader.source.skip_input_data = skipInput;
+  reader.source.resync_to_restart = jpeg_resync_to_restart;
+  reader.source.term_source = termSource;
+
+  jpeg_decompress_struct info{};
+  info.err = &reader.errors;
+  QImage picture;
+  PictureRead read;
+  const bool ok = decodeInto(reader, info, limits, picture, read);
+  jpeg_destroy_decompress(&info);
+  if (!ok) return read;
+  read.picture = std::move(picture);
+  read.type = PictureType::Jpeg;
+  return read;
+}
+
+}  // namespace pm

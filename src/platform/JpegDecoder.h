@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include "platform/PictureFiles.h"
+
+namespace pm {
+
+// Whether the first bytes of a file say it is a JPEG.
+bool looksLikeJpeg(const QByteArray& firstBytes);
+
+// Decodes the JPEG file that `device` holds, from its current position,
+// straight into a fresh pixel store, turned upright as the camera was held.
+// A file that ends before the picture does still gives what it holds, with
+// `incomplete` saying how much that is; the rest of the picture is grey.
+PictureRead decodeJpeg(QIODevice& device, PictureLimits limits);
+
+}  // namespace pm

@@ -1,0 +1,138 @@
+#include "platform/JpegEncoder.h"
+
+#include <csetjmp>
+#include <vector>
+
+#include "platform/Libjpeg.h"
+
+namespace pm {
+
+namespace {
+
+constexpr size_t kOutputBlock = 1 << 20;
+constexpr UINT16 kDotsPerInch = 96;
+
+// Everything libjpeg's callbacks reach; its first member is what libjpeg
+// knows of, so a callback finds the rest from the pointer it is given.
+struct Writer {
+  jpeg_error_mgr errors{};
+  jpeg_destination_mgr destination{};
+  jmp_buf failed{};
+  const ByteSink* write = nullptr;
+  std::vector<JOCTET> block;
+  bool refused = false;
+  bool outOfMemory = false;
+};
+
+Writer& writerOf(j_common_ptr info) { return *reinterpret_cast<Writer*>(info->err); }
+Writer& writerOf(j_compress_ptr info) { return *reinterpret_cast<Writer*>(info->err); }
+
+void failed(j_common_ptr info) {
+  Writer& writer = writerOf(info);
+  writer.outOfMemory = info->err->msg_code == JERR_OUT_OF_MEMORY;
+  std::longjmp(writer.failed, 1);
+}
+
+void quiet(j_common_ptr, int) {}
+void quietOutput(j_common_ptr) {}
+
+void initDestination(j_compress_ptr info) {
+  Writer& writer = writerOf(info);
+  writer.destination.next_output_byte = writer.block.data();
+  writer.destination.free_in_buffer = writer.block.size();
+}
+
+// Hands `bytes` of the block on; a refusal ends the encoding there.
+void handOn(j_compress_ptr info, size_t bytes) {
+  Writer& writer = writerOf(info);
+  if (bytes > 0 && !(*writer.write)(reinterpret_cast<const char*>(writer.block.data()),
+                                    static_cast<qint64>(bytes))) {
+    writer.refused = true;
+    std::longjmp(writer.failed, 1);
+  }
+}
+
+boolean emptyOutput(j_compress_ptr info) {
+  handOn(info, writerOf(info).block.size());
+  initDestination(info);
+  return TRUE;
+}
+
+void termDestination(j_compress_ptr info) {
+  Writer& writer = writerOf(info);
+  handOn(info, writer.block.size() - writer.destination.free_in_buffer);
+}
+
+// A failure inside libjpeg, or a refusal of the sink, jumps back to the
+// setjmp here, past every frame between; so nothing with a destructor may be
+// alive in those frames or be made in this one after the setjmp.
+QString encodeWith(Writer& writer, jpeg_compress_struct& info, const QImage& image, int quality) {
+  if (setjmp(writer.failed)) {
+    if (writer.refused) return QStringLiteral("The file could not be written.");
+    return writer.outOfMemory ? QStringLiteral("There is not enough memory to write the picture.")
+                              : QStringLiteral("The picture could not be made into a JPEG file.");
+  }
+  jpeg_create_compress(&info);
+  info.dest = &writer.destination;
+  info.image_width = static_cast<JDIMENSION>(image.width());
+  info.image_height = static_cast<JDIMENSION>(image.height());
+  info.input_components = 4;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  info.in_color_space = JCS_EXT_BGRX;
+#else
+  info.in_color_space = JCS_EXT_XRGB;
+#endif
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  for (int c = 0; c < info.num_components; ++c) {
+    info.comp_info[c].h_samp_factor = 1;
+    info.comp_info[c].v_samp_factor = 1;
+  }
+  info.dct_method = JDCT_ISLOW;
+  info.density_unit = 1;  // dots per inch
+  info.X_density = kDotsPerInch;
+  info.Y_density = kDotsPerInch;
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    // libjpeg only reads the row, whatever its pointer type says.
+    auto row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  return {};
+}
+
+}  // namespace
+
+QString encodeJpeg(const QImage& source, int quality, const ByteSink& write) {
+  if (source.isNull()) return QStringLiteral("There is no image to write.");
+  if (source.width() > JPEG_MAX_DIMENSION || source.height() > JPEG_MAX_DIMENSION)
+    return QStringLiteral("The image is too large for a JPEG file: at most %1 pixels a side.")
+        .arg(JPEG_MAX_DIMENSION);
+  // The colour bytes of 32-bit pixels are read in place; the fourth is left
+  // out, so a picture's alpha never reaches the file.
+  const bool direct =
+      source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+  const QImage converted = direct ? QImage() : source.convertToFormat(QImage::Format_RGB32);
+  const QImage& image = direct ? source : converted;
+  if (image.isNull()) return QStringLiteral("There is not enough memory to write the picture.");
+
+  Writer writer;
+  writer.write = &write;
+  writer.block.resize(kOutputBlock);
+  jpeg_std_error(&writer.errors);
+  writer.errors.error_exit = failed;
+  writer.errors.emit_message = quiet;
+  writer.errors.output_message = quietOutput;
+  writer.destination.init_destination = initDestination;
+  writer.destination.empty_output_buffer = emptyOutput;
+  writer.destination.term_destination = termDestination;
+
+  jpeg_compress_struct info{};
+  info.err = &writer.errors;
+  const QString failure = encodeWith(writer, info, image, quality);
+  jpeg_destroy_compress(&info);
+  return failure;
+}
+
+}  // namespace pm
