@@ -7,10 +7,9 @@
 #include "BenchSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/PixelStore.h"
-#include "shell/CanvasView.h"
-#include "shell/RecoveryKeeper.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/recovery/RecoveryKeeper.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 
 namespace pm::bench {
 

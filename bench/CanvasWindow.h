@@ -8,10 +8,8 @@
 #include <QPointF>
 #include <QRect>
 
-namespace pm {
-class frmMain;
-class frmPaint;
-}  // namespace pm
+#include "shell/view/frmPaint.h"
+#include "shell/window/frmMain.h"
 
 namespace pm::bench {
 

@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "CanvasWindow.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 
 namespace pm::bench {
 

@@ -7,9 +7,8 @@
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
 #include "platform/PictureBox.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 #include "tools/ToolTable.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
-#include "shell/CanvasView.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 #include "tools/Crop.h"
 
 namespace {

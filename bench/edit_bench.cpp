@@ -5,8 +5,7 @@
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
 #include "document/FloatingSelection.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/frmPaint.h"
 
 // The Edit menu's commands on a 6000 x 4000 image, beside a memcpy of it.
 namespace {

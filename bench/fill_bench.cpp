@@ -6,9 +6,8 @@
 #include "CanvasWindow.h"
 #include "platform/PictureBox.h"
 #include "platform/Raster.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 #include "tools/ToolTable.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "options/frmControls.h"
 #include "options/frmFonts.h"
 #include "platform/Dialogs.h"
-#include "shell/frmMain.h"
 #include "tools/ToolTable.h"
 
 // The font list with many fonts installed: the start of the main window,

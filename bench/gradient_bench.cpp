@@ -6,8 +6,7 @@
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
 #include "DragCases.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/frmPaint.h"
 #include "tools/ToolTable.h"
 
 namespace {

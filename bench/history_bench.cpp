@@ -9,8 +9,7 @@
 #include "document/Document.h"
 #include "document/History.h"
 #include "platform/PixelStore.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/frmPaint.h"
 #include "tools/ToolTable.h"
 
 // The history of states on a 6000 x 4000 photograph: recording a stroke,

@@ -8,8 +8,7 @@
 #include "image/Tones.h"
 #include "platform/PictureFiles.h"
 #include "platform/PixelStore.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/frmPaint.h"
 
 // The Image menu's tone commands and the Window menu's filter round trip on
 // a 6000 x 4000 image, each through its menu item and the repaint it causes,

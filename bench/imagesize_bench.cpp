@@ -9,9 +9,8 @@
 #include "CanvasWindow.h"
 #include "image/frmSize.h"
 #include "platform/PixelStore.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "CanvasWindow.h"
 #include "platform/Dialogs.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
-#include "shell/frmNew.h"
-#include "shell/frmPaint.h"
+#include "shell/files/frmNew.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 
 // Fresh memory: what a large new image and its first touch of new pages
 // cost, beside a memcpy of the image.

@@ -11,9 +11,8 @@
 #include "image/Resample.h"
 #include "image/frmSize.h"
 #include "platform/PixelStore.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 
 // Turning, flipping and smooth scaling of a 6000 x 4000 photograph, and the
 // view's reduced copy of it, beside a memcpy of the photograph's bytes: the

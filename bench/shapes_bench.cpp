@@ -7,8 +7,7 @@
 #include "CanvasWindow.h"
 #include "DragCases.h"
 #include "options/StyleSetters.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/frmPaint.h"
 #include "tools/ToolTable.h"
 
 namespace {

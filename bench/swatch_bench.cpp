@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "CanvasWindow.h"
 #include "color/SwatchPanel.h"
 #include "platform/Dialogs.h"
-#include "shell/frmMain.h"
 
 // The swatch panel at start-up: reading a long swatch file into the panel,
 // and the whole start of the main window with it (load handler, first show

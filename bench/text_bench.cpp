@@ -4,9 +4,8 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
-#include "shell/TextBox.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/TextBox.h"
+#include "shell/view/frmPaint.h"
 #include "tools/ToolTable.h"
 
 // Typing into the text tool's box on a 6000 x 4000 image in a maximised

@@ -11,9 +11,8 @@
 #include "document/UndoCopy.h"
 #include "options/StyleSetters.h"
 #include "platform/Surface.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 #include "tools/ToolTable.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
 #include "platform/CanvasRender.h"
-#include "shell/CanvasView.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 
 // Showing a 6000 x 4000 image at a zoom in a maximised document on a
 // 1920 x 1080 screen, compared with a memcpy of the pixels the view shows.

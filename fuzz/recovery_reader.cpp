@@ -4,7 +4,7 @@
 
 #include "document/RecoveryFile.h"
 #include "platform/Checksum.h"
-#include "shell/DocumentFiles.h"
+#include "shell/files/DocumentFiles.h"
 
 // The bytes of a recovery file left by an earlier program. The checksum at
 // the end is made right before reading, or almost every input would stop

@@ -2,33 +2,58 @@
 # Checks the layers of src/: a folder includes only itself and the folders
 # below it in the order given here, and no files include one another in a
 # loop. Prints every include that breaks the rule and fails when there is one.
-# The order is the one docs/architecture.md draws.
+# The order is the one docs/architecture.md draws. shell/ is split into rooms
+# that are floors of their own, each above the folders of src/ and above the
+# rooms before it.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-layers=(platform document overlay tools selection image color options shell)
+layers=(platform document overlay tools selection image color options
+        shell/view shell/files shell/recovery shell/commands shell/window)
 
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 
+# The floor of a path: shell/ROOM for a file in a room of the shell, else
+# its top folder.
+floor() {
+  local path=$1
+  if [[ $path == shell/* ]]; then
+    local rest=${path#shell/}
+    if [[ $rest == */* ]]; then
+      echo "shell/${rest%%/*}"
+    else
+      echo shell
+    fi
+  else
+    echo "${path%%/*}"
+  fi
+}
+
 status=0
-for dir in */; do
+for dir in */ shell/*/; do
   dir=${dir%/}
+  [[ $dir == shell ]] && continue
   if [[ -z ${rank[$dir]+set} ]]; then
     echo "src/$dir: a folder with no place in the layer order (scripts/check-layers.sh)"
     status=1
   fi
 done
+for file in shell/*.h shell/*.cpp; do
+  [[ -e $file ]] || continue
+  echo "src/$file: in no room of the shell (scripts/check-layers.sh)"
+  status=1
+done
 
 # Every include of one of our headers, as "file included".
-edges=$(grep -RHoE '^#include "[a-z]+/[A-Za-z0-9_]+\.h"' --include='*.h' --include='*.cpp' . |
+edges=$(grep -RHoE '^#include "[a-z]+/([a-z]+/)?[A-Za-z0-9_]+\.h"' --include='*.h' --include='*.cpp' . |
   sed -E 's|^\./||; s|:#include "| |; s|"$||')
 
 while read -r file included; do
   [[ -n $file ]] || continue
-  from=${file%%/*}
-  to=${included%%/*}
-  [[ $from == main.cpp ]] && continue
+  [[ $file == main.cpp ]] && continue
+  from=$(floor "$file")
+  to=$(floor "$included")
   if [[ -z ${rank[$to]+set} ]]; then
     echo "src/$file includes $included from a folder with no place in the layer order"
     status=1

@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "shell/window/Main.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "platform/DisplayReach.h"
 #include "platform/InterfaceFont.h"
 #include "platform/PictureFiles.h"
-#include "shell/ProgramOptions.h"
+#include "shell/files/ProgramOptions.h"
 
 namespace {
 

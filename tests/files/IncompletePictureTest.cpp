@@ -5,7 +5,7 @@
 
 #include "FileFixtures.h"
 #include "platform/PictureFiles.h"
-#include "shell/RecentPictures.h"
+#include "shell/files/RecentPictures.h"
 
 namespace pm::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "FileFixtures.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 
 namespace pm::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "FileFixtures.h"
 #include "image/ImageSize.h"
 #include "platform/PictureFiles.h"
-#include "shell/ImageResize.h"
+#include "shell/commands/ImageResize.h"
 
 namespace pm::test {
 namespace {

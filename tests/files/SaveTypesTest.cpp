@@ -4,7 +4,7 @@
 
 #include "FileFixtures.h"
 #include "platform/PictureTypes.h"
-#include "shell/DocumentFiles.h"
+#include "shell/files/DocumentFiles.h"
 
 namespace pm::test {
 namespace {

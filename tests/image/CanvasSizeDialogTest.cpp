@@ -6,7 +6,7 @@
 #include "image/frmCanvasSize.h"
 #include "image/frmSize.h"
 #include "selection/SelectionFixture.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/KeyInput.h"
 
 namespace pm::test {

@@ -8,7 +8,7 @@
 #include "document/UndoCopy.h"
 #include "image/frmSize.h"
 #include "selection/SelectionFixture.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/KeyInput.h"
 
 namespace pm::test {

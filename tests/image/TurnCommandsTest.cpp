@@ -2,7 +2,7 @@
 
 #include "document/FloatingSelection.h"
 #include "selection/SelectionFixture.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 
 namespace pm::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "options/HandDrawnButton.h"
 #include "options/OptionsInput.h"
 #include "options/StyleSetters.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/MainWindowFixture.h"
 #include "tools/ToolTable.h"
 

@@ -7,7 +7,7 @@
 #include "options/frmControls.h"
 #include "options/frmSelector.h"
 #include "platform/SystemColours.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 

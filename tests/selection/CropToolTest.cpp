@@ -1,8 +1,7 @@
 #include <QScrollBar>
 
 #include "selection/SelectionFixture.h"
-#include "shell/CanvasView.h"
-#include "shell/frmMain.h"
+#include "shell/view/CanvasView.h"
 #include "tools/Crop.h"
 
 namespace pm::test {

@@ -6,7 +6,7 @@
 
 #include "document/FloatingSelection.h"
 #include "platform/Raster.h"
-#include "shell/EditCommands.h"
+#include "shell/commands/EditCommands.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {

@@ -3,7 +3,7 @@
 
 #include "platform/Rounding.h"
 #include "selection/EditCommandsFixture.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 
 namespace pm::test {
 namespace {

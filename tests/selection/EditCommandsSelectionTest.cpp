@@ -1,6 +1,6 @@
 #include "platform/PictureBox.h"
 #include "selection/EditCommandsFixture.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 
 namespace pm::test {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(SelectionCommands, CutAndClearFillWithTheBackgroundColour) {
   const Colour background = RGB(10, 20, 30);
   struct Case {
     const char* name;
-    void (*command)(frmMain&);
+    void (*command)(WindowHost&);
     bool takesUndo;
   };
   for (const Case& c : {Case{"cut", Cut_Click, false}, Case{"clear", ClearSelection_Click, true}}) {
@@ -110,7 +110,7 @@ TEST_F(SelectionCommands, CutAndClearFillWithTheBackgroundColour) {
 TEST_F(SelectionCommands, CommandsThatChangeThePixelsOrTheSelectionCountAsChanges) {
   struct Case {
     const char* name;
-    void (*command)(frmMain&);
+    void (*command)(WindowHost&);
     bool changes;
   };
   for (const Case& c : {Case{"cut", Cut_Click, true}, Case{"clear", ClearSelection_Click, true},

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "selection/SelectionFixture.h"
-#include "shell/EditCommands.h"
+#include "shell/commands/EditCommands.h"
 
 namespace pm::test {
 namespace {

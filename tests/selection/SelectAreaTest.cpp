@@ -1,7 +1,7 @@
 #include "document/UndoCopy.h"
 #include "overlay/RubberBand.h"
 #include "selection/SelectionFixture.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 
 namespace pm::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
-#include "shell/CommandLine.h"
+#include "shell/files/CommandLine.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {

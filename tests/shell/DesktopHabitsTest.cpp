@@ -11,10 +11,10 @@
 #include <QUrl>
 
 #include "platform/Raster.h"
-#include "shell/DocumentFiles.h"
-#include "shell/PictureDrops.h"
-#include "shell/ProgramOptions.h"
-#include "shell/RecentPictures.h"
+#include "shell/files/DocumentFiles.h"
+#include "shell/files/PictureDrops.h"
+#include "shell/files/ProgramOptions.h"
+#include "shell/files/RecentPictures.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {

@@ -5,9 +5,9 @@
 
 #include "image/frmSize.h"
 #include "platform/Raster.h"
-#include "shell/CanvasView.h"
-#include "shell/frmAbout.h"
-#include "shell/frmNew.h"
+#include "shell/files/frmNew.h"
+#include "shell/view/CanvasView.h"
+#include "shell/window/frmAbout.h"
 #include "support/MainWindowFixture.h"
 #include "tools/ToolTable.h"
 

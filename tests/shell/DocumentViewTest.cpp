@@ -2,7 +2,7 @@
 #include <QScrollBar>
 
 #include "platform/Raster.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {

@@ -4,7 +4,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "shell/HistoryWindow.h"
+#include "shell/commands/HistoryWindow.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 

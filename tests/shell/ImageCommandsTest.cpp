@@ -7,7 +7,7 @@
 #include "document/FloatingSelection.h"
 #include "image/Tones.h"
 #include "platform/Rounding.h"
-#include "shell/LongCommand.h"
+#include "shell/commands/LongCommand.h"
 #include "support/CanvasFixture.h"
 
 namespace pm::test {

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "platform/PictureBox.h"
-#include "shell/CanvasView.h"
-#include "shell/frmAbout.h"
-#include "shell/frmNew.h"
-#include "shell/frmSplash.h"
+#include "shell/files/frmNew.h"
+#include "shell/view/CanvasView.h"
+#include "shell/window/frmAbout.h"
+#include "shell/window/frmSplash.h"
 #include "support/KeyInput.h"
 #include "support/MainWindowFixture.h"
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <ostream>
 
-#include "shell/CanvasView.h"
-#include "shell/EditCommands.h"
+#include "shell/commands/EditCommands.h"
+#include "shell/view/CanvasView.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {

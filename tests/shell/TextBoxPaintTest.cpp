@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 
-#include "shell/TextBox.h"
+#include "shell/view/TextBox.h"
 
 namespace pm::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "image/ZoomSteps.h"
 #include "platform/Raster.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/MainWindowFixture.h"
 
 namespace pm::test {

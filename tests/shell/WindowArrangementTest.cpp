@@ -15,7 +15,7 @@
 
 #include "document/FloatingSelection.h"
 #include "platform/PictureFiles.h"
-#include "shell/FilterHook.h"
+#include "shell/files/FilterHook.h"
 #include "support/CanvasFixture.h"
 #include "support/OrdinaryUserFileAccess.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "shell/frmNew.h"
+#include "shell/files/frmNew.h"
 
 namespace pm::test {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "shell/frmMain.h"
-#include "shell/frmPaint.h"
+#include "shell/view/frmPaint.h"
+#include "shell/window/frmMain.h"
 #include "support/ScriptedDialogs.h"
 
 namespace pm::test {

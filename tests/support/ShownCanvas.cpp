@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "shell/CanvasView.h"
-#include "shell/frmPaint.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/frmPaint.h"
 
 namespace pm::test {
 

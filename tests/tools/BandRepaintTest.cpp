@@ -6,7 +6,7 @@
 #include <random>
 
 #include "options/StyleSetters.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/CanvasFixture.h"
 #include "support/ShownCanvas.h"
 #include "tools/ToolTable.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/PictureBox.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 

@@ -8,7 +8,7 @@
 #include "options/StyleSetters.h"
 #include "overlay/RubberBand.h"
 #include "platform/PictureBox.h"
-#include "shell/CanvasView.h"
+#include "shell/view/CanvasView.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 

@@ -4,8 +4,8 @@
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
 #include "platform/PictureBox.h"
-#include "shell/CanvasView.h"
-#include "shell/TextBox.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/TextBox.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 

@@ -8,9 +8,9 @@
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
-#include "shell/CanvasView.h"
-#include "shell/TextBox.h"
-#include "shell/TextSurfaces.h"
+#include "shell/view/CanvasView.h"
+#include "shell/view/TextBox.h"
+#include "shell/view/TextSurfaces.h"
 #include "support/CanvasFixture.h"
 #include "tools/ToolTable.h"
 

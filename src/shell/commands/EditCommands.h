@@ -1,0 +1,44 @@
+#pragma once
+
+namespace pm {
+
+class WindowHost;
+
+// The Edit menu's selection and clipboard commands on the active document.
+// Each does nothing without an active document, except paste as a new image,
+// which makes its own.
+
+// Opening the Edit menu: with no document every item but the separators is
+// disabled; otherwise cut, copy and clear follow whether a selection floats,
+// undo and select all are enabled, and both pastes follow whether the
+// clipboard holds an image. The items look so while the menu shows; once it
+// closes they are enabled again, so their shortcuts act whenever their
+// commands can (src/shell/commands/MenuLooks.h).
+void EditDropDown(WindowHost& main);
+
+// Copy puts the floating selection's pixels on the clipboard; cut then paints
+// its place with the background colour and drops it, taking no undo copy.
+// Without a floating selection both do nothing: a shortcut must not put a
+// stale picture on the clipboard.
+void Copy_Click(WindowHost& main);
+void Cut_Click(WindowHost& main);
+// Takes an undo copy of the whole image, then paints the floating selection's
+// place with the background colour and drops it. Its item and the Delete key
+// reach it only while a selection floats.
+void ClearSelection_Click(WindowHost& main);
+// Lifts the whole image into a floating selection; the image looks unchanged.
+void SelectAll_Click(WindowHost& main);
+
+// Paste drops any floating selection and floats the clipboard's image over
+// the image at the top-left corner of the visible part of the canvas; what
+// lies under it is the image itself. Paste as a new image opens a document
+// "Foto_Morvane" holding the clipboard's image. With no image on the
+// clipboard both do nothing; an image that cannot be held is reported and
+// changes nothing.
+void Paste_Click(WindowHost& main);
+void PasteSpecial_Click(WindowHost& main);
+
+// Hooks the menu and its commands; called once by the main window.
+void connectEditCommands(WindowHost& main);
+
+}  // namespace pm

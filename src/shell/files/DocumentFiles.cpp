@@ -1,0 +1,154 @@
+#include "shell/files/DocumentFiles.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <utility>
+
+#include "platform/Dialogs.h"
+#include "shell/files/RecentPictures.h"
+#include "shell/files/SaveTypes.h"
+#include "shell/files/frmNew.h"
+#include "shell/view/WindowHost.h"
+#include "shell/view/frmPaint.h"
+
+namespace pm {
+
+namespace {
+
+// Reading or writing a large picture takes a moment; the pointer says so.
+// The guard ends before any message box, which must show the usual pointer.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void reportUnreadable(WindowHost& main, const QString& path, const QString& reason) {
+  main.dialogs().messageBox(
+      &main.mainWidget(), QStringLiteral("\"%1\" cannot be opened.\n\n%2").arg(path, reason),
+      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
+}
+
+// What a reader could make of a file cut short opens as a new image, not as
+// the file: a save must not write the filled-in rest over what the file holds.
+void reportIncomplete(WindowHost& main, const QString& path, const QString& howMuch) {
+  main.dialogs().messageBox(
+      &main.mainWidget(),
+      QStringLiteral("\"%1\" is incomplete: the file ends before the picture does. %2\n\n"
+                     "What could be read opens as a new image, so saving it cannot write over "
+                     "the file.")
+          .arg(path, howMuch),
+      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("The picture is incomplete"));
+}
+
+}  // namespace
+
+PictureLimits imageLimits() { return {frmNew::kMaxSide, frmNew::kMaxPixels}; }
+
+frmPaint* documentHolding(WindowHost& main, QImage picture) {
+  const int width = picture.width();
+  const int height = picture.height();
+  frmPaint* document = main.createDocument();
+  document->model().Buffer.setPicture(picture);
+  picture = QImage();  // Buffer now holds the only reference to the pixels
+  if (document->model().Buffer.image().isNull() || !document->setImageSize(width, height)) {
+    if (QWidget* frame = document->frameWindow())
+      frame->close();
+    else
+      document->close();
+    return nullptr;
+  }
+  return document;
+}
+
+frmPaint* openPictureDocument(WindowHost& main, const QString& path) {
+  PictureRead read;
+  {
+    WaitCursor wait;
+    read = readPicture(path, imageLimits());
+  }
+  if (!read.ok()) {
+    reportUnreadable(main, path, read.error);
+    return nullptr;
+  }
+  const int width = read.picture.width();
+  const int height = read.picture.height();
+  frmPaint* document = documentHolding(main, std::move(read.picture));
+  if (!document) {
+    reportUnreadable(main, path,
+                     QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+                         .arg(width)
+                         .arg(height));
+    return nullptr;
+  }
+  // Save writes a picture back in the kind of file it came from.
+  document->model().SaveType = read.type;
+  if (!read.incomplete.isEmpty()) {
+    document->model().Tag = QStringLiteral("Untitled");
+    document->updateCaption();
+    main.showDocument(document);
+    reportIncomplete(main, path, read.incomplete);
+    return document;
+  }
+  document->model().Tag = path;
+  document->updateCaption();
+  document->model().Buffer.Tag = path;
+  main.showDocument(document);
+  rememberRecentPicture(path);
+  return document;
+}
+
+namespace {
+
+bool writeDocumentAs(frmPaint& document, const QString& path, PictureType type) {
+  QString failure;
+  {
+    WaitCursor wait;
+    failure = writePicture(document.model().Buffer.image(), path, type);
+  }
+  if (failure.isEmpty()) {
+    rememberRecentPicture(path);
+    return true;
+  }
+  WindowHost& main = document.main();
+  main.dialogs().messageBox(&main.mainWidget(),
+                            QStringLiteral("The image cannot be saved as \"%1\".\n\n%2\n\n"
+                                           "Any earlier file of that name is unchanged.")
+                                .arg(path, failure),
+                            MsgButtons::Ok, MsgIcon::Warning,
+                            QStringLiteral("Cannot save the image"));
+  return false;
+}
+
+}  // namespace
+
+bool writeDocument(frmPaint& document, const QString& path) {
+  return writeDocumentAs(document, path, document.model().SaveType);
+}
+
+bool saveDocumentAs(frmPaint& document, const QString& path, PictureType type) {
+  if (!writeDocumentAs(document, path, type)) return false;
+  document.model().SaveType = type;
+  document.model().Buffer.Tag = path;
+  document.model().Tag = path;
+  document.updateCaption();
+  return true;
+}
+
+bool saveDocumentThroughDialog(frmPaint& document, const QString& dialogTitle) {
+  WindowHost& main = document.main();
+  const auto target = askSaveTarget(main.dialogs(), &main.mainWidget(), dialogTitle,
+                                    saveDialogStart(document.model()));
+  return target && saveDocumentAs(document, target->path, target->type);
+}
+
+bool saveDocument(frmPaint& document, const QString& dialogTitle) {
+  const Document& model = document.model();
+  if (model.path().isEmpty() || writtenType(model.SaveType) != model.SaveType)
+    return saveDocumentThroughDialog(document, dialogTitle);
+  return writeDocument(document, model.path());
+}
+
+}  // namespace pm

@@ -1,0 +1,77 @@
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "platform/Dialogs.h"
+#include "shell/files/DialogAPI.h"
+#include "shell/files/DocumentFiles.h"
+#include "shell/view/WindowHost.h"
+#include "shell/view/frmPaint.h"
+
+namespace pm {
+
+// The open dialog starts in the active picture's folder, where the next
+// picture is most likely to be.
+void Open_Click(WindowHost& main) {
+  const frmPaint* active = main.activeDocument();
+  const QString folder = active && !active->model().path().isEmpty()
+                             ? QFileInfo(active->model().path()).absolutePath()
+                             : QString();
+  const QString path = ShowOpenDialog(main.dialogs(), &main.mainWidget(), QStringLiteral("Open..."),
+                                      PictureFilter(), QString(), folder);
+  if (path.isEmpty() || path.startsWith(QLatin1Char(' '))) return;
+  openPictureDocument(main, path);
+}
+
+void Save_Click(WindowHost& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  // A picture of a kind the program does not write goes through Save As.
+  const QString title = document->model().path().isEmpty() ? QStringLiteral("...")
+                                                           : QStringLiteral("Guardar como...");
+  if (!saveDocument(*document, title)) return;
+  document->SetDirtyFalse();
+}
+
+void SaveAs_Click(WindowHost& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  if (!saveDocumentThroughDialog(*document, QStringLiteral("Guardar como..."))) return;
+  document->SetDirtyFalse();
+}
+
+// The window's close handling asks about unsaved changes and may refuse.
+void Close_Click(WindowHost& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  if (QWidget* frame = document->frameWindow())
+    frame->close();
+  else
+    document->close();
+}
+
+void connectFileCommands(WindowHost& main) {
+  QObject::connect(main.Open, &QAction::triggered, &main.mainWidget(),
+                   [&main] { Open_Click(main); });
+  QObject::connect(main.Save, &QAction::triggered, &main.mainWidget(),
+                   [&main] { Save_Click(main); });
+  QObject::connect(main.SaveAs, &QAction::triggered, &main.mainWidget(),
+                   [&main] { SaveAs_Click(main); });
+  QObject::connect(main.Close, &QAction::triggered, &main.mainWidget(),
+                   [&main] { Close_Click(main); });
+  QObject::connect(main.Quit, &QAction::triggered, &main.mainWidget(),
+                   [&main] { main.mainWidget().close(); });
+}
+
+void leaveCtrlWToCloseCommand(QMdiSubWindow& frame) {
+  QMenu* menu = frame.systemMenu();
+  if (!menu) return;
+  const QKeySequence ctrlW(QStringLiteral("Ctrl+W"));
+  for (QAction* action : menu->actions()) {
+    QList<QKeySequence> keys = action->shortcuts();
+    if (keys.removeAll(ctrlW) > 0) action->setShortcuts(keys);
+  }
+}
+
+}  // namespace pm

@@ -1,0 +1,47 @@
+// Keys typed in a document window: the Control key state and the tools'
+// shortcut letters.
+
+#include <QKeyEvent>
+
+#include "shell/view/WindowHost.h"
+#include "shell/view/frmPaint.h"
+#include "tools/ToolTable.h"
+
+namespace pm {
+
+void frmPaint::Form_KeyDown(int keyCode) {
+  if (keyCode == Qt::Key_Control) CtrlDown = true;
+  // Letters typed into the text tool are text, and Control+letter belongs to
+  // the menus.
+  if (main_.state().CurrentTool == kTextTool || CtrlDown) return;
+  const int tool = toolForShortcut(keyCode);
+  if (tool >= 0) main_.SelectTool(tool);
+}
+
+void frmPaint::Form_KeyUp(int keyCode) {
+  if (keyCode == Qt::Key_Control) CtrlDown = false;
+}
+
+void frmPaint::keyPressed(const QKeyEvent& key) {
+  // The Control key may come up where this window never sees it: in the
+  // dialog a Control shortcut opened, or in another window. Every other key
+  // brings the keyboard's own Control state along, so the state a letter
+  // meets is never stale.
+  if (key.key() != Qt::Key_Control) CtrlDown = key.modifiers().testFlag(Qt::ControlModifier);
+  Form_KeyDown(key.key());
+}
+
+void frmPaint::keyReleased(const QKeyEvent& key) {
+  // A held key repeats as release-press pairs; only the real release counts.
+  if (!key.isAutoRepeat()) Form_KeyUp(key.key());
+}
+
+bool frmPaint::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress)
+    keyPressed(*static_cast<QKeyEvent*>(event));
+  else if (event->type() == QEvent::KeyRelease)
+    keyReleased(*static_cast<QKeyEvent*>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace pm
