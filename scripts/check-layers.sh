@@ -14,19 +14,16 @@ layers=(platform document overlay tools selection image color options
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 
-# The floor of a path: shell/ROOM for a file in a room of the shell, else
-# its top folder.
-floor() {
-  local path=$1
-  if [[ $path == shell/* ]]; then
-    local rest=${path#shell/}
-    if [[ $rest == */* ]]; then
-      echo "shell/${rest%%/*}"
-    else
-      echo shell
-    fi
+# The floor of a path, in $floor: shell/ROOM for a file in a room of the
+# shell, else its top folder. A variable rather than output: one subshell
+# an include would make the check crawl.
+floor_of() {
+  local path=$1 rest
+  if [[ $path == shell/*/* ]]; then
+    rest=${path#shell/}
+    floor="shell/${rest%%/*}"
   else
-    echo "${path%%/*}"
+    floor=${path%%/*}
   fi
 }
 
@@ -52,8 +49,10 @@ edges=$(grep -RHoE '^#include "[a-z]+/([a-z]+/)?[A-Za-z0-9_]+\.h"' --include='*.
 while read -r file included; do
   [[ -n $file ]] || continue
   [[ $file == main.cpp ]] && continue
-  from=$(floor "$file")
-  to=$(floor "$included")
+  floor_of "$file"
+  from=$floor
+  floor_of "$included"
+  to=$floor
   if [[ -z ${rank[$to]+set} ]]; then
     echo "src/$file includes $included from a folder with no place in the layer order"
     status=1
