@@ -19,14 +19,17 @@ constexpr int kThumbnailSide = 48;
 
 bool samePixels(const QImage& a, const QImage& b) { return a.cacheKey() == b.cacheKey() || a == b; }
 
+// The same selection where it meets the image: pixels, what lies under
+// them and their place.
+bool sameSelection(const FloatingState& s, const FloatingState& t) {
+  return s.left == t.left && s.top == t.top && samePixels(s.pixels, t.pixels) &&
+         samePixels(s.under, t.under);
+}
+
 bool sameContent(const HistoryState& a, const HistoryState& b) {
   if (!a.image.holdsTheTilesOf(b.image) || a.selection.has_value() != b.selection.has_value())
     return false;
-  if (!a.selection) return true;
-  const FloatingState& s = *a.selection;
-  const FloatingState& t = *b.selection;
-  return s.left == t.left && s.top == t.top && samePixels(s.pixels, t.pixels) &&
-         samePixels(s.under, t.under);
+  return !a.selection || sameSelection(*a.selection, *b.selection);
 }
 
 }  // namespace
@@ -210,10 +213,7 @@ FloatingState Document::floatingState() const {
 bool Document::selectionDiffers(const HistoryState& state, bool imageChanged) const {
   if (state.selection.has_value() != floating()) return true;
   if (!floating() || imageChanged) return false;
-  const FloatingState& f = *state.selection;
-  return f.left != BufferSelected.Left || f.top != BufferSelected.Top ||
-         !samePixels(f.pixels, BufferSelected.image()) ||
-         !samePixels(f.under, SelectedBack.image());
+  return !sameSelection(*state.selection, floatingState());
 }
 
 namespace {

@@ -23,32 +23,19 @@ struct Shortfall {
   bool scanWhole = false;  // the end came after that scan's last row
 };
 
-// Everything libjpeg's callbacks reach; its first member is what libjpeg
-// knows of, so a callback finds the rest from the pointer it is given.
-struct Reader {
-  jpeg_error_mgr errors{};
+// Everything libjpeg's callbacks reach (see JpegFailures).
+struct Reader : JpegFailures {
   jpeg_source_mgr source{};
-  jmp_buf failed{};
   QIODevice* device = nullptr;
   std::vector<JOCTET> block;
   std::vector<JSAMPLE> inks;  // one row of a four-channel file
   Shortfall shortfall;
-  bool outOfMemory = false;
 };
 
-Reader& readerOf(j_common_ptr info) { return *reinterpret_cast<Reader*>(info->err); }
-Reader& readerOf(j_decompress_ptr info) { return *reinterpret_cast<Reader*>(info->err); }
-
-void failed(j_common_ptr info) {
-  Reader& reader = readerOf(info);
-  reader.outOfMemory = info->err->msg_code == JERR_OUT_OF_MEMORY;
-  std::longjmp(reader.failed, 1);
+Reader& readerOf(j_common_ptr info) {
+  return static_cast<Reader&>(*reinterpret_cast<JpegFailures*>(info->err));
 }
-
-// Warnings about damaged data are the decoder's business: it carries on with
-// the best it can make, and an early end is told to the user from Shortfall.
-void quiet(j_common_ptr, int) {}
-void quietOutput(j_common_ptr) {}
+Reader& readerOf(j_decompress_ptr info) { return readerOf(reinterpret_cast<j_common_ptr>(info)); }
 
 void initSource(j_decompress_ptr) {}
 
@@ -190,10 +177,6 @@ PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
   Reader reader;
   reader.device = &device;
   reader.block.resize(kInputBlock);
-  jpeg_std_error(&reader.errors);
-  reader.errors.error_exit = failed;
-  reader.errors.emit_message = quiet;
-  reader.errors.output_message = quietOutput;
   reader.source.init_source = initSource;
   reader.source.fill_input_buffer = fillInput;
   reader.source.skip_input_data = skipInput;
@@ -201,7 +184,7 @@ PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
   reader.source.term_source = termSource;
 
   jpeg_decompress_struct info{};
-  info.err = &reader.errors;
+  info.err = quietErrors(reader);
   QImage picture;
   PictureRead read;
   const bool ok = decodeInto(reader, info, limits, picture, read);

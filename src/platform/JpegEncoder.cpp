@@ -12,29 +12,18 @@ namespace {
 constexpr size_t kOutputBlock = 1 << 20;
 constexpr UINT16 kDotsPerInch = 96;
 
-// Everything libjpeg's callbacks reach; its first member is what libjpeg
-// knows of, so a callback finds the rest from the pointer it is given.
-struct Writer {
-  jpeg_error_mgr errors{};
+// Everything libjpeg's callbacks reach (see JpegFailures).
+struct Writer : JpegFailures {
   jpeg_destination_mgr destination{};
-  jmp_buf failed{};
   const ByteSink* write = nullptr;
   std::vector<JOCTET> block;
   bool refused = false;
-  bool outOfMemory = false;
 };
 
-Writer& writerOf(j_common_ptr info) { return *reinterpret_cast<Writer*>(info->err); }
-Writer& writerOf(j_compress_ptr info) { return *reinterpret_cast<Writer*>(info->err); }
-
-void failed(j_common_ptr info) {
-  Writer& writer = writerOf(info);
-  writer.outOfMemory = info->err->msg_code == JERR_OUT_OF_MEMORY;
-  std::longjmp(writer.failed, 1);
+Writer& writerOf(j_common_ptr info) {
+  return static_cast<Writer&>(*reinterpret_cast<JpegFailures*>(info->err));
 }
-
-void quiet(j_common_ptr, int) {}
-void quietOutput(j_common_ptr) {}
+Writer& writerOf(j_compress_ptr info) { return writerOf(reinterpret_cast<j_common_ptr>(info)); }
 
 void initDestination(j_compress_ptr info) {
   Writer& writer = writerOf(info);
@@ -120,16 +109,12 @@ QString encodeJpeg(const QImage& source, int quality, const ByteSink& write) {
   Writer writer;
   writer.write = &write;
   writer.block.resize(kOutputBlock);
-  jpeg_std_error(&writer.errors);
-  writer.errors.error_exit = failed;
-  writer.errors.emit_message = quiet;
-  writer.errors.output_message = quietOutput;
   writer.destination.init_destination = initDestination;
   writer.destination.empty_output_buffer = emptyOutput;
   writer.destination.term_destination = termDestination;
 
   jpeg_compress_struct info{};
-  info.err = &writer.errors;
+  info.err = quietErrors(writer);
   const QString failure = encodeWith(writer, info, image, quality);
   jpeg_destroy_compress(&info);
   return failure;
