@@ -65,10 +65,10 @@ TEST_F(CanvasSizeDialog, UndoTakesTheNewCanvasBackWhole) {
     picture({"abc", "def"});
     setBackground('.');
     resizeCanvasTo(c.width, c.height, 0);
-    main->Undo_Click();
+    Undo_Click(*main);
     EXPECT_EQ(image(), rows({"abc", "def"})) << c.width;
     EXPECT_EQ(doc->PaintArea->innerWidth(), 3);
-    main->Undo_Click();
+    Undo_Click(*main);
     EXPECT_EQ(image(), rows(c.to)) << c.width;
   }
 }

@@ -253,9 +253,9 @@ TEST_F(ImageSize, UndoGoesBackToTheImageBeforeTheResize) {
     SetPixelV(doc->model().Buffer, 0, 0, shade('z'));
     resizeTo(c.width, c.height);
     ASSERT_EQ(image(), rows(c.resized));
-    main->Undo_Click();
+    Undo_Click(*main);
     EXPECT_EQ(image(), rows(c.undone));
-    main->Undo_Click();
+    Undo_Click(*main);
     EXPECT_EQ(image(), rows(c.resized));
     EXPECT_EQ(doc->model().Buffer.ScaleWidth(), c.width);
   }

@@ -51,10 +51,10 @@ TEST_F(TurnCommands, UndoTakesEachBackWholeAndASecondUndoRedoesIt) {
     SCOPED_TRACE(c.name);
     picture({"abc", "def"});
     c.item(*main)->trigger();
-    main->Undo_Click();
+    Undo_Click(*main);
     EXPECT_EQ(image(), rows({"abc", "def"}));
     EXPECT_EQ(doc->PaintArea->innerWidth(), 3);
-    main->Undo_Click();
+    Undo_Click(*main);
     EXPECT_EQ(image(), rows(c.image));
   }
 }

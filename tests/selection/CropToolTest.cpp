@@ -143,9 +143,9 @@ TEST_F(CropToolTest, UndoBringsBackTheUncroppedImage) {
   picture({"abcde", "fghij", "klmno", "pqrst", "uvwxy"});
   cropDrag({1, 1}, {4, 4});
   ASSERT_EQ(image(), rows({"ghi", "lmn", "qrs"}));
-  main->Undo_Click();
+  Undo_Click(*main);
   EXPECT_EQ(image(), rows({"abcde", "fghij", "klmno", "pqrst", "uvwxy"}));
-  main->Undo_Click();
+  Undo_Click(*main);
   EXPECT_EQ(image(), rows({"ghi", "lmn", "qrs"}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(CropToolTest, AFloatingSelectionIsDroppedAtThePress) {
   EXPECT_EQ(selected(), QRect());
   // Undo puts back the image and the selection that floated before the
   // crop, never the selection's pixels in the image's corner.
-  main->Undo_Click();
+  Undo_Click(*main);
   EXPECT_EQ(image(), rows({"abcde", "fghij", "klmno", "pqrst", "uvwxy"}));
   EXPECT_EQ(selected(), QRect(1, 1, 2, 2));
 }

@@ -95,7 +95,7 @@ TEST_F(SelectionCommands, CutAndClearFillWithTheBackgroundColour) {
     EXPECT_EQ(clipboard()->image().isNull(), c.takesUndo);
     if (c.takesUndo) {
       EXPECT_EQ(colours(document->model().Undo), seen);
-      main->Undo_Click();
+      Undo_Click(*main);
       EXPECT_EQ(colours(document->model().Buffer), seen)
           << "undo brings the selection's pixels back";
     } else {

@@ -20,7 +20,7 @@ class HistoryUndo : public SelectionTest {
     bool operator==(const Look&) const = default;
   };
   Look look() const { return {image(), selected()}; }
-  void undo() { main->Undo_Click(); }
+  void undo() { Undo_Click(*main); }
 };
 
 TEST_F(HistoryUndo, AfterALiftCutOrPasteUndoRestoresTheStateBeforeIt) {

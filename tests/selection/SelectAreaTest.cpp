@@ -99,7 +99,7 @@ TEST_F(SelectAreaTest, UndoAfterAPressThatDroppedTheSelectionGivesBackTheImage) 
   const std::string moved = image();
   EXPECT_EQ(moved, "aghd\neklx\nijxx\n");
   selectPixels(0, 0, 0, 0);
-  main->Undo_Click();
+  Undo_Click(*main);
   EXPECT_EQ(image(), moved);
 }
 

@@ -59,8 +59,8 @@ TEST_F(MainWindow, AnIdleProgramRunsNoTimers) {
 }
 
 TEST_F(MainWindow, DropDownsEnableDocumentItemsOnlyWithADocument) {
-  main->FileDropDown();
-  main->ImageDropDown();
+  FileDropDown(*main, *main);
+  ImageDropDown(*main, *main);
   for (QAction* a : {main->Save, main->SaveAs, main->Close, main->InvertImage,
                      main->GreyScalemenu->menuAction(), main->ImageSize})
     EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
@@ -70,8 +70,8 @@ TEST_F(MainWindow, DropDownsEnableDocumentItemsOnlyWithADocument) {
   newImage();
   // Items change only when their menu drops down.
   EXPECT_FALSE(main->Save->isEnabled());
-  main->FileDropDown();
-  main->ImageDropDown();
+  FileDropDown(*main, *main);
+  ImageDropDown(*main, *main);
   for (QAction* a : {main->Save, main->SaveAs, main->Close, main->InvertImage,
                      main->GreyScalemenu->menuAction(), main->ImageSize})
     EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();

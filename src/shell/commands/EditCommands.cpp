@@ -1,12 +1,15 @@
 #include "shell/commands/EditCommands.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "document/FloatingSelection.h"
 #include "document/UndoCopy.h"
 #include "platform/Dialogs.h"
 #include "selection/ClipboardBitmap.h"
 #include "shell/commands/HistoryCommands.h"
+#include "shell/commands/MenuItems.h"
 #include "shell/commands/MenuLooks.h"
 #include "shell/view/CanvasView.h"
 #include "shell/view/WindowHost.h"
@@ -27,23 +30,28 @@ void fillAndDropSelection(frmPaint& document) {
 
 }  // namespace
 
-void EditDropDown(WindowHost& main) {
+void EditDropDown(WindowHost& main, const EditMenu& items) {
   frmPaint* document = main.activeDocument();
   if (!document) {
-    for (QAction* action : {main.Cut, main.Copy, main.Undo, main.Paste, main.PasteSpecial,
-                            main.SelectAll, main.ClearSelection})
+    for (QAction* action : {items.Cut, items.Copy, items.Undo, items.Paste, items.PasteSpecial,
+                            items.SelectAll, items.ClearSelection})
       action->setEnabled(false);
-    updateHistoryCommands(main);
+    updateHistoryCommands(main, items);
     return;
   }
   const bool floating = document->model().SelectArea.Visible;
-  for (QAction* action : {main.Copy, main.Cut, main.ClearSelection}) action->setEnabled(floating);
-  main.Undo->setEnabled(true);
-  main.SelectAll->setEnabled(true);
+  for (QAction* action : {items.Copy, items.Cut, items.ClearSelection})
+    action->setEnabled(floating);
+  items.Undo->setEnabled(true);
+  items.SelectAll->setEnabled(true);
   const bool bitmap = clipboardHoldsBitmap();
-  main.Paste->setEnabled(bitmap);
-  main.PasteSpecial->setEnabled(bitmap);
-  updateHistoryCommands(main);
+  items.Paste->setEnabled(bitmap);
+  items.PasteSpecial->setEnabled(bitmap);
+  updateHistoryCommands(main, items);
+}
+
+void Undo_Click(WindowHost& main) {
+  if (frmPaint* document = main.activeDocument()) document->model().undoCommand();
 }
 
 void Copy_Click(WindowHost& main) {
@@ -86,30 +94,35 @@ void SelectAll_Click(WindowHost& main) {
       MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Seleccionar Todo"));
 }
 
-void connectEditCommands(WindowHost& main) {
-  // The step and History items are kept up to date as the history changes,
-  // so they are left as they are when the menu closes.
-  greyWhileShown(*main.Edit, [&main] { EditDropDown(main); },
-                 {main.Undo, main.Cut, main.Copy, main.Paste, main.PasteSpecial, main.SelectAll,
-                  main.ClearSelection});
-  const std::pair<QAction*, void (*)(WindowHost&)> commands[] = {
-      {main.Cut, Cut_Click},
-      {main.Copy, Copy_Click},
-      {main.Paste, Paste_Click},
-      {main.PasteSpecial, PasteSpecial_Click},
-      {main.SelectAll, SelectAll_Click}};
-  for (const auto& entry : commands) {
-    const auto command = entry.second;
-    QObject::connect(entry.first, &QAction::triggered, &main.mainWidget(),
-                     [&main, command] { command(main); });
-  }
+void addEditMenu(QMenuBar& bar, WindowHost& main, EditMenu& items) {
+  QMenu& menu = *(items.Edit = bar.addMenu(QStringLiteral("&Editar")));
+  const auto key = [](const char* text) { return QKeySequence(QString::fromLatin1(text)); };
+  items.Undo = addMenuItem(menu, main, QStringLiteral("&Deshacer"), key("Ctrl+Z"), Undo_Click);
+  addHistoryItems(menu, main, items);
+  menu.addSeparator();
+  items.Cut = addMenuItem(menu, main, QStringLiteral("&Cortar"), key("Ctrl+X"), Cut_Click);
+  items.Copy = addMenuItem(menu, main, QStringLiteral("C&opiar"), key("Ctrl+C"), Copy_Click);
+  items.Paste = addMenuItem(menu, main, QStringLiteral("&Pegar"), key("Ctrl+V"), Paste_Click);
+  menu.addSeparator();
+  items.PasteSpecial = addMenuItem(menu, main, QStringLiteral("Pe&gado especial"), key("Ctrl+B"),
+                                   PasteSpecial_Click);
+  menu.addSeparator();
+  items.SelectAll =
+      addMenuItem(menu, main, QStringLiteral("Selecci&onar Todo"), key("Ctrl+A"), SelectAll_Click);
   // The menu offers clearing only while a selection floats; the Delete key
   // acts only then too, rather than take an undo copy of an image it leaves
   // as it was, after which Ctrl+Z would undo nothing.
-  QObject::connect(main.ClearSelection, &QAction::triggered, &main.mainWidget(), [&main] {
-    const frmPaint* document = main.activeDocument();
-    if (document && document->model().SelectArea.Visible) ClearSelection_Click(main);
-  });
+  items.ClearSelection = addMenuItem(menu, main, QStringLiteral("Bor&rar selección"),
+                                     QKeySequence(Qt::Key_Delete), [](WindowHost& window) {
+                                       const frmPaint* document = window.activeDocument();
+                                       if (document && document->model().SelectArea.Visible)
+                                         ClearSelection_Click(window);
+                                     });
+  // The step and History items are kept up to date as the history changes,
+  // so they are left as they are when the menu closes.
+  greyWhileShown(menu, [&main, &items] { EditDropDown(main, items); },
+                 {items.Undo, items.Cut, items.Copy, items.Paste, items.PasteSpecial,
+                  items.SelectAll, items.ClearSelection});
 }
 
 }  // namespace pm

@@ -1,8 +1,31 @@
 #pragma once
 
+class QAction;
+class QMenu;
+class QMenuBar;
+
 namespace pm {
 
 class WindowHost;
+
+// The items of "&Editar", by the names the program and its tests use.
+struct EditMenu {
+  QMenu* Edit = nullptr;
+  QAction* Undo = nullptr;
+  QAction* StepBack = nullptr;     // "Paso &atrás"
+  QAction* StepForward = nullptr;  // "Paso ade&lante"
+  QAction* HistoryItem = nullptr;  // "&Historial..."
+  QAction* Cut = nullptr;
+  QAction* Copy = nullptr;
+  QAction* Paste = nullptr;
+  QAction* PasteSpecial = nullptr;
+  QAction* SelectAll = nullptr;
+  QAction* ClearSelection = nullptr;
+};
+
+// Builds the menu on the bar with its commands, the history's among them
+// (src/shell/commands/HistoryCommands.h).
+void addEditMenu(QMenuBar& bar, WindowHost& main, EditMenu& items);
 
 // The Edit menu's selection and clipboard commands on the active document.
 // Each does nothing without an active document, except paste as a new image,
@@ -14,7 +37,11 @@ class WindowHost;
 // clipboard holds an image. The items look so while the menu shows; once it
 // closes they are enabled again, so their shortcuts act whenever their
 // commands can (src/shell/commands/MenuLooks.h).
-void EditDropDown(WindowHost& main);
+void EditDropDown(WindowHost& main, const EditMenu& items);
+
+// The Undo command: exchanges the active document's pixels with its undo
+// copy, or steps back where the copy does not match (src/document/UndoCopy.h).
+void Undo_Click(WindowHost& main);
 
 // Copy puts the floating selection's pixels on the clipboard; cut then paints
 // its place with the background colour and drops it, taking no undo copy.
@@ -37,8 +64,5 @@ void SelectAll_Click(WindowHost& main);
 // changes nothing.
 void Paste_Click(WindowHost& main);
 void PasteSpecial_Click(WindowHost& main);
-
-// Hooks the menu and its commands; called once by the main window.
-void connectEditCommands(WindowHost& main);
 
 }  // namespace pm

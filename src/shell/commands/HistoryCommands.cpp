@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
+#include "shell/commands/EditCommands.h"
 #include "shell/commands/HistoryWindow.h"
+#include "shell/commands/MenuItems.h"
 #include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
 
@@ -29,23 +32,24 @@ void StepForward_Click(WindowHost& main) {
   if (document && document->model().stepForward()) afterStep(main, *document);
 }
 
-void updateHistoryCommands(WindowHost& main) {
+void updateHistoryCommands(WindowHost& main, const EditMenu& items) {
   const frmPaint* document = main.activeDocument();
-  main.StepBack->setEnabled(document && document->model().canStepBack());
-  main.StepForward->setEnabled(document && document->model().canStepForward());
-  main.HistoryItem->setEnabled(document != nullptr);
+  items.StepBack->setEnabled(document && document->model().canStepBack());
+  items.StepForward->setEnabled(document && document->model().canStepForward());
+  items.HistoryItem->setEnabled(document != nullptr);
 }
 
-void connectHistoryCommands(WindowHost& main) {
-  QObject::connect(main.StepBack, &QAction::triggered, &main.mainWidget(),
-                   [&main] { StepBack_Click(main); });
-  QObject::connect(main.StepForward, &QAction::triggered, &main.mainWidget(),
-                   [&main] { StepForward_Click(main); });
-  QObject::connect(main.HistoryItem, &QAction::triggered, &main.mainWidget(),
-                   [&main] { main.openHistoryWindow(); });
+void addHistoryItems(QMenu& menu, WindowHost& main, EditMenu& items) {
+  items.StepBack = addMenuItem(menu, main, QStringLiteral("Paso &atrás"),
+                               QKeySequence(QStringLiteral("Ctrl+Alt+Z")), StepBack_Click);
+  items.StepForward = addMenuItem(menu, main, QStringLiteral("Paso ade&lante"),
+                                  QKeySequence(QStringLiteral("Ctrl+Shift+Z")), StepForward_Click);
+  items.HistoryItem = addMenuItem(menu, main, QStringLiteral("&Historial..."),
+                                  QKeySequence(QStringLiteral("Ctrl+H")),
+                                  [](WindowHost& window) { window.openHistoryWindow(); });
   QObject::connect(main.workspace(), &QMdiArea::subWindowActivated, &main.mainWidget(),
                    [&main] { main.historyChanged(); });
-  updateHistoryCommands(main);
+  updateHistoryCommands(main, items);
 }
 
 }  // namespace pm

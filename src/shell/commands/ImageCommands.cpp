@@ -1,6 +1,8 @@
 #include "shell/commands/ImageCommands.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <algorithm>
 #include <utility>
@@ -11,6 +13,8 @@
 #include "image/Tones.h"
 #include "platform/Dialogs.h"
 #include "shell/commands/LongCommand.h"
+#include "shell/commands/MenuItems.h"
+#include "shell/commands/MenuLooks.h"
 #include "shell/view/CanvasView.h"
 #include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
@@ -24,6 +28,33 @@ namespace {
 // more in memory traffic than the bar gains in smoothness (the bar is
 // redrawn at most 60 times a second anyway).
 constexpr int kColumnsPerBlock = 1024;
+
+// The greyscale sub-menu's items in the order of the tones; an empty caption
+// is a separator. Each names the state its command records.
+const std::array<QString, 10>& toneCaptions() {
+  static const std::array<QString, 10> captions = {
+      QStringLiteral("Negro & Blanco"), QString(), QStringLiteral("Rojo & Blanco"),
+      QStringLiteral("Rojo & Negro"),   QString(), QStringLiteral("Verde & Blanco"),
+      QStringLiteral("Verde & Negro"),  QString(), QStringLiteral("Azul & Blanco"),
+      QStringLiteral("Azul & Negro")};
+  return captions;
+}
+
+QString turnCaption(Turn turn) {
+  switch (turn) {
+    case Turn::Right:
+      return QStringLiteral("90° a la derecha");
+    case Turn::Left:
+      return QStringLiteral("90° a la izquierda");
+    case Turn::Half:
+      break;
+  }
+  return QStringLiteral("180°");
+}
+
+QString flipCaption(Flip direction) {
+  return direction == Flip::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+}
 
 Surface& toneTarget(frmPaint& document) {
   return document.model().SelectArea.Visible ? document.model().BufferSelected
@@ -64,8 +95,7 @@ void Greyscale_Click(WindowHost& main, int menuIndex) {
   }
   if (width > 0) progress.finish(static_cast<double>(width - 1) / width);
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
-  document->model().recordState(
-      main.Greyscale[menuIndex]->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+  document->model().recordState(toneCaptions()[menuIndex]);
 }
 
 namespace {
@@ -121,10 +151,7 @@ void TurnImage_Click(WindowHost& main, Turn turn) {
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
   if (!floating)
     document->PaintArea->reducedCopyMoved([turn](QImage& copy) { copy = turned(copy, turn); });
-  const QAction* item = turn == Turn::Right  ? main.TurnRight
-                        : turn == Turn::Left ? main.TurnLeft
-                                             : main.TurnHalf;
-  document->model().recordState(QStringLiteral("Girar ") + item->text());
+  document->model().recordState(QStringLiteral("Girar ") + turnCaption(turn));
 }
 
 void FlipImage_Click(WindowHost& main, Flip direction) {
@@ -136,28 +163,57 @@ void FlipImage_Click(WindowHost& main, Flip direction) {
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
   if (&target == &document->model().Buffer)
     document->PaintArea->reducedCopyMoved([direction](QImage& copy) { flip(copy, direction); });
-  const QAction* item = direction == Flip::Horizontal ? main.FlipHorizontal : main.FlipVertical;
-  document->model().recordState(QStringLiteral("Voltear ") + item->text());
+  document->model().recordState(QStringLiteral("Voltear ") + flipCaption(direction));
 }
 
-void connectImageCommands(WindowHost& main) {
-  const std::pair<QAction*, Turn> turns[] = {
-      {main.TurnRight, Turn::Right}, {main.TurnLeft, Turn::Left}, {main.TurnHalf, Turn::Half}};
-  for (const auto& entry : turns)
-    QObject::connect(entry.first, &QAction::triggered, &main.mainWidget(),
-                     [&main, turn = entry.second] { TurnImage_Click(main, turn); });
-  const std::pair<QAction*, Flip> flips[] = {{main.FlipHorizontal, Flip::Horizontal},
-                                             {main.FlipVertical, Flip::Vertical}};
-  for (const auto& entry : flips)
-    QObject::connect(entry.first, &QAction::triggered, &main.mainWidget(),
-                     [&main, direction = entry.second] { FlipImage_Click(main, direction); });
-  QObject::connect(main.InvertImage, &QAction::triggered, &main.mainWidget(),
-                   [&main] { InvertImage_Click(main); });
-  for (int index = 0; index < static_cast<int>(main.Greyscale.size()); ++index) {
-    if (!isTone(index)) continue;
-    QObject::connect(main.Greyscale[index], &QAction::triggered, &main.mainWidget(),
-                     [&main, index] { Greyscale_Click(main, index); });
+void addImageMenu(QMenuBar& bar, WindowHost& main, ImageMenu& items) {
+  QMenu& menu = *(items.Image = bar.addMenu(QStringLiteral("&Imagen")));
+  items.InvertImage = addMenuItem(menu, main, QStringLiteral("&Invertir imagen"),
+                                  QKeySequence(QStringLiteral("Ctrl+I")), InvertImage_Click);
+  items.GreyScalemenu = menu.addMenu(QStringLiteral("Hacer es&cala de grises"));
+  for (int index = 0; index < static_cast<int>(items.Greyscale.size()); ++index) {
+    QString caption = toneCaptions()[index];
+    // A lone "&" would mark the next letter as the item's key.
+    items.Greyscale[index] =
+        caption.isEmpty()
+            ? items.GreyScalemenu->addSeparator()
+            : addMenuItem(*items.GreyScalemenu, main,
+                          caption.replace(QLatin1Char('&'), QStringLiteral("&&")), {},
+                          [index](WindowHost& window) { Greyscale_Click(window, index); });
   }
+  menu.addSeparator();
+  items.TurnMenu = menu.addMenu(QStringLiteral("&Girar"));
+  const auto turnItem = [&](Turn turn) {
+    return addMenuItem(*items.TurnMenu, main, turnCaption(turn), {},
+                       [turn](WindowHost& window) { TurnImage_Click(window, turn); });
+  };
+  items.TurnRight = turnItem(Turn::Right);
+  items.TurnLeft = turnItem(Turn::Left);
+  items.TurnHalf = turnItem(Turn::Half);
+  items.FlipMenu = menu.addMenu(QStringLiteral("&Voltear"));
+  const auto flipItem = [&](Flip direction) {
+    return addMenuItem(*items.FlipMenu, main, flipCaption(direction), {},
+                       [direction](WindowHost& window) { FlipImage_Click(window, direction); });
+  };
+  items.FlipHorizontal = flipItem(Flip::Horizontal);
+  items.FlipVertical = flipItem(Flip::Vertical);
+  menu.addSeparator();
+  items.ImageSize = addMenuItem(menu, main, QStringLiteral("&Imagen y Tamaño"), {},
+                                [](WindowHost& window) { window.ImageSize_Click(); });
+  items.CanvasSize = addMenuItem(menu, main, QStringLiteral("Tamaño del &lienzo..."), {},
+                                 [](WindowHost& window) { window.CanvasSize_Click(); });
+  greyWhileShown(
+      menu, [&main, &items] { ImageDropDown(main, items); },
+      {items.InvertImage, items.GreyScalemenu->menuAction(), items.TurnMenu->menuAction(),
+       items.FlipMenu->menuAction(), items.ImageSize, items.CanvasSize});
+}
+
+void ImageDropDown(WindowHost& main, const ImageMenu& items) {
+  const bool open = main.activeDocument() != nullptr;
+  for (QAction* action :
+       {items.InvertImage, items.GreyScalemenu->menuAction(), items.TurnMenu->menuAction(),
+        items.FlipMenu->menuAction(), items.ImageSize, items.CanvasSize})
+    action->setEnabled(open);
 }
 
 }  // namespace pm

@@ -1,10 +1,42 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
 #include "image/Orientation.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
 
 namespace pm {
 
 class WindowHost;
+
+// The items of "&Imagen", by the names the program and its tests use.
+struct ImageMenu {
+  QMenu* Image = nullptr;
+  QAction* InvertImage = nullptr;
+  QMenu* GreyScalemenu = nullptr;
+  std::array<QAction*, 10> Greyscale{};  // the tones, with separators between their colours
+  QMenu* TurnMenu = nullptr;             // "&Girar"
+  QAction* TurnRight = nullptr;
+  QAction* TurnLeft = nullptr;
+  QAction* TurnHalf = nullptr;
+  QMenu* FlipMenu = nullptr;  // "&Voltear"
+  QAction* FlipHorizontal = nullptr;
+  QAction* FlipVertical = nullptr;
+  QAction* ImageSize = nullptr;
+  QAction* CanvasSize = nullptr;
+};
+
+// Builds the menu on the bar with its commands; the two size dialogs are the
+// main window's.
+void addImageMenu(QMenuBar& bar, WindowHost& main, ImageMenu& items);
+
+// Opening the menu: every item looks enabled only with a document
+// (src/shell/commands/MenuLooks.h).
+void ImageDropDown(WindowHost& main, const ImageMenu& items);
 
 // The Image menu's tone commands on the active document. Each acts on the
 // floating selection when one floats, otherwise on the whole image; takes an
@@ -28,8 +60,5 @@ void Greyscale_Click(WindowHost& main, int menuIndex);
 // is told and nothing changes.
 void TurnImage_Click(WindowHost& main, Turn turn);
 void FlipImage_Click(WindowHost& main, Flip direction);
-
-// Hooks the Image menu's tone items; called once by the main window.
-void connectImageCommands(WindowHost& main);
 
 }  // namespace pm

@@ -59,9 +59,6 @@ void Save_Click(WindowHost& main);
 void SaveAs_Click(WindowHost& main);
 void Close_Click(WindowHost& main);
 
-// Hooks the four commands, and Salir, to their menu items; called once by the main window.
-void connectFileCommands(WindowHost& main);
-
 // A document frame's own Close item also answers Ctrl+W on this platform; two
 // owners make the key ambiguous and then neither acts. The File menu's Close
 // keeps it; the frame keeps its other close key.

@@ -51,19 +51,6 @@ void Close_Click(WindowHost& main) {
     document->close();
 }
 
-void connectFileCommands(WindowHost& main) {
-  QObject::connect(main.Open, &QAction::triggered, &main.mainWidget(),
-                   [&main] { Open_Click(main); });
-  QObject::connect(main.Save, &QAction::triggered, &main.mainWidget(),
-                   [&main] { Save_Click(main); });
-  QObject::connect(main.SaveAs, &QAction::triggered, &main.mainWidget(),
-                   [&main] { SaveAs_Click(main); });
-  QObject::connect(main.Close, &QAction::triggered, &main.mainWidget(),
-                   [&main] { Close_Click(main); });
-  QObject::connect(main.Quit, &QAction::triggered, &main.mainWidget(),
-                   [&main] { main.mainWidget().close(); });
-}
-
 void leaveCtrlWToCloseCommand(QMdiSubWindow& frame) {
   QMenu* menu = frame.systemMenu();
   if (!menu) return;

@@ -8,10 +8,8 @@
 
 #include "tools/PanelHost.h"
 
-class QAction;
 class QLabel;
 class QMdiArea;
-class QMenu;
 
 namespace pm {
 
@@ -28,8 +26,9 @@ class frmSelector;
 
 // All the rooms of the shell (the document view, files, recovery and the
 // menus' commands) see of the main window: the panels' host, the workspace
-// and its documents, the status strips, the menu items, and the few
-// windows the main window owns. The main window fills it in; nothing below
+// and its documents, the status strips, and the few windows the main window
+// owns. The menus' items belong to the rooms that build them
+// (src/shell/commands/MenuItems.h). The main window fills it in; nothing below
 // it includes the main window's header, so a command is written against
 // this and the window only registers it.
 class WindowHost : public PanelHost {
@@ -98,8 +97,13 @@ class WindowHost : public PanelHost {
   // The text tool's font list and font-style list.
   virtual frmFonts* fonts() const = 0;
   virtual frmFontStyle* fontStyles() const = 0;
-  // The "Nueva imagen" dialog.
+  // The "Nueva imagen" dialog, made when first opened.
   virtual frmNew* newImageDialog() const = 0;
+  virtual void NewImage() = 0;
+  // The image size and canvas size dialogs on the active document; nothing
+  // happens without one.
+  virtual void ImageSize_Click() = 0;
+  virtual void CanvasSize_Click() = 0;
 
   // The memory all documents' states share (src/document/History.h).
   virtual const std::shared_ptr<HistoryBudget>& historyBudget() const = 0;
@@ -126,50 +130,6 @@ class WindowHost : public PanelHost {
   std::array<HandDrawnButton*, 14> Cmd{};
   std::array<PictureBox*, 3> SplitH{};
   std::array<QCursor, 14> MyCursor;
-
-  // Menus.
-  QMenu* File = nullptr;
-  QAction* NewImageItem = nullptr;
-  QAction* Open = nullptr;
-  QAction* Save = nullptr;
-  QAction* SaveAs = nullptr;
-  QAction* Close = nullptr;
-  QAction* Quit = nullptr;  // closes the main window, asking about each changed image
-  QMenu* Edit = nullptr;
-  QAction* Undo = nullptr;
-  QAction* StepBack = nullptr;     // "Paso &atrás"
-  QAction* StepForward = nullptr;  // "Paso ade&lante"
-  QAction* HistoryItem = nullptr;  // "&Historial..."
-  QAction* Cut = nullptr;
-  QAction* Copy = nullptr;
-  QAction* Paste = nullptr;
-  QAction* PasteSpecial = nullptr;
-  QAction* SelectAll = nullptr;
-  QAction* ClearSelection = nullptr;
-  QMenu* Image = nullptr;
-  QAction* InvertImage = nullptr;
-  QMenu* GreyScalemenu = nullptr;
-  std::array<QAction*, 10> Greyscale{};
-  QMenu* TurnMenu = nullptr;  // "&Girar"
-  QAction* TurnRight = nullptr;
-  QAction* TurnLeft = nullptr;
-  QAction* TurnHalf = nullptr;
-  QMenu* FlipMenu = nullptr;  // "&Voltear"
-  QAction* FlipHorizontal = nullptr;
-  QAction* FlipVertical = nullptr;
-  QAction* ImageSize = nullptr;
-  QAction* CanvasSize = nullptr;
-  QMenu* View = nullptr;  // "&Ver"
-  QAction* ZoomInItem = nullptr;
-  QAction* ZoomOutItem = nullptr;
-  QAction* FitItem = nullptr;
-  QAction* ActualSizeItem = nullptr;
-  QMenu* Window = nullptr;
-  QAction* ArrHorizontal = nullptr;
-  QAction* ArrVertival = nullptr;
-  QAction* Cascade = nullptr;
-  QMenu* Help = nullptr;
-  QAction* AboutMorvaneItem = nullptr;
 
  protected:
   ~WindowHost() = default;

@@ -39,13 +39,4 @@ void Cascade_Click(WindowHost& main) {
   RunFilter(main, QStringLiteral("filter.exe"));
 }
 
-void connectWindowCommands(WindowHost& main) {
-  QObject::connect(main.ArrHorizontal, &QAction::triggered, &main.mainWidget(),
-                   [&main] { ArrHorizontal_Click(main); });
-  QObject::connect(main.ArrVertival, &QAction::triggered, &main.mainWidget(),
-                   [&main] { ArrVertival_Click(main); });
-  QObject::connect(main.Cascade, &QAction::triggered, &main.mainWidget(),
-                   [&main] { Cascade_Click(main); });
-}
-
 }  // namespace pm

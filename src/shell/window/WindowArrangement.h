@@ -23,7 +23,4 @@ void ArrHorizontal_Click(WindowHost& main);
 void ArrVertival_Click(WindowHost& main);
 void Cascade_Click(WindowHost& main);
 
-// Hooks the Window menu's arrangement items; called once by the main window.
-void connectWindowCommands(WindowHost& main);
-
 }  // namespace pm

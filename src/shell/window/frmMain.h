@@ -9,7 +9,12 @@
 
 #include "options/FontNames.h"
 #include "platform/Colour.h"
+#include "shell/commands/EditCommands.h"
+#include "shell/commands/FileMenu.h"
+#include "shell/commands/ImageCommands.h"
+#include "shell/commands/ViewMenu.h"
 #include "shell/view/WindowHost.h"
+#include "shell/window/WindowMenu.h"
 #include "tools/AppState.h"
 
 class QAction;
@@ -41,8 +46,15 @@ class HistoryWindow;
 class RecoveryKeeper;
 
 // The main window: menu bar, the four panels around the document workspace,
-// and the shared program state.
-class frmMain : public QMainWindow, public WindowHost {
+// and the shared program state. The menus' items are its own, by name; the
+// rooms of their commands build them.
+class frmMain : public QMainWindow,
+                public WindowHost,
+                public FileMenu,
+                public EditMenu,
+                public ImageMenu,
+                public ViewMenu,
+                public WindowMenu {
   Q_OBJECT
  public:
   explicit frmMain(Dialogs& dialogs);
@@ -99,18 +111,13 @@ class frmMain : public QMainWindow, public WindowHost {
   // open, else its canvas), or to the tool column when no image is open.
   void takeFocusBack() override;
 
-  // Menu drop-down handlers: items look enabled to suit while their menu
-  // shows, and are enabled again when it closes (src/shell/commands/MenuLooks.h).
-  void FileDropDown();
-  void ImageDropDown();
-
-  void NewImage();
+  void NewImage() override;
   void AboutMorvane();
   // Opens the image size dialog on the active document (src/image/frmSize.cpp).
-  void ImageSize_Click();
+  void ImageSize_Click() override;
   // Opens the canvas size dialog on the active document
   // (src/image/frmCanvasSize.cpp).
-  void CanvasSize_Click();
+  void CanvasSize_Click() override;
 
   // Colours and swatches (src/color): the colour panel with the RGB bars, and
   // the swatch panel. The colours themselves are the chips SelColor[0..1].
@@ -142,12 +149,12 @@ class frmMain : public QMainWindow, public WindowHost {
   // The text tool's font list and font-style list, made by InitInterface.
   frmFonts* fonts() const override { return fonts_; }
   frmFontStyle* fontStyles() const override { return fontStyles_; }
+  // "&Ayuda".
+  QMenu* Help = nullptr;
+  QAction* AboutMorvaneItem = nullptr;
   // Where the font list finds its names; the screen fonts unless set before
   // the load handler runs.
   void setFontSource(FontSource source) { fontSource_ = std::move(source); }
-  // The Undo command: exchanges the active document's pixels with its undo
-  // copy, or steps back where the copy does not match (src/shell/commands/UndoCommand.cpp).
-  void Undo_Click();
   // The memory all documents' states share (src/document/History.h).
   const std::shared_ptr<HistoryBudget>& historyBudget() const override { return historyBudget_; }
   // The History window, made when first opened (src/shell/commands/HistoryWindow.h).
@@ -157,9 +164,6 @@ class frmMain : public QMainWindow, public WindowHost {
   // step commands and the History window follow.
   void historyChanged(frmPaint* document = nullptr) override;
 
-  enum class ViewZoom { In, Out, Fit, ActualSize };
-  // The Ver menu's zoom commands on the active document.
-  void ViewZoom_Click(ViewZoom command);
   frmNew* newImageDialog() const override { return frmNew_.get(); }
   frmSize* imageSizeDialog() const { return frmSize_.get(); }
   frmCanvasSize* canvasSizeDialog() const { return frmCanvasSize_.get(); }
@@ -174,7 +178,6 @@ class frmMain : public QMainWindow, public WindowHost {
   void buildMenus();
   void buildRightBar();
   void buildToolColumn();
-  void listWindows();
   void placeCoordsInfo();
   int optionBarRight() const;
   void unloadAuxiliaryForms();
@@ -194,7 +197,6 @@ class frmMain : public QMainWindow, public WindowHost {
   frmFonts* fonts_ = nullptr;
   frmFontStyle* fontStyles_ = nullptr;
   FontSource fontSource_ = screenFontFamilies;
-  QList<QAction*> windowListActions_;
   std::shared_ptr<HistoryBudget> historyBudget_;
   QPointer<HistoryWindow> historyWindow_;
   QTimer* stripMessageTimer_ = nullptr;

@@ -1,0 +1,60 @@
+#include "shell/commands/ViewMenu.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/commands/MenuItems.h"
+#include "shell/commands/MenuLooks.h"
+#include "shell/view/WindowHost.h"
+#include "shell/view/frmPaint.h"
+
+namespace pm {
+
+void addViewMenu(QMenuBar& bar, WindowHost& main, ViewMenu& items) {
+  QMenu& menu = *(items.View = bar.addMenu(QStringLiteral("&Ver")));
+  const auto zoomItem = [&](const char* caption, const char* key, ViewZoom command) {
+    return addMenuItem(menu, main, QString::fromUtf8(caption),
+                       QKeySequence(QString::fromLatin1(key)),
+                       [command](WindowHost& window) { ViewZoom_Click(window, command); });
+  };
+  items.ZoomInItem = zoomItem("&Acercar", "Ctrl++", ViewZoom::In);
+  // Plus shares its key with "=" on most keyboards, so Ctrl+= works too.
+  items.ZoomInItem->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+  items.ZoomOutItem = zoomItem("&Alejar", "Ctrl+-", ViewZoom::Out);
+  items.FitItem = zoomItem("&Ajustar a la ventana", "Ctrl+0", ViewZoom::Fit);
+  items.ActualSizeItem = zoomItem("&Tamaño real", "Ctrl+1", ViewZoom::ActualSize);
+  const QList<QAction*> zoomItems = {items.ZoomInItem, items.ZoomOutItem, items.FitItem,
+                                     items.ActualSizeItem};
+  greyWhileShown(
+      menu,
+      [&main, zoomItems] {
+        for (QAction* action : zoomItems) action->setEnabled(main.activeDocument() != nullptr);
+      },
+      zoomItems);
+}
+
+void ViewZoom_Click(WindowHost& main, ViewZoom command) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  const QWidget* view = document->Back;
+  QPointF pointer = view->mapFromGlobal(QCursor::pos());
+  if (!view->rect().contains(pointer.toPoint())) pointer = QPointF(view->rect().center());
+  switch (command) {
+    case ViewZoom::In:
+    case ViewZoom::Out:
+      document->stepZoomAt(command == ViewZoom::In, pointer);
+      break;
+    case ViewZoom::Fit:
+      document->fitToWindow();
+      break;
+    case ViewZoom::ActualSize:
+      document->zoomAt(100, pointer);
+      break;
+  }
+  main.showZoom(document->model().ZoomPercent);
+}
+
+}  // namespace pm

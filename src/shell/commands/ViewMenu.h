@@ -1,0 +1,28 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace pm {
+
+class WindowHost;
+
+// The items of "&Ver", by the names the program and its tests use.
+struct ViewMenu {
+  QMenu* View = nullptr;
+  QAction* ZoomInItem = nullptr;
+  QAction* ZoomOutItem = nullptr;
+  QAction* FitItem = nullptr;
+  QAction* ActualSizeItem = nullptr;
+};
+
+// Builds the menu on the bar with its commands on the active document's view.
+void addViewMenu(QMenuBar& bar, WindowHost& main, ViewMenu& items);
+
+enum class ViewZoom { In, Out, Fit, ActualSize };
+// The zoom commands: in, out and actual size keep the image point under the
+// pointer where it is over the view, else the one in the middle of the view.
+void ViewZoom_Click(WindowHost& main, ViewZoom command);
+
+}  // namespace pm
