@@ -42,7 +42,7 @@ int backAndForth(int n, int span) {
 // composes it into the image where the pen touched. At 25 % the same pointer
 // path paints four times the image pixels, and the view takes them in
 // through its reduced copy.
-void freehandMoves(benchmark::State& state, bool selectAll) {
+void freehandMoves(benchmark::State& state, bool selectAll, bool grid = false) {
   const bench::CanvasWindow& window = bench::canvasWindow();
   if (!bench::hasImage(window, state)) return;
   window.showMiddleAt(static_cast<int>(state.range(0)));
@@ -55,6 +55,7 @@ void freehandMoves(benchmark::State& state, bool selectAll) {
     state.SkipWithError("no memory for the selection");
     return;
   }
+  main.state().PixelGrid = grid;
   main.SelectTool(kPenTool);
   SetPenStyle(main.state(), main.controls(), 0);
   main.state().SelectorValue[4].Value = kPenWidth;
@@ -79,6 +80,7 @@ void freehandMoves(benchmark::State& state, bool selectAll) {
       static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
   send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
   dropSelection(doc.model());
+  main.state().PixelGrid = false;
   benchmark::DoNotOptimize(doc.model().Buffer.image().constBits());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMoveBytes);
 }
@@ -88,6 +90,16 @@ BENCHMARK(BM_FreehandMove_6000x4000_Width100)
     ->Arg(25)
     ->Arg(100)
     ->Arg(300)
+    ->Iterations(kMoves)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same with the pixel grid drawn over the canvas (Ver > Cuadrícula).
+void BM_FreehandMoveGrid_6000x4000_Width100(benchmark::State& state) {
+  freehandMoves(state, false, true);
+}
+BENCHMARK(BM_FreehandMoveGrid_6000x4000_Width100)
+    ->Arg(400)
+    ->Arg(800)
     ->Iterations(kMoves)
     ->Unit(benchmark::kMicrosecond);
 

@@ -29,6 +29,9 @@ struct AppState {
   std::array<bool, 21> BrightenStylePressed{};
   // Canvas pixels: a zoomed canvas is far wider than 16 bits reach.
   int ColorTarget = 0;
+  // Ver > "Cuadrícula": every document's canvas shows the pixel grid from
+  // 400 % up (src/platform/PixelGrid.h).
+  bool PixelGrid = false;
 };
 
 }  // namespace pm

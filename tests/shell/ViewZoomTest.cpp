@@ -1,10 +1,14 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "image/ZoomSteps.h"
 #include "platform/Raster.h"
+#include "shell/files/DocumentFiles.h"
 #include "shell/view/CanvasView.h"
 #include "support/MainWindowFixture.h"
 
@@ -36,6 +40,44 @@ TEST_F(ViewZoom, VerStepsThroughTheLevelsBelowAndAbove100) {
   EXPECT_EQ(main->ZoomOutItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
   EXPECT_EQ(main->FitItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
   EXPECT_EQ(main->ActualSizeItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+}
+
+// Ctrl+' shows the pixel grid in the canvas from 400 % up, on every open
+// image, and never in the image or its file.
+TEST_F(ViewZoom, TheGridShowsInTheCanvasFrom400PercentButNotInTheFile) {
+  frmPaint* doc = newImage(6, 4);
+  const auto type = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Apostrophe, Qt::ControlModifier);
+    QApplication::processEvents();
+  };
+  const auto canvasAt = [&](int x, int y) {
+    return doc->PaintArea->render(QRect(x, y, 1, 1)).pixel(0, 0) & 0xffffff;
+  };
+  const QRgb white = 0xffffff, line = 0x7f7f7f;
+  type();
+  EXPECT_TRUE(main->GridItem->isChecked());
+  const struct {
+    double zoom;
+    QRgb onLine;
+  } cases[] = {{800, line}, {400, line}, {300, white}, {100, white}, {50, white}};
+  for (const auto& c : cases) {
+    doc->setZoom(c.zoom, 0, 0);
+    const int z = doc->PaintArea->magnification();
+    EXPECT_EQ(canvasAt(z, z + 1), c.onLine) << c.zoom;  // the second column's first
+    EXPECT_EQ(canvasAt(z + 1, z - 1), white) << c.zoom;
+    EXPECT_EQ(canvasAt(0, 1), white) << c.zoom;  // no line at the image's edge
+  }
+  doc->setZoom(800, 0, 0);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("grid.png"));
+  ASSERT_TRUE(saveDocumentAs(*doc, path));
+  const QImage saved(path);
+  ASSERT_EQ(saved.size(), QSize(6, 4));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) ASSERT_EQ(saved.pixel(x, y) & 0xffffff, white) << x << "," << y;
+  type();
+  EXPECT_FALSE(main->GridItem->isChecked());
+  EXPECT_EQ(canvasAt(8, 9), white);
 }
 
 TEST_F(ViewZoom, FitShowsTheWholeImageInTheWindow) {

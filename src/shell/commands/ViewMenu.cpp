@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "shell/commands/MenuItems.h"
 #include "shell/commands/MenuLooks.h"
+#include "shell/view/CanvasView.h"
 #include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
 
@@ -28,12 +31,24 @@ void addViewMenu(QMenuBar& bar, WindowHost& main, ViewMenu& items) {
   items.ActualSizeItem = zoomItem("&Tamaño real", "Ctrl+1", ViewZoom::ActualSize);
   const QList<QAction*> zoomItems = {items.ZoomInItem, items.ZoomOutItem, items.FitItem,
                                      items.ActualSizeItem};
+  menu.addSeparator();
+  items.GridItem = addMenuItem(menu, main, QStringLiteral("&Cuadrícula"),
+                               QKeySequence(QStringLiteral("Ctrl+'")), [&items](WindowHost& window) {
+                                 showPixelGrid(window, items.GridItem->isChecked());
+                               });
+  items.GridItem->setCheckable(true);
   greyWhileShown(
       menu,
       [&main, zoomItems] {
         for (QAction* action : zoomItems) action->setEnabled(main.activeDocument() != nullptr);
       },
       zoomItems);
+}
+
+void showPixelGrid(WindowHost& main, bool shown) {
+  main.state().PixelGrid = shown;
+  for (QMdiSubWindow* frame : main.workspace()->subWindowList())
+    if (auto* document = qobject_cast<frmPaint*>(frame->widget())) document->PaintArea->update();
 }
 
 void ViewZoom_Click(WindowHost& main, ViewZoom command) {

@@ -11,9 +11,11 @@
 #include "image/ZoomSteps.h"
 #include "platform/CanvasRender.h"
 #include "platform/OverlayPixels.h"
+#include "platform/PixelGrid.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
+#include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
 
 namespace pm {
@@ -103,8 +105,11 @@ QImage CanvasView::render(const QRect& innerRect) const {
 void CanvasView::renderPixels(QImage& img, const QRect& innerRect) const {
   int num = 0, den = 0;
   const bool reduced = zoomFraction(document_.model().ZoomPercent, num, den);
-  renderCanvas(reduced ? reducedImage(num, den) : document_.model().Buffer.image(), magnification(),
-               innerRect, img, toQRgb(document_.model().Buffer.BackColor()));
+  const QImage& image = reduced ? reducedImage(num, den) : document_.model().Buffer.image();
+  const int zoom = magnification();
+  renderCanvas(image, zoom, innerRect, img, toQRgb(document_.model().Buffer.BackColor()));
+  if (!reduced && zoom >= kPixelGridMagnification && document_.main().state().PixelGrid)
+    drawPixelGrid(img, innerRect, zoom, image.size());
 }
 
 void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
