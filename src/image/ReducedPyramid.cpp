@@ -68,22 +68,30 @@ class BandWork {
 
  private:
   // Adds image rows [row * 10, + 10) of columns [x0, x1) into the sums of
-  // the first-level blocks of that row: first down each column, in 16-bit
-  // lanes a byte each (ten bytes fit), a loop the compiler widens; then
-  // across each block.
+  // the first-level blocks of that row, a chunk of columns at a time: first
+  // down each column, in 16-bit lanes a byte each (ten bytes fit), a loop
+  // the compiler widens, in a row of sums that stays in the nearest cache;
+  // then across each block.
   void addBaseRow(int row, int x0, int x1, std::uint32_t* out) {
-    const auto bytes = static_cast<std::size_t>(x1 - x0) * 4;
-    columns_.assign(bytes, 0);
-    std::uint16_t* acc = columns_.data();
     const int last = std::min(height_, (row + 1) * kBase);
-    for (int y = row * kBase; y < last; ++y) {
-      const uchar* src = image_.constScanLine(y) + qsizetype{x0} * 4;
-      for (std::size_t i = 0; i < bytes; ++i) acc[i] = static_cast<std::uint16_t>(acc[i] + src[i]);
-    }
-    for (int x = x0; x < x1; ++x) {
-      std::uint32_t* block = out + std::size_t{4} * ((x - x0) / kBase);
-      const std::uint16_t* column = acc + std::size_t{4} * (x - x0);
-      for (int b = 0; b < 4; ++b) block[b] += column[b];
+    // A store of this call's own, which no image row can overlap: the adds
+    // then go sixteen bytes at a time without a check.
+    std::uint16_t sums[std::size_t{4} * kChunk];
+    for (int xs = x0; xs < x1; xs += kChunk) {
+      const int xe = std::min(x1, xs + kChunk);
+      const auto bytes = static_cast<std::size_t>(xe - xs) * 4;
+      const uchar* first = image_.constScanLine(row * kBase) + qsizetype{xs} * 4;
+      for (std::size_t i = 0; i < bytes; ++i) sums[i] = first[i];
+      for (int y = row * kBase + 1; y < last; ++y) {
+        const uchar* src = image_.constScanLine(y) + qsizetype{xs} * 4;
+        for (std::size_t i = 0; i < bytes; ++i)
+          sums[i] = static_cast<std::uint16_t>(sums[i] + src[i]);
+      }
+      for (int x = xs; x < xe; ++x) {
+        std::uint32_t* block = out + std::size_t{4} * ((x - x0) / kBase);
+        const std::uint16_t* column = sums + std::size_t{4} * (x - xs);
+        for (int b = 0; b < 4; ++b) block[b] += column[b];
+      }
     }
   }
 
@@ -123,7 +131,8 @@ class BandWork {
   const QImage& image_;
   const std::array<Plane, 4>& planes_;
   const int width_, height_;
-  std::vector<std::uint16_t> columns_;
+  // Whole blocks of columns, a few kilobytes of sums.
+  static constexpr int kChunk = 16 * kBase;
   std::vector<std::uint32_t> sums10_, sums50_;
 };
 
