@@ -4,12 +4,20 @@
 
 #include "document/RecoveryFile.h"
 #include "platform/Checksum.h"
+#include "platform/MemoryRoom.h"
 #include "shell/files/DocumentFiles.h"
 
 // The bytes of a recovery file left by an earlier program. The checksum at
 // the end is made right before reading, or almost every input would stop
 // there and the fuzzer would never reach the header, the sizes and the
 // tiles behind it.
+// Memory as libFuzzer's default -rss_limit_mb leaves it, so the refusal of
+// an image beyond it is reached, and no run outgrows the limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  pm::setMemorySource([] { return qint64{1536} << 20; });
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   if (bytes.size() >= 4) {

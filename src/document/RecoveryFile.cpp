@@ -15,6 +15,7 @@
 #include "document/RecoverySnapshot.h"
 #include "document/Tiles.h"
 #include "platform/Checksum.h"
+#include "platform/MemoryRoom.h"
 #include "platform/PixelStore.h"
 
 namespace pm {
@@ -188,6 +189,10 @@ QImage readTiles(Reader& in, int width, int height) {
   // The store is only made when the file can hold every tile it promises.
   if (in.left() < tiles * kMinBlock) {
     in.fail(QStringLiteral("The file ends too early."));
+    return {};
+  }
+  if (QString problem = memoryShortfall(QSize(width, height)); !problem.isEmpty()) {
+    in.fail(problem);
     return {};
   }
   QImage image = allocatePixels(width, height);

@@ -16,15 +16,12 @@ std::optional<int> typedSide(const QString& text) {
 std::optional<QSize> typedImageSize(const QString& width, const QString& height) {
   const auto w = typedSide(width);
   const auto h = typedSide(height);
-  if (!w || !h || static_cast<long long>(*w) * *h > kMaxImagePixels) return std::nullopt;
+  if (!w || !h) return std::nullopt;
   return QSize(*w, *h);
 }
 
 QString imageSizeRule() {
-  return QStringLiteral(
-             "Width and height must be whole numbers from 1 to %1, "
-             "and the image may have at most 100 million pixels.")
-      .arg(kMaxImageSide);
+  return QStringLiteral("Width and height must be whole numbers from 1 to %1.").arg(kMaxImageSide);
 }
 
 }  // namespace pm

@@ -6,15 +6,14 @@
 
 namespace pm {
 
-// The largest image the program makes: each side fits the 16-bit values the
-// view and the tools work with, and the pixel count keeps the image and its
-// copies within reach of an ordinary machine's memory.
-inline constexpr int kMaxImageSide = 32767;
-inline constexpr long long kMaxImagePixels = 100'000'000;
+// The longest side of an image the program holds: a 16-bit count, as the
+// picture files the program reads and writes store it. How many pixels an
+// image may have in all is up to the machine's memory (platform/MemoryRoom).
+inline constexpr int kMaxImageSide = 65535;
+inline constexpr long long kMaxImagePixels = static_cast<long long>(kMaxImageSide) * kMaxImageSide;
 
 // The size typed into a dialog's width and height boxes, or nothing when
-// either is not a whole number from 1 to kMaxImageSide or the image would
-// have more than kMaxImagePixels pixels.
+// either is not a whole number from 1 to kMaxImageSide.
 std::optional<QSize> typedImageSize(const QString& width, const QString& height);
 
 // What the user is told when typedImageSize refuses a size.

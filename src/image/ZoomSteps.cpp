@@ -7,10 +7,13 @@ namespace pm {
 
 namespace {
 
-std::array<double, 15> levels() {
-  std::array<double, 15> all{};
+constexpr std::size_t kWholeLevels = 10;  // 100 to 1000
+
+std::array<double, kReducedLevels.size() + kWholeLevels> levels() {
+  std::array<double, kReducedLevels.size() + kWholeLevels> all{};
   for (std::size_t i = 0; i < kReducedLevels.size(); ++i) all[i] = kReducedLevels[i].percent;
-  for (int i = 0; i < 10; ++i) all[5 + i] = 100.0 * (i + 1);
+  for (std::size_t i = 0; i < kWholeLevels; ++i)
+    all[kReducedLevels.size() + i] = 100.0 * static_cast<double>(i + 1);
   return all;
 }
 

@@ -7,11 +7,12 @@
 
 namespace pm {
 
-// The view's zoom levels in percent: 10, 25, 33.3, 50 and 66.7 below actual
-// size, then 100 to 1000 in steps of 100. The levels below 100 are exact
-// fractions (a third is 100/3), so a canvas pixel covers a whole number of
-// image pixels, or three over two.
-inline constexpr double kSmallestZoom = 10;
+// The view's zoom levels in percent: 1, 2, 5, 10, 25, 33.3, 50 and 66.7
+// below actual size (the smallest show the widest panorama whole), then 100
+// to 1000 in steps of 100. The levels below 100 are exact fractions (a third
+// is 100/3), so a canvas pixel covers a whole number of image pixels, or
+// three over two.
+inline constexpr double kSmallestZoom = 1;
 inline constexpr double kLargestZoom = 1000;
 
 // The next level in or out from `percent`, which need not be a level itself;

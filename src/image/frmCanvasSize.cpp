@@ -16,6 +16,7 @@
 #include "image/TypedImageSize.h"
 #include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
+#include "platform/MemoryRoom.h"
 #include "tools/PanelHost.h"
 
 namespace pm {
@@ -117,8 +118,9 @@ void frmCanvasSize::Command1_Click(int index) {
     // A size the new-image dialog would refuse, or one there is no memory
     // for, keeps the dialog open with what was typed.
     const std::optional<QSize> size = typedImageSize(txtWidth->text(), txtHeight->text());
-    if (!size) {
-      main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning, kTitle);
+    const QString problem = size ? memoryShortfall(*size) : imageSizeRule();
+    if (!problem.isEmpty()) {
+      main_.dialogs().messageBox(this, problem, MsgButtons::Ok, MsgIcon::Warning, kTitle);
       return;
     }
     if (!resize_(*size, static_cast<Anchor>(chosenPlace()))) {

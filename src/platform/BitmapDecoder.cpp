@@ -70,6 +70,13 @@ class RowConverter {
   ChannelWidening red_, green_, blue_, alpha_;
 };
 
+// The bytes of plain rows that a whole file holds at the least.
+qint64 plainRowsBytes(const BitmapFormat& f) {
+  const qint64 rowBits = qint64{f.size.width()} * f.bitsPerPixel;
+  const qint64 stride = (rowBits + 31) / 32 * 4;
+  return stride * (f.size.height() - 1) + (rowBits + 7) / 8;
+}
+
 bool decodeRows(BlockReader& in, const BitmapFormat& f, QImage& picture) {
   const RowConverter convert(f);
   const qint64 rowBits = qint64{f.size.width()} * f.bitsPerPixel;
@@ -163,20 +170,26 @@ void settleAlpha(QImage& picture) {
 bool looksLikeBitmap(const QByteArray& firstBytes) { return firstBytes.startsWith("BM"); }
 
 PictureRead decodeBitmap(QIODevice& device, PictureLimits limits) {
+  const qint64 fileBytes = device.isSequential() ? -1 : device.size() - device.pos();
   BlockReader in(device);
   const qsizetype got = in.ready(kBitmapHeadersMaxBytes);
   const BitmapHeaderRead header = parseBitmapHeaders(in.data(), got);
   if (!header.error.isEmpty()) return {{}, header.error};
   const BitmapFormat& f = header.format;
-  if (!withinLimits(f.size, limits)) return {{}, tooLargeReason(f.size, limits)};
+  if (QString problem = sizeProblem(f.size, limits); !problem.isEmpty()) return {{}, problem};
+  const bool runs =
+      f.coding == BitmapFormat::Coding::Rle8 || f.coding == BitmapFormat::Coding::Rle4;
+  // Plain rows take their full length each but for the last one's padding,
+  // so a file cut short is known before its store is made; runs may skip to
+  // the end in two bytes, so only memory bounds those.
+  if (!runs && fileBytes >= 0 && fileBytes < f.dataOffset + plainRowsBytes(f))
+    return {{}, damagedReason()};
   if (!in.skip(f.dataOffset)) return {{}, damagedReason()};
 
   const bool alpha = f.masks[3] != 0;
   QImage picture = allocatePixels(f.size.width(), f.size.height(),
                                   alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (picture.isNull()) return {{}, notEnoughMemoryReason(f.size)};
-  const bool runs =
-      f.coding == BitmapFormat::Coding::Rle8 || f.coding == BitmapFormat::Coding::Rle4;
   if (!(runs ? decodeRuns(in, f, picture) : decodeRows(in, f, picture)))
     return {{}, damagedReason()};
   if (alpha) settleAlpha(picture);

@@ -30,6 +30,8 @@ struct Reader : JpegFailures {
   std::vector<JOCTET> block;
   std::vector<JSAMPLE> inks;  // one row of a four-channel file
   Shortfall shortfall;
+  // The bytes the file has from the picture's start; negative for a stream.
+  qint64 fileBytes = -1;
 };
 
 Reader& readerOf(j_common_ptr info) {
@@ -99,6 +101,16 @@ bool nothingRead(const Shortfall& s, bool multiScan) {
   return multiScan ? s.scan <= 1 && !s.scanWhole : s.rowsOut == 0;
 }
 
+// Huffman codes are a bit long at the least, and every 8 x 8 block of the
+// picture takes at least one (a zero change of its mean in the first pass):
+// a file shorter than that cannot hold the picture it declares. Arithmetic
+// coding can go below a bit a block, so only memory bounds those.
+bool fileCanHold(const jpeg_decompress_struct& info, qint64 fileBytes) {
+  if (fileBytes < 0 || info.arith_code) return true;
+  const qint64 blocks = (qint64{info.image_width} + 7) / 8 * ((qint64{info.image_height} + 7) / 8);
+  return fileBytes * 8 >= blocks;
+}
+
 // A failure inside libjpeg jumps back to the setjmp here, past every frame
 // between; so nothing with a destructor may be alive in those frames or be
 // made in this one after the setjmp. What needs one belongs to the caller
@@ -125,8 +137,12 @@ bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limi
   }
   const QSize stored(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
   const QSize upright = uprightSize(stored, orientation);
-  if (!withinLimits(upright, limits)) {
-    read.error = tooLargeReason(upright, limits);
+  if (QString problem = sizeProblem(upright, limits); !problem.isEmpty()) {
+    read.error = problem;
+    return false;
+  }
+  if (!fileCanHold(info, reader.fileBytes)) {
+    read.error = declaredTooLargeReason(upright, reader.fileBytes);
     return false;
   }
 
@@ -176,6 +192,7 @@ bool looksLikeJpeg(const QByteArray& firstBytes) {
 PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
   Reader reader;
   reader.device = &device;
+  if (!device.isSequential()) reader.fileBytes = device.size() - device.pos();
   reader.block.resize(kInputBlock);
   reader.source.init_source = initSource;
   reader.source.fill_input_buffer = fillInput;

@@ -60,11 +60,19 @@ QString gifSizeProblem(QIODevice& device, PictureLimits limits) {
   constexpr qint64 kLookAhead = 64 << 10;  // past a long comment to the first frame
   const std::optional<GifExtent> extent = gifExtent(device.peek(kLookAhead));
   if (!extent) return {};
-  if (!extent->screen.isEmpty() && !withinLimits(extent->screen, limits))
-    return tooLargeReason(extent->screen, limits);
-  if (extent->firstFrame && !withinLimits(*extent->firstFrame, limits))
-    return tooLargeReason(*extent->firstFrame, limits);
+  if (!extent->screen.isEmpty())
+    if (QString problem = sizeProblem(extent->screen, limits); !problem.isEmpty()) return problem;
+  if (extent->firstFrame) return sizeProblem(*extent->firstFrame, limits);
   return {};
+}
+
+// A PNG's rows are deflated, a filter byte and at least a bit a pixel each,
+// and deflate shrinks nothing to less than 1/1032 of it: a file shorter than
+// that cannot hold the picture it declares.
+bool pngCanHold(QSize size, qint64 fileBytes) {
+  constexpr qint64 kLargestDeflateRatio = 1032;
+  const qint64 rows = qint64{size.height()} * (1 + (qint64{size.width()} + 7) / 8);
+  return fileBytes * kLargestDeflateRatio >= rows;
 }
 
 // Pictures the decoder hands over as RGB32 are read into a store of ours,
@@ -76,6 +84,7 @@ QImage storeFor(const QImageReader& reader, QSize rawSize) {
 }
 
 PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
+  const qint64 fileBytes = device.isSequential() ? -1 : device.size() - device.pos();
   QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
   // Photographs carry the way the camera was held; they open upright.
@@ -88,8 +97,10 @@ PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
   const QSize rawSize = reader.size();
   QSize declared = rawSize;
   if (reader.transformation() & QImageIOHandler::TransformationRotate90) declared.transpose();
-  if (declared.isValid() && !withinLimits(declared, limits))
-    return {{}, tooLargeReason(declared, limits)};
+  if (declared.isValid())
+    if (QString problem = sizeProblem(declared, limits); !problem.isEmpty()) return {{}, problem};
+  if (format == "png" && rawSize.isValid() && fileBytes >= 0 && !pngCanHold(rawSize, fileBytes))
+    return {{}, declaredTooLargeReason(declared, fileBytes)};
 
   // Qt's default allocation limit refuses pictures far below our own limit.
   QImageReader::setAllocationLimit(allocationLimitMiB(limits));

@@ -1,5 +1,7 @@
 #include "platform/PictureReasons.h"
 
+#include "platform/MemoryRoom.h"
+
 namespace pm {
 
 bool withinLimits(QSize size, PictureLimits limits) {
@@ -8,13 +10,33 @@ bool withinLimits(QSize size, PictureLimits limits) {
 }
 
 QString tooLargeReason(QSize size, PictureLimits limits) {
+  if (size.width() > limits.maxSide || size.height() > limits.maxSide)
+    return QStringLiteral(
+               "The picture is %1 x %2 pixels, too large for this program: at most %3 "
+               "pixels a side.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(limits.maxSide);
   return QStringLiteral(
              "The picture is %1 x %2 pixels, too large for this program: at most %3 "
-             "pixels a side and %4 million pixels in all.")
+             "pixels in all.")
       .arg(size.width())
       .arg(size.height())
-      .arg(limits.maxSide)
-      .arg(limits.maxPixels / 1'000'000);
+      .arg(limits.maxPixels);
+}
+
+QString sizeProblem(QSize size, PictureLimits limits) {
+  if (!withinLimits(size, limits)) return tooLargeReason(size, limits);
+  return memoryShortfall(size);
+}
+
+QString declaredTooLargeReason(QSize size, qint64 fileBytes) {
+  return QStringLiteral(
+             "The file says it holds a picture of %1 x %2 pixels, but its %3 bytes cannot "
+             "hold one that large: it is damaged.")
+      .arg(size.width())
+      .arg(size.height())
+      .arg(fileBytes);
 }
 
 QString damagedReason() { return QStringLiteral("The picture is damaged or incomplete."); }

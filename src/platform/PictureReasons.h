@@ -11,6 +11,12 @@ namespace pm {
 // reads the same whichever reader found it.
 bool withinLimits(QSize size, PictureLimits limits);
 QString tooLargeReason(QSize size, PictureLimits limits);
+// Why a picture of this size cannot be held: beyond the limits, or more than
+// the memory available; empty when it can.
+QString sizeProblem(QSize size, PictureLimits limits);
+// A file whose bytes cannot hold the picture its header declares, refused
+// before a store of that size is made.
+QString declaredTooLargeReason(QSize size, qint64 fileBytes);
 QString damagedReason();
 QString notEnoughMemoryReason(QSize size);
 

@@ -21,8 +21,14 @@ struct ReducedLevel {
 };
 
 // The levels below actual size, smallest first, each with its fraction.
-inline constexpr std::array<ReducedLevel, 5> kReducedLevels = {
-    {{10, 1, 10}, {25, 1, 4}, {100.0 / 3, 1, 3}, {50, 1, 2}, {200.0 / 3, 2, 3}}};
+inline constexpr std::array<ReducedLevel, 8> kReducedLevels = {{{1, 1, 100},
+                                                                {2, 1, 50},
+                                                                {5, 1, 20},
+                                                                {10, 1, 10},
+                                                                {25, 1, 4},
+                                                                {100.0 / 3, 1, 3},
+                                                                {50, 1, 2},
+                                                                {200.0 / 3, 2, 3}}};
 
 // A level below 100 as the fraction num/den of actual size; false for 100
 // and above.

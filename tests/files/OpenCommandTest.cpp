@@ -158,12 +158,10 @@ TEST_F(FilesTest, UnreadableFilesAreReportedAndMakeNoWindow) {
       {"empty.bmp", [](const QString& f) { writeBytes(f, {}); }, "empty"},
       {"missing.gif", [](const QString&) {}, "does not exist"},
       {"a-folder", [](const QString& f) { QDir().mkdir(f); }, "folder"},
-      {"too-wide.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(40000, 1)); },
-       "40000 x 1 pixels"},
-      {"too-many.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(20000, 20000)); },
-       "20000 x 20000 pixels"},
-      {"just-over.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(10001, 10000)); },
-       "10001 x 10000 pixels"},
+      {"too-wide.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(65536, 1)); },
+       "65536 x 1 pixels, too large for this program: at most 65535 pixels a side"},
+      {"headers-only.bmp", [](const QString& f) { writeBytes(f, bitmapHeaderOnly(60000, 60000)); },
+       "damaged or incomplete"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "FileFixtures.h"
+#include "support/ShortMemory.h"
 
 namespace pm::test {
 namespace {
@@ -64,14 +65,18 @@ TEST_F(FilesTest, SixteenBitBitmapsOpenAtTheFullRange) {
   }
 }
 
-// The screen is what gets decoded, not the 1 x 1 frame inside it.
+// The screen is what gets decoded, not the 1 x 1 frame inside it: its size
+// is what the memory is measured against.
 TEST_F(FilesTest, GifWhoseScreenIsTooLargeIsRefusedBeforeDecoding) {
+  const ShortMemory free(qint64{500} * 1000 * 1000);
   const QString file = fixture("huge-screen.gif");
   dialogs.files.push_back(file);
   main->Open->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   const QString text = dialogs.messages[0].text;
-  EXPECT_TRUE(text.contains(QStringLiteral("65535 x 3000 pixels, too large")))
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("A picture of 65535 x 3000 pixels needs about 1.7 GB "
+                                   "of memory; only 500 MB are free.")))
       << text.toStdString();
   EXPECT_EQ(windowCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "selection/SelectionFixture.h"
 #include "shell/view/CanvasView.h"
 #include "support/KeyInput.h"
+#include "support/ShortMemory.h"
 
 namespace pm::test {
 namespace {
@@ -80,14 +81,21 @@ TEST_F(CanvasSizeDialog, EscapeAndBadSizesChangeNothing) {
   EXPECT_EQ(dialog->txtWidth->text(), QStringLiteral("3"));
   EXPECT_EQ(dialog->txtHeight->text(), QStringLiteral("2"));
   EXPECT_FALSE(main->isEnabled());
-  for (const char* bad : {"0", "32768", "x", "20000"}) {
+  const ShortMemory free(100'000'000);
+  const std::pair<const char*, const char*> bad[] = {
+      {"0", "from 1 to 65535"},
+      {"65536", "from 1 to 65535"},
+      {"x", "from 1 to 65535"},
+      {"20000", "20000 x 20000 pixels needs about 3.3 GB of memory; only 100 MB are free"}};
+  for (const auto& [typed, says] : bad) {
     dialogs.messages.clear();
-    dialog->txtWidth->setText(QString::fromLatin1(bad));
+    dialog->txtWidth->setText(QString::fromLatin1(typed));
     dialog->txtHeight->setText(QStringLiteral("20000"));
     dialog->txtWidth->setFocus();
     typeKey(dialog, Qt::Key_Return);
-    ASSERT_EQ(dialogs.messages.size(), 1u) << bad;
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("32767"))) << bad;
+    ASSERT_EQ(dialogs.messages.size(), 1u) << typed;
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromLatin1(says)))
+        << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(dialog->isVisible());
   }
   dialog->txtWidth->setText(QStringLiteral("9"));

@@ -10,6 +10,7 @@
 #include "selection/SelectionFixture.h"
 #include "shell/view/CanvasView.h"
 #include "support/KeyInput.h"
+#include "support/ShortMemory.h"
 
 namespace pm::test {
 namespace {
@@ -176,9 +177,10 @@ TEST_F(ImageSize, LeavingKeepsTheImage) {
 }
 
 TEST_F(ImageSize, BadEntriesKeepTheImageAndTheDialog) {
+  const ShortMemory free(100'000'000);
   const std::pair<const char*, const char*> bad[] = {
       {"", "2"},  {"abc", "2"}, {"0", "2"},     {"-5", "2"},
-      {"2", "0"}, {"2.5", "2"}, {"40000", "2"}, {"20000", "20000"},
+      {"2", "0"}, {"2.5", "2"}, {"70000", "2"}, {"20000", "20000"},
   };
   picture({"ab", "cd"});
   frmSize* dialog = openDialog();
@@ -190,7 +192,12 @@ TEST_F(ImageSize, BadEntriesKeepTheImageAndTheDialog) {
     dialog->Command1_Click(1);
     ASSERT_EQ(dialogs.messages.size(), 1u) << w << " x " << h;
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("32767")));
+    const bool tooMuch = std::string(w) == "20000";
+    EXPECT_TRUE(dialogs.messages[0].text.contains(
+        tooMuch ? QStringLiteral("20000 x 20000 pixels needs about 3.3 GB of memory; only 100 MB "
+                                 "are free.")
+                : QStringLiteral("from 1 to 65535")))
+        << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(dialog->isVisible()) << w << " x " << h;
     EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(dialog->txtWidth->text(), QString::fromUtf8(w));

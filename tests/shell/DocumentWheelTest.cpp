@@ -69,8 +69,8 @@ TEST_F(DocumentWheelTest, ControlWheelZoomsAboutThePointerWithoutEditing) {
       {100, {60, -60}, 100},
       {100, {240}, 300},
       {1000, {120}, 1000},
-      // Below 100 % through 66.7, 50, 33.3 and 25 to 10, where it stops.
-      {100, {-120, -120, -120, -120, -120, -120}, 10},
+      // Below 100 % through 66.7, 50, 33.3, 25, 10, 5 and 2 to 1, where it stops.
+      {100, {-120, -120, -120, -120, -120, -120, -120, -120, -120}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fromZoom << " -> " << c.toZoom);

@@ -15,6 +15,7 @@
 #include "shell/window/frmSplash.h"
 #include "support/KeyInput.h"
 #include "support/MainWindowFixture.h"
+#include "support/ShortMemory.h"
 
 namespace pm::test {
 namespace {
@@ -252,35 +253,43 @@ TEST_F(NewImageDialog, CloseBoxActsLikeSalir) {
   EXPECT_EQ(main->newImageDialog(), dialog);
 }
 
-TEST_F(NewImageDialog, RefusesSizesThatMakeNoSense) {
-  const std::pair<const char*, const char*> bad[] = {
-      {"", "300"},     {"abc", "300"}, {"0", "300"},           {"-5", "300"},      {"400", "0"},
-      {"12.5", "300"}, {"32768", "1"}, {"400", "99999999999"}, {"20000", "20000"},  // 400 million
-                                                                                    // pixels
+TEST_F(NewImageDialog, RefusesSizesThatMakeNoSenseOrDoNotFitInMemory) {
+  const ShortMemory free(100'000'000);
+  const QString rule = QStringLiteral("from 1 to 65535");
+  const QString memory = QStringLiteral(
+      "A picture of 20000 x 20000 pixels needs about 3.3 GB of memory; only 100 "
+      "MB are free.");
+  const struct {
+    const char *w, *h;
+    const QString& says;
+  } bad[] = {
+      {"", "300", rule},    {"abc", "300", rule},         {"0", "300", rule},
+      {"-5", "300", rule},  {"400", "0", rule},           {"12.5", "300", rule},
+      {"65536", "1", rule}, {"400", "99999999999", rule}, {"20000", "20000", memory},
   };
   main->NewImage();
   frmNew* dialog = main->newImageDialog();
-  for (const auto& [w, h] : bad) {
+  for (const auto& [w, h, says] : bad) {
     dialogs.messages.clear();
     dialog->txtWidth->setText(QString::fromUtf8(w));
     dialog->txtHeight->setText(QString::fromUtf8(h));
     dialog->Command1_Click(1);
     ASSERT_EQ(dialogs.messages.size(), 1u) << w << " x " << h;
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("32767")));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(says)) << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(dialog->isVisible()) << w << " x " << h;
     EXPECT_EQ(dialog->txtWidth->text(), QString::fromUtf8(w));
     EXPECT_FALSE(main->isEnabled());
     EXPECT_TRUE(main->workspace()->subWindowList().isEmpty());
   }
-  // The largest sides are accepted when the pixel count allows them.
-  dialog->txtWidth->setText(QStringLiteral("32767"));
+  // The largest sides are accepted when the memory holds them.
+  dialog->txtWidth->setText(QStringLiteral("65535"));
   dialog->txtHeight->setText(QStringLiteral("1"));
   dialogs.messages.clear();
   dialog->Command1_Click(1);
   EXPECT_TRUE(dialogs.messages.empty());
   ASSERT_NE(main->activeDocument(), nullptr);
-  EXPECT_EQ(main->activeDocument()->model().Buffer.ScaleWidth(), 32767);
+  EXPECT_EQ(main->activeDocument()->model().Buffer.ScaleWidth(), 65535);
 }
 
 }  // namespace

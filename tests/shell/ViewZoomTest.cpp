@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "image/Resample.h"
 #include "image/ZoomSteps.h"
 #include "platform/Raster.h"
 #include "shell/files/DocumentFiles.h"
@@ -23,14 +24,14 @@ TEST_F(ViewZoom, VerStepsThroughTheLevelsBelowAndAbove100) {
   const struct {
     double level;
     int canvasWidth;
-  } expectedOut[] = {{200.0 / 3, 267}, {50, 200}, {100.0 / 3, 134}, {25, 100}, {10, 40}, {10, 40}};
+  } expectedOut[] = {{200.0 / 3, 267}, {50, 200}, {100.0 / 3, 134}, {25, 100}, {10, 40},
+                     {5, 20},          {2, 8},    {1, 4},           {1, 4}};
   for (const auto& out : expectedOut) {
     main->ZoomOutItem->trigger();
     EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, out.level);
     EXPECT_EQ(doc->PaintArea->outerWidth(), out.canvasWidth + 2);
   }
-  main->ZoomInItem->trigger();
-  main->ZoomInItem->trigger();
+  for (int i = 0; i < 5; ++i) main->ZoomInItem->trigger();
   EXPECT_EQ(doc->windowTitle(), QStringLiteral("Untitled - 33.3%"));
   for (int i = 0; i < 4; ++i) main->ZoomInItem->trigger();
   EXPECT_DOUBLE_EQ(doc->model().ZoomPercent, 200);
@@ -121,6 +122,35 @@ TEST_F(ViewZoom, BelowActualSizeTheViewAveragesTheCoveredPixels) {
   RefreshView(doc->model(), doc->model().Buffer, 0, 0, doc->model().ZoomPercent, QRect(4, 1, 1, 1));
   shown = doc->PaintArea->render(QRect(0, 0, 2, 1));
   EXPECT_EQ(shown.pixel(1, 0), qRgb(227, 227, 227));  // 8 x 255 / 9, rounded
+}
+
+// A panorama fits whole at 1 %; the view there and at the levels next to it
+// is the area average of the image, strokes included.
+TEST_F(ViewZoom, AVeryWidePictureFitsWholeAtOnePercent) {
+  main->resize(1000, 800);
+  frmPaint* doc = main->createDocument();
+  ASSERT_TRUE(doc->setImageSize(60000, 120));
+  Surface& buffer = doc->model().Buffer;
+  for (int x = 0; x < 60000; x += 7) SetPixelV(buffer, x, x % 120, kBlack);
+  doc->model().recordState(QStringLiteral("Pattern"), false);
+  main->showDocument(doc);
+  doc->fitToWindow();
+  ASSERT_DOUBLE_EQ(doc->model().ZoomPercent, 1);
+  EXPECT_EQ(doc->PaintArea->outerWidth(), 600 + 2);
+  const auto expectShownAsReduced = [&](int den) {
+    const QImage& image = buffer.image();
+    QImage reduced(reducedSize(image.size(), 1, den), QImage::Format_RGB32);
+    reduceAreaPlain(image, 1, den, reduced, reduced.rect());
+    EXPECT_EQ(doc->PaintArea->render(reduced.rect()), reduced) << den;
+  };
+  expectShownAsReduced(100);
+  for (int y = 0; y < 120; ++y) SetPixelV(buffer, 31234, y, kBlack);
+  RefreshView(doc->model(), buffer, 0, 0, 1, QRect(31234, 0, 1, 120));
+  expectShownAsReduced(100);
+  main->ZoomInItem->trigger();
+  expectShownAsReduced(50);
+  main->ZoomInItem->trigger();
+  expectShownAsReduced(20);
 }
 
 TEST_F(ViewZoom, ALargePictureOpensFittedInTheWholeWorkspace) {

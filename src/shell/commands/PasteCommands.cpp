@@ -8,6 +8,7 @@
 #include "document/FloatingSelection.h"
 #include "options/frmControls.h"
 #include "platform/Dialogs.h"
+#include "platform/MemoryRoom.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
 #include "selection/ClipboardBitmap.h"
@@ -109,16 +110,17 @@ void PasteSpecial_Click(WindowHost& main) {
   const QImage* bitmap = loadClipBoardTemp(main, title);
   if (!bitmap) return;
   const PictureLimits limits = imageLimits();
-  if (bitmap->width() > limits.maxSide || bitmap->height() > limits.maxSide ||
-      static_cast<long long>(bitmap->width()) * bitmap->height() > limits.maxPixels) {
-    main.dialogs().messageBox(
-        &main.mainWidget(),
-        QStringLiteral("The image on the clipboard, %1 x %2 pixels, is larger than an image "
-                       "may be (at most %3 pixels a side and 100 million pixels).")
-            .arg(bitmap->width())
-            .arg(bitmap->height())
-            .arg(limits.maxSide),
-        MsgButtons::Ok, MsgIcon::Warning, title);
+  const QSize size = bitmap->size();
+  QString problem = memoryShortfall(size);
+  if (size.width() > limits.maxSide || size.height() > limits.maxSide)
+    problem = QStringLiteral(
+                  "The image on the clipboard, %1 x %2 pixels, is larger than an image "
+                  "may be (at most %3 pixels a side).")
+                  .arg(size.width())
+                  .arg(size.height())
+                  .arg(limits.maxSide);
+  if (!problem.isEmpty()) {
+    main.dialogs().messageBox(&main.mainWidget(), problem, MsgButtons::Ok, MsgIcon::Warning, title);
     return;
   }
   QImage pixels = copyOfArea(*bitmap, bitmap->rect());

@@ -45,7 +45,7 @@ void reportIncomplete(WindowHost& main, const QString& path, const QString& howM
 
 }  // namespace
 
-PictureLimits imageLimits() { return {frmNew::kMaxSide, frmNew::kMaxPixels}; }
+PictureLimits imageLimits() { return {kMaxImageSide, kMaxImagePixels}; }
 
 frmPaint* documentHolding(WindowHost& main, QImage picture) {
   const int width = picture.width();

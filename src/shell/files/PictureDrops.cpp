@@ -11,6 +11,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
+#include "platform/PictureReasons.h"
 #include "shell/files/CommandLine.h"
 #include "shell/files/DocumentFiles.h"
 #include "shell/view/WindowHost.h"
@@ -43,10 +44,11 @@ PictureRead droppedImage(const QMimeData& data) {
   }
   if (data.hasImage()) {
     const QImage image = qvariant_cast<QImage>(data.imageData());
-    const PictureLimits limits = imageLimits();
-    if (!image.isNull() && image.width() <= limits.maxSide && image.height() <= limits.maxSide &&
-        static_cast<long long>(image.width()) * image.height() <= limits.maxPixels)
+    if (!image.isNull()) {
+      if (QString problem = sizeProblem(image.size(), imageLimits()); !problem.isEmpty())
+        return {{}, problem};
       return {image.convertToFormat(QImage::Format_RGB32), {}};
+    }
   }
   return last;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/DialogKeys.h"
 #include "platform/Dialogs.h"
+#include "platform/MemoryRoom.h"
 #include "platform/SystemColours.h"
 #include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
@@ -113,8 +114,9 @@ void frmNew::Command1_Click(int index) {
   if (index == 1) {
     // A size that makes no sense keeps the dialog open with what was typed.
     size = typedSize();
-    if (!size) {
-      main_.dialogs().messageBox(this, imageSizeRule(), MsgButtons::Ok, MsgIcon::Warning,
+    const QString problem = size ? memoryShortfall(*size) : imageSizeRule();
+    if (!problem.isEmpty()) {
+      main_.dialogs().messageBox(this, problem, MsgButtons::Ok, MsgIcon::Warning,
                                  QStringLiteral("Nueva imagen"));
       return;
     }

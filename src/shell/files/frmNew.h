@@ -19,9 +19,6 @@ class WindowHost;
 class frmNew : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kMaxSide = kMaxImageSide;
-  static constexpr long long kMaxPixels = kMaxImagePixels;
-
   explicit frmNew(WindowHost& main);
 
   // Opens the dialog with the name reset to "Untitled".

@@ -40,6 +40,14 @@ int CanvasView::magnification() const {
 
 const QImage& CanvasView::reducedImage(int num, int den) const {
   const QImage& image = document_.model().Buffer.image();
+  if (ReducedPyramid::holds(num, den)) {
+    if (pyramid_.source() != image.size() || pyramidBehind_ > 0 ||
+        pyramid_.level(num, den).isNull()) {
+      pyramid_.build(image);
+      pyramidBehind_ = 0;
+    }
+    return pyramid_.level(num, den);
+  }
   if (num != reducedNum_ || den != reducedDen_ || image.size() != reducedFrom_ ||
       reduced_.isNull() || reducedBehind_ > 0) {
     const QSize size = reducedSize(image.size(), num, den);
@@ -57,6 +65,10 @@ const QImage& CanvasView::reducedImage(int num, int den) const {
 void CanvasView::reducedCopyMoved(const std::function<void(QImage&)>& move) {
   const QImage& image = document_.model().Buffer.image();
   int num = 0, den = 0;
+  if (zoomFraction(document_.model().ZoomPercent, num, den) && ReducedPyramid::holds(num, den)) {
+    if (pyramidBehind_ == 1 && pyramid_.moveWithImage(move, image.size())) pyramidBehind_ = 0;
+    return;
+  }
   // Only this command's own report may stand between the copy and the image.
   if (reducedBehind_ != 1 || reduced_.isNull() ||
       !zoomFraction(document_.model().ZoomPercent, num, den) || num != reducedNum_ ||
@@ -79,6 +91,15 @@ void CanvasView::updateImageArea(const QRect& imagePixels) {
   int num = 0, den = 0;
   if (zoomFraction(document_.model().ZoomPercent, num, den)) {
     const QRect reducedPixels = reducedArea(area, num, den);
+    if (ReducedPyramid::holds(num, den)) {
+      if (pyramid_.source() == image.size() && pyramidBehind_ == 0 && area != image.rect())
+        pyramid_.update(image, area);
+      else
+        ++pyramidBehind_;
+      update(reducedPixels.translated(1, 1));
+      return;
+    }
+    pyramid_.clear();  // changed while not shown: it would be out of date
     // A copy made for another level or size, or one already behind, is made
     // whole at the next paint; so is one when the whole image changed.
     if (num == reducedNum_ && den == reducedDen_ && !reduced_.isNull()) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "image/ReducedPyramid.h"
 #include "overlay/CanvasOverlays.h"
 #include "platform/SameWhenDisabled.h"
 
@@ -40,7 +41,10 @@ class CanvasView : public SameWhenDisabled<QWidget>, public OverlayCanvas {
   // Forgets the reduced copy shown below 100 %; the next paint makes it
   // whole again. For a change of level, or pixels changed behind the view's
   // back.
-  void forgetReducedCopy() { reduced_ = QImage(); }
+  void forgetReducedCopy() {
+    reduced_ = QImage();
+    pyramid_.clear();
+  }
   // After a command that moved every pixel of the image and changed none (a
   // turn or a flip of the whole image), reported as a change of the whole
   // image: the reduced copy, when it showed the image just before and its
@@ -90,6 +94,10 @@ class CanvasView : public SameWhenDisabled<QWidget>, public OverlayCanvas {
   // over the whole image. A change of the whole image is taken in at the
   // next paint, which gives a turn or a flip the chance to move the copy.
   const QImage& reducedImage(int num, int den) const;
+  // The levels from 10 % down are made together, from one another, and kept
+  // while the view moves between them.
+  mutable ReducedPyramid pyramid_;
+  mutable int pyramidBehind_ = 0;
   mutable QImage reduced_;
   mutable int reducedNum_ = 0;
   mutable int reducedDen_ = 0;
