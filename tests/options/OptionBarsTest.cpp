@@ -171,8 +171,8 @@ TEST_F(OptionBars, ValueLabelsShowTheirWidestTextWhole) {
       {main->lblBlue, QStringLiteral("255")},
       {c().LblFont, QStringLiteral("Fontname")},
       {c().lblFontStyle, QStringLiteral(" Bold Italic")},
-      {main->lblCoords, QStringLiteral("32767, 32767")},
-      {main->lblArea, QStringLiteral("32767 x 32767")},
+      {main->lblCoords, QStringLiteral("65535, 65535")},
+      {main->lblArea, QStringLiteral("65535 x 65535")},
   };
   for (const auto& [label, text] : widest) {
     const QFontMetrics metrics(label->font());

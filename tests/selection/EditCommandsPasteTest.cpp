@@ -140,11 +140,11 @@ TEST_F(Paste, AsANewImageOpensFotoMorvane) {
 }
 
 TEST_F(Paste, AsANewImageRefusesAnImageBeyondTheLimits) {
-  clipboard()->setImage(QImage(40000, 1, QImage::Format_RGB32));
+  clipboard()->setImage(QImage(70000, 1, QImage::Format_RGB32));
   PasteSpecial_Click(*main);
   EXPECT_EQ(main->workspace()->subWindowList().size(), 0);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("40000 x 1")));
+  EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("70000 x 1")));
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ void frmMain::buildPanels() {
   iconLabel(dragSizeIcon(), CoordsInfo, 116, 8);
   lblArea = new QLabel(QStringLiteral("0 x 0"), CoordsInfo);
   lblArea->setGeometry(136, 8, 73, 13);
-  // The largest image side gives the longest position and drag size.
-  fitValueLabel(*lblCoords, QStringLiteral("32767, 32767"));
-  fitValueLabel(*lblArea, QStringLiteral("32767 x 32767"));
+  // The largest image side (65535) gives the longest position and drag size.
+  fitValueLabel(*lblCoords, QStringLiteral("65535, 65535"));
+  fitValueLabel(*lblArea, QStringLiteral("65535 x 65535"));
 
   // Colour panel with the two chips; the background chip lies under the
   // foreground chip.
