@@ -67,6 +67,10 @@ double frmSelector::travel() const {
   return ScrollBar->surface().Width() - ScrollBlock->surface().Width();
 }
 
+void frmSelector::placeThumbFor(const SelectorRecord& record) {
+  placeThumb((record.Value - record.Min) / (record.Max - record.Min) * travel() + trackLeft());
+}
+
 double frmSelector::thumbLeft() const { return ScrollBlock->surface().Left; }
 
 void frmSelector::placeThumb(double left) {

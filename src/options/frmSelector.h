@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PictureBox.h"
+#include "tools/AppState.h"
 
 namespace pm {
 
@@ -33,6 +34,8 @@ class frmSelector : public PictureBox {
   double travel() const;
   double thumbLeft() const;
   void placeThumb(double left);
+  // The thumb where dragging it would give the record's value.
+  void placeThumbFor(const SelectorRecord& record);
 
   // The pop-up's and the thumb's frame: a window-frame outline, highlight
   // along the top and left, shadow just inside the bottom and right.

@@ -1,8 +1,11 @@
 // Keys typed in a document window: the Control key state, the keys that
-// shape a drag and the tools' shortcut letters.
+// shape a drag, the size keys and the tools' shortcut letters.
 
 #include <QKeyEvent>
 
+#include "options/SizeKeys.h"
+#include "options/frmControls.h"
+#include "shell/view/TextBox.h"
 #include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
 #include "tools/DispatchTool.h"
@@ -35,6 +38,10 @@ void frmPaint::keyPressed(const QKeyEvent& key) {
   if (key.key() == kSquareKey) keys.square = true;
   if (key.key() == kFromCentreKey) keys.fromCentre = true;
   followDragKeys(keys);
+  // "[" and "]" size the current tool, except as text typed into the box.
+  const int steps = sizeKeySteps(key.key(), key.modifiers());
+  if (steps != 0 && !CtrlDown && TextInput->isHidden())
+    stepToolSize(main_, main_.controls() ? main_.controls()->selector() : nullptr, steps);
   Form_KeyDown(key.key());
 }
 
