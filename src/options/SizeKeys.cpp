@@ -42,17 +42,21 @@ int sizeKeySteps(int key, Qt::KeyboardModifiers modifiers) {
   }
 }
 
-bool stepToolSize(PanelHost& main, frmSelector* selector, int steps) {
-  const int i = sizeSelectorOf(main.state().CurrentTool);
-  if (i < 0) return false;
-  SelectorRecord& record = main.state().SelectorValue[i];
+void stepSelector(PanelHost& main, frmSelector* selector, int index, int steps) {
+  SelectorRecord& record = main.state().SelectorValue[index];
   const double value =
       std::clamp<double>(roundHalfEven(record.Value) + steps, record.Min, record.Max);
   record.Value = value;
-  if (QLabel* label = main.lblSelector[i]) label->setText(selectorCaption(i, value));
-  if (selector && selector->isVisible() && selector->selectorIndex() == i)
+  if (QLabel* label = main.lblSelector[index]) label->setText(selectorCaption(index, value));
+  if (selector && selector->isVisible() && selector->selectorIndex() == index)
     selector->placeThumbFor(record);
-  if (i == sizeSelectorOf(kTextTool)) main.setTextSize(value);
+  if (index == sizeSelectorOf(kTextTool)) main.setTextSize(value);
+}
+
+bool stepToolSize(PanelHost& main, frmSelector* selector, int steps) {
+  const int i = sizeSelectorOf(main.state().CurrentTool);
+  if (i < 0) return false;
+  stepSelector(main, selector, i, steps);
   return true;
 }
 

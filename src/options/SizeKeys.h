@@ -23,6 +23,11 @@ int sizeSelectorOf(int tool);
 // (which some keyboards report as "{" and "}"), 0 for any other key.
 int sizeKeySteps(int key, Qt::KeyboardModifiers modifiers);
 
+// Steps selector `index` by whole values within its range and shows the
+// value at once: on its label, on the value selector when it is open on
+// it, and, for the text size, on the text tool's open box.
+void stepSelector(PanelHost& main, frmSelector* selector, int index, int steps);
+
 // Steps the current tool's size, showing it at once on the option bar and
 // on the value selector when it is open on that size; the text tool's open
 // box takes the new size too. False when the tool has no size.

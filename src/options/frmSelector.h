@@ -49,6 +49,12 @@ class frmSelector : public PictureBox {
   void ScrollBlock_MouseMove(double x);
   void ScrollBlock_MouseUp();
 
+ protected:
+  // The arrow keys on the thumb step the value by one whole value, Page Up
+  // and Page Down by ten: every value of the range can be reached, though
+  // the thumb's pixels skip some.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   PanelHost& main_;
 };
