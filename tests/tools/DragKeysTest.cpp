@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QPointF>
 #include <QRectF>
@@ -226,10 +227,10 @@ TEST_F(DragKeysTest, AKeyMidDragGivesToolsThatPaintAsTheyGoNoExtraStep) {
   main->SelectTool(kAirbrushTool);
   main->SelColor[0]->setBackColor(kBlack);
   press(at(15), at(15));
-  const std::string once = pixels(doc->model().Buffer);
+  const QImage once = doc->model().Buffer.image().copy();
   keyDown(Qt::Key_Shift);
   keyDown(Qt::Key_Control);
-  EXPECT_EQ(pixels(doc->model().Buffer), once);
+  EXPECT_TRUE(doc->model().Buffer.image() == once);
   release(at(15), at(15));
   keyUp(Qt::Key_Control);
   keyUp(Qt::Key_Shift);
