@@ -88,11 +88,11 @@ QRect CanvasWindow::visibleCanvas() const {
 }
 
 void CanvasWindow::mouse(QEvent::Type type, QPointF inner, Qt::MouseButton button,
-                         Qt::MouseButtons held) const {
+                         Qt::MouseButtons held, Qt::KeyboardModifiers keys) const {
   QWidget* canvas = document->PaintArea;
   // Widget pixels: the inner canvas starts past the one-pixel frame.
   const QPointF at = inner + QPointF(1, 1);
-  QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+  QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, keys);
   QApplication::sendEvent(canvas, &event);
   QApplication::processEvents();
 }

@@ -29,8 +29,9 @@ struct CanvasWindow {
   QRect visibleCanvas() const;
   // One mouse event to the canvas at an inner canvas position, as the window
   // system delivers it, and every repaint it asks for, painted before the
-  // next event.
-  void mouse(QEvent::Type type, QPointF inner, Qt::MouseButton button, Qt::MouseButtons held) const;
+  // next event. `keys` are the modifiers held meanwhile.
+  void mouse(QEvent::Type type, QPointF inner, Qt::MouseButton button, Qt::MouseButtons held,
+             Qt::KeyboardModifiers keys = Qt::NoModifier) const;
 };
 
 const CanvasWindow& canvasWindow();

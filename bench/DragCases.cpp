@@ -17,19 +17,19 @@ constexpr std::size_t kImageBytes = std::size_t{6000} * 4000 * 4;
 
 }  // namespace
 
-void bandMoves(benchmark::State& state, int tool) {
+void bandMoves(benchmark::State& state, int tool, Qt::KeyboardModifiers keys) {
   const CanvasWindow& window = canvasWindow();
   if (!hasImage(window, state)) return;
   window.showMiddleAt(static_cast<int>(state.range(0)));
   window.main->SelectTool(tool);
   const QRect view = window.visibleCanvas().adjusted(20, 20, -20, -20);
-  window.mouse(QEvent::MouseButtonPress, view.topLeft(), Qt::LeftButton, Qt::LeftButton);
+  window.mouse(QEvent::MouseButtonPress, view.topLeft(), Qt::LeftButton, Qt::LeftButton, keys);
   PaintCounter counter(window.document->PaintArea);
   int i = 0;
   for (auto _ : state) {
     ++i;
     window.mouse(QEvent::MouseMove, view.bottomRight() - QPointF(i % 7 * 3, i % 5 * 3),
-                 Qt::NoButton, Qt::LeftButton);
+                 Qt::NoButton, Qt::LeftButton, keys);
   }
   state.counters["canvas_paints_per_move"] =
       static_cast<double>(counter.paints) / static_cast<double>(state.iterations());

@@ -10,8 +10,10 @@ namespace pm::bench {
 // case's argument gives, with the given tool: the mouse event, the band moved
 // and the repaint of where it was and where it is, painted before the next
 // move. The image is untouched, so the figure beside a memcpy of the image
-// shows that no move costs a pass over it.
-void bandMoves(benchmark::State& state, int tool);
+// shows that no move costs a pass over it. `keys` are the modifiers held
+// through the drag (Shift squares the band, Control grows it from the
+// centre).
+void bandMoves(benchmark::State& state, int tool, Qt::KeyboardModifiers keys = Qt::NoModifier);
 
 // Drags from `from` to `to` (inner canvas pixels) with the current tool, over
 // and over: the press (with its undo copy) and one move happen outside the

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "BenchSupport.h"
 #include "platform/Raster.h"
@@ -35,6 +36,42 @@ void BM_FloodFill_6000x4000(benchmark::State& state) {
   fillFromCentre(state, s, kFillBytes);
 }
 BENCHMARK(BM_FloodFill_6000x4000)->Unit(benchmark::kMillisecond);
+
+// The same image as a photograph's sky: every pixel a shade within 8 of a
+// blue in each channel, all of it within a tolerance of 32 of the centre's.
+// Each fill starts from the shaded picture again (not timed); the fill
+// itself is set beside BM_Memcpy_6000x4000.
+void BM_FloodFill_Tolerance32_6000x4000(benchmark::State& state) {
+  Surface s(FrameKind::None, kFillWidth, kFillHeight, kWhite);
+  QImage& img = s.image();
+  std::uint32_t seed = 99;
+  for (int y = 0; y < kFillHeight; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < kFillWidth; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const auto shade = [&](int base, int shift) {
+        return base - 8 + static_cast<int>((seed >> shift) & 15);
+      };
+      row[x] = qRgb(shade(90, 8), shade(140, 14), shade(220, 20));
+    }
+  }
+  const QImage shaded = img.copy();
+  s.fillStyle = FillStyle::Solid;
+  s.FillColor = RGB(255, 0, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(img.bits(), shaded.constBits(), static_cast<std::size_t>(shaded.sizeInBytes()));
+    const Colour centre = GetPixel(s, kFillWidth / 2, kFillHeight / 2);
+    state.ResumeTiming();
+    const bool filled = FloodFillAlike(s, kFillWidth / 2, kFillHeight / 2, centre, 32);
+    benchmark::DoNotOptimize(filled);
+  }
+  if (GetPixel(s, 0, 0) != s.FillColor ||
+      GetPixel(s, kFillWidth - 1, kFillHeight - 1) != s.FillColor)
+    state.SkipWithError("the fill missed part of the sky");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFillBytes));
+}
+BENCHMARK(BM_FloodFill_Tolerance32_6000x4000)->Unit(benchmark::kMillisecond);
 
 void BM_Memcpy_6000x4000(benchmark::State& state) { pm::bench::memcpyBytes(state, kFillBytes); }
 BENCHMARK(BM_Memcpy_6000x4000)->Unit(benchmark::kMillisecond);

@@ -64,6 +64,20 @@ void BM_RectangleBandMove_6000x4000(benchmark::State& state) {
 }
 BENCHMARK(BM_RectangleBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
+// The same band held square about its centre by Shift and Control.
+void BM_RectangleBandMoveShiftCtrl_6000x4000(benchmark::State& state) {
+  bench::bandMoves(state, kRectangleTool, Qt::ShiftModifier | Qt::ControlModifier);
+}
+BENCHMARK(BM_RectangleBandMoveShiftCtrl_6000x4000)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_EllipseBandMoveShift_6000x4000(benchmark::State& state) {
+  bench::bandMoves(state, kCircleTool, Qt::ShiftModifier);
+}
+BENCHMARK(BM_EllipseBandMoveShift_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
 void BM_EllipseBandMove_6000x4000(benchmark::State& state) { bench::bandMoves(state, kCircleTool); }
 BENCHMARK(BM_EllipseBandMove_6000x4000)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 

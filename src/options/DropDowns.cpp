@@ -72,9 +72,7 @@ void frmControls::ShowSelector(int i) {
   selector->move(roundToInt(left / kTwipsPerPixel), kSelectorTopTwips / kTwipsPerPixel);
 
   const SelectorRecord& record = main_.state().SelectorValue[i];
-  selector->placeThumb((record.Value - record.Min) / (record.Max - record.Min) *
-                           selector->travel() +
-                       selector->trackLeft());
+  selector->placeThumbFor(record);
   if (QLabel* label = main_.lblSelector[i]) label->setText(selectorCaption(i, record.Value));
 
   selector->show();

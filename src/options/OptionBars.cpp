@@ -73,7 +73,7 @@ std::vector<BarLayout> barLayouts() {
        {caption("Brush:", 32), selectorLabel(4, 68, 53), dropDown(4, 124), caption("Style:", 152),
         buttonAt(Item::PenStyle, 0, 184), buttonAt(Item::PenStyle, 1, 216)}},
       {121, {caption("Zoom:", 32), {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
-      empty,
+      {329, {caption("Tolerancia:", 32), selectorLabel(9, 88, 53), dropDown(9, 144)}},
       {109, {caption("Angle:", 32), {Item::AngleLabel, 68, 0, 37, "N/A"}}},
       empty,
       {257,

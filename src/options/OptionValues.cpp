@@ -20,6 +20,9 @@ const std::array<SelectorDefault, kSelectorCount> kSelectors = {{
     {kCircleTool, "Bordersize:", " pixel ", 1, 100, 1},
     {kTextTool, "Size:", " pixel ", 1, 100, 10},
     {kBlurTool, "Size:", " pixel ", 1, 100, 10},
+    // How far a colour may lie from the clicked one and still be filled:
+    // the largest difference of a channel. 0 fills one exact colour.
+    {kFloodFillTool, "Tolerancia:", " ", 0, 255, 0},
 }};
 
 }  // namespace

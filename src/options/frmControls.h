@@ -46,7 +46,7 @@ class frmControls : public QWidget {
   std::array<HandDrawnButton*, 2> Cmd3{};
   std::array<HandDrawnButton*, 2> Cmd4{};
 
-  // The value selector's drop-downs (0..8 exist) and whether each is down.
+  // The value selector's drop-downs (0..9 exist) and whether each is down.
   std::array<HandDrawnButton*, 11> CmdDropDown{};
   std::array<bool, 11> DropDownPressed{};
 

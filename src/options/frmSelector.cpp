@@ -1,9 +1,11 @@
 #include "options/frmSelector.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
 #include "options/OptionValues.h"
+#include "options/SizeKeys.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "tools/PanelHost.h"
@@ -45,6 +47,7 @@ frmSelector::frmSelector(PanelHost& main) : PictureBox(main.popupParent()), main
   ScrollBlock->setFocusPolicy(Qt::ClickFocus);
   placeThumb(4);
 
+  ScrollBlock->installEventFilter(this);
   connect(ScrollBlock, &PictureBox::pressed, this,
           [this](Qt::MouseButton, QPointF pos) { ScrollBlock_MouseDown(pos.x()); });
   connect(ScrollBlock, &PictureBox::moved, this,
@@ -65,6 +68,10 @@ double frmSelector::trackLeft() const { return ScrollBar->surface().Left; }
 
 double frmSelector::travel() const {
   return ScrollBar->surface().Width() - ScrollBlock->surface().Width();
+}
+
+void frmSelector::placeThumbFor(const SelectorRecord& record) {
+  placeThumb((record.Value - record.Min) / (record.Max - record.Min) * travel() + trackLeft());
 }
 
 double frmSelector::thumbLeft() const { return ScrollBlock->surface().Left; }
@@ -107,5 +114,34 @@ void frmSelector::ScrollBlock_MouseMove(double x) {
 }
 
 void frmSelector::ScrollBlock_MouseUp() { Dragging = false; }
+
+bool frmSelector::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ScrollBlock && event->type() == QEvent::KeyPress && selectorIndex() >= 0) {
+    int steps = 0;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Down:
+        steps = -1;
+        break;
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+        steps = 1;
+        break;
+      case Qt::Key_PageDown:
+        steps = -10;
+        break;
+      case Qt::Key_PageUp:
+        steps = 10;
+        break;
+      default:
+        break;
+    }
+    if (steps != 0) {
+      stepSelector(main_, this, selectorIndex(), steps);
+      return true;
+    }
+  }
+  return PictureBox::eventFilter(watched, event);
+}
 
 }  // namespace pm

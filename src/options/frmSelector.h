@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PictureBox.h"
+#include "tools/AppState.h"
 
 namespace pm {
 
@@ -33,6 +34,8 @@ class frmSelector : public PictureBox {
   double travel() const;
   double thumbLeft() const;
   void placeThumb(double left);
+  // The thumb where dragging it would give the record's value.
+  void placeThumbFor(const SelectorRecord& record);
 
   // The pop-up's and the thumb's frame: a window-frame outline, highlight
   // along the top and left, shadow just inside the bottom and right.
@@ -45,6 +48,12 @@ class frmSelector : public PictureBox {
   void ScrollBlock_MouseDown(double x);
   void ScrollBlock_MouseMove(double x);
   void ScrollBlock_MouseUp();
+
+ protected:
+  // The arrow keys on the thumb step the value by one whole value, Page Up
+  // and Page Down by ten: every value of the range can be reached, though
+  // the thumb's pixels skip some.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   PanelHost& main_;

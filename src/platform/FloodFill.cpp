@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -26,17 +27,39 @@ using Bits = std::uint64_t;
 constexpr int kWordPixels = 64;
 constexpr QRgb kColourBits = 0xFFFFFFu;  // an RGB32 pixel less its unused byte
 
-// Bit i set where pixel i of the n (at most 64) pixels has the target colour.
-Bits matchingPixels(const QRgb* px, int n, QRgb target) {
+// Which pixels join the region: those whose largest channel difference from
+// the region's colour is at most the tolerance (0: exactly that colour).
+struct Likeness {
+  QRgb target;
+  int tolerance;
+  bool matches(QRgb px) const {
+    if (tolerance == 0) return (px & kColourBits) == target;
+    return std::abs(qRed(px) - qRed(target)) <= tolerance &&
+           std::abs(qGreen(px) - qGreen(target)) <= tolerance &&
+           std::abs(qBlue(px) - qBlue(target)) <= tolerance;
+  }
+};
+
+// Bit i set where pixel i of the n (at most 64) pixels is like the region's
+// colour.
+Bits matchingPixels(const QRgb* px, int n, const Likeness& like) {
   Bits bits = 0;
   int i = 0;
 #if defined(__SSE2__)
-  // Sixteen pixels at a time: four compares narrowed to one byte each.
+  // Sixteen pixels at a time: four compares narrowed to one byte each. A
+  // pixel is alike where no byte of its channels differs by more than the
+  // tolerance: the differences less the tolerance, saturated, are all zero.
   const __m128i colourBits = _mm_set1_epi32(static_cast<int>(kColourBits));
-  const __m128i wanted = _mm_set1_epi32(static_cast<int>(target));
+  const __m128i wanted = _mm_set1_epi32(static_cast<int>(like.target));
+  const __m128i tolerance = _mm_set1_epi8(static_cast<char>(like.tolerance));
+  const __m128i zero = _mm_setzero_si128();
   const auto same = [&](int at) {
-    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at));
-    return _mm_cmpeq_epi32(_mm_and_si128(four, colourBits), wanted);
+    const __m128i four =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at)), colourBits);
+    if (like.tolerance == 0) return _mm_cmpeq_epi32(four, wanted);
+    const __m128i difference =
+        _mm_or_si128(_mm_subs_epu8(four, wanted), _mm_subs_epu8(wanted, four));
+    return _mm_cmpeq_epi32(_mm_subs_epu8(difference, tolerance), zero);
   };
   for (; i + 16 <= n; i += 16) {
     const __m128i low = _mm_packs_epi32(same(i), same(i + 4));
@@ -45,7 +68,7 @@ Bits matchingPixels(const QRgb* px, int n, QRgb target) {
     bits |= static_cast<Bits>(mask) << i;
   }
 #endif
-  for (; i < n; ++i) bits |= static_cast<Bits>((px[i] & kColourBits) == target) << i;
+  for (; i < n; ++i) bits |= static_cast<Bits>(like.matches(px[i])) << i;
   return bits;
 }
 
@@ -109,13 +132,13 @@ Bits fillTowardsBitZero(Bits seeds, Bits runs) {
 
 class RowFill {
  public:
-  RowFill(QImage& image, QRgb target, QRgb paint)
+  RowFill(QImage& image, Likeness like, QRgb paint)
       : bits_(image.bits()),
         bytesPerLine_(image.bytesPerLine()),
         width_(image.width()),
         height_(image.height()),
         words_((width_ + kWordPixels - 1) / kWordPixels),
-        target_(target),
+        like_(like),
         paint_(paint),
         // Words are set up only when the fill reaches them (openWord).
         open_(new Bits[static_cast<size_t>(words_) * height_]),
@@ -153,7 +176,7 @@ class RowFill {
       known_[at] = 1;
       seeds_[at] = 0;
       const int x = w * kWordPixels;
-      open_[at] = matchingPixels(pixels(y) + x, std::min(kWordPixels, width_ - x), target_);
+      open_[at] = matchingPixels(pixels(y) + x, std::min(kWordPixels, width_ - x), like_);
     }
     return open_[at];
   }
@@ -230,7 +253,8 @@ class RowFill {
   uchar* const bits_;  // the image, detached once
   const qsizetype bytesPerLine_;
   const int width_, height_, words_;
-  const QRgb target_, paint_;
+  const Likeness like_;
+  const QRgb paint_;
   std::unique_ptr<Bits[]> open_;
   std::unique_ptr<Bits[]> seeds_;
   std::vector<std::uint8_t> known_;
@@ -249,17 +273,24 @@ class RowFill {
 // brush, and nothing happens). When the brush already has the region's colour
 // the region is, by definition, filled already.
 bool ExtFloodFill(Surface& s, int x, int y, Colour colour, QRect* filledArea) {
+  return FloodFillAlike(s, x, y, colour, 0, filledArea);
+}
+
+// A pixel is read once, before the fill paints it, and never again: what the
+// fill painted does not join the region for being like its colour.
+bool FloodFillAlike(Surface& s, int x, int y, Colour colour, int tolerance, QRect* filledArea) {
   if (filledArea) *filledArea = QRect();
   QImage& img = s.image();
   if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
   if (colour < 0 || colour > 0xFFFFFF) return false;
   if (s.fillStyle == FillStyle::Transparent) return false;
-  const QRgb target = toQRgb(colour) & kColourBits;
-  if ((reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & kColourBits) != target)
-    return false;
+  const Likeness like{toQRgb(colour) & kColourBits, std::clamp(tolerance, 0, 255)};
+  if (!like.matches(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x])) return false;
   const QRgb paint = toQRgb(s.FillColor);
-  if ((paint & kColourBits) == target) return true;
-  RowFill fill(img, target, paint);
+  // Only an exact region already in the brush's colour is filled already;
+  // a wider one may still hold other shades.
+  if (like.tolerance == 0 && (paint & kColourBits) == like.target) return true;
+  RowFill fill(img, like, paint);
   fill.run(x, y);
   if (filledArea) *filledArea = fill.painted();
   return true;

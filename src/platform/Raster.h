@@ -27,6 +27,11 @@ void SetPixelV(Surface& s, int x, int y, Colour c);
 // `filledArea`, when given, receives a rectangle holding every pixel painted
 // (empty when none was), so the caller repaints no more than that.
 bool ExtFloodFill(Surface& s, int x, int y, Colour colour, QRect* filledArea = nullptr);
+// The same for the area of pixels like the given colour: no channel (red,
+// green, blue) differs from its own by more than `tolerance` (0..255; 0 is
+// ExtFloodFill's exact colour). (x, y) itself must be alike.
+bool FloodFillAlike(Surface& s, int x, int y, Colour colour, int tolerance,
+                    QRect* filledArea = nullptr);
 
 // Rounded rectangle in left..right-1 x top..bottom-1: outline with the pen,
 // interior with the brush. Corner sizes at least the box's size give the

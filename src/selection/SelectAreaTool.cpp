@@ -6,6 +6,7 @@
 #include "document/FloatingSelection.h"
 #include "overlay/CanvasOverlays.h"
 #include "overlay/RubberBand.h"
+#include "tools/DragConstraint.h"
 #include "tools/ToolBranches.h"
 #include "tools/ToolContext.h"
 
@@ -20,7 +21,8 @@ void selectAreaBranch(const ToolEvent& e) {
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
   if (e.pressed) {
     // Taking over the outline drops any selection that floated, where it is.
-    showCanvasBand(canvas, document.SelectArea, cx, cy, e.X, e.Y, e.zoom);
+    const DragBox box = dragBox(e);
+    showCanvasBand(canvas, document.SelectArea, box.x1, box.y1, box.x2, box.y2, e.zoom);
     return;
   }
   if (!document.SelectArea.Visible) return;  // no band was dragged out

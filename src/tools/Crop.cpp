@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PixelStore.h"
 #include "platform/Rounding.h"
+#include "tools/DragConstraint.h"
 #include "tools/ToolBranches.h"
 #include "tools/ToolContext.h"
 
@@ -64,7 +65,8 @@ void cropBranch(const ToolEvent& e) {
   // press position.
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
   if (e.pressed) {
-    showCanvasBand(canvas, band, cx, cy, e.X, e.Y, e.zoom);
+    const DragBox box = dragBox(e);
+    showCanvasBand(canvas, band, box.x1, box.y1, box.x2, box.y2, e.zoom);
     return;
   }
   if (!band.Visible) return;  // no band was dragged out

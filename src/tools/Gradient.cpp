@@ -5,6 +5,7 @@
 // floating selection.
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "platform/Spans.h"
 #include "platform/Surface.h"
 #include "tools/DispatchTool.h"
+#include "tools/DragConstraint.h"
 #include "tools/GradientRamp.h"
 #include "tools/ToolBranches.h"
 #include "tools/ToolContext.h"
@@ -37,8 +39,10 @@ constexpr double kStep = 0.5;
 constexpr int kSideMargin = 4;
 
 // The band's angle, from its ends rounded to whole canvas pixels: at a zoom
-// the angle is that of the line the user sees.
-double bandAngle(const LineOverlay& band) {
+// the angle is that of the line the user sees. A band turned by Shift has
+// the exact angle it was turned to.
+double bandAngle(const LineOverlay& band, bool snapped) {
+  if (snapped) return LineAngle(band.X1, band.Y1, band.X2, band.Y2);
   return LineAngle(roundHalfEven(band.X1), roundHalfEven(band.Y1), roundHalfEven(band.X2),
                    roundHalfEven(band.Y2));
 }
@@ -58,9 +62,11 @@ void followDrag(const ToolEvent& e) {
   const double k = e.zoom / 100;
   // Nothing is drawn during the drag, so the current point is still the
   // exact press position.
-  showFollowLine(e.context.canvas(), band, e.surface.CurrentX * k, e.surface.CurrentY * k, e.X * k,
-                 e.Y * k);
-  const long angle = std::lround(roundHalfEven(bandAngle(band)));
+  const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
+  const bool snapped = e.context.dragKeys().square;
+  const QPointF end = snapped ? snapLine(cx, cy, e.X, e.Y) : QPointF(e.X, e.Y);
+  showFollowLine(e.context.canvas(), band, cx * k, cy * k, end.x() * k, end.y() * k);
+  const long angle = std::lround(roundHalfEven(bandAngle(band, snapped)));
   e.context.showAngle(QString::number(angle) + QStringLiteral(" \u00b0 "), Qt::AlignRight);
 }
 
@@ -114,7 +120,7 @@ void paintBlend(const ToolEvent& e) {
   // The blend runs from the press point to the last drag point, which the
   // band still holds: the release position itself plays no part.
   LineOverlay& band = e.context.overlays().FollowLine;
-  const double radians = bandAngle(band) * kPi / 180;
+  const double radians = bandAngle(band, e.context.dragKeys().square) * kPi / 180;
   hideFollowLine(e.context.canvas(), band);
   const double k = e.zoom / 100;
   const double cx = buffer.CurrentX, cy = buffer.CurrentY;

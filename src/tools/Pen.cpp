@@ -1,6 +1,7 @@
 // The pen: freehand strokes that follow the pointer, or straight lines from
-// the press point to the release point with a rubber band in between. While
-// a selection floats the pen draws into the selection's own pixels.
+// the press point to the release point with a rubber band in between (turned
+// to the nearest 15 degrees while Shift is held). While a selection floats
+// the pen draws into the selection's own pixels.
 
 #include <QRect>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "platform/Spans.h"
 #include "tools/AppState.h"
 #include "tools/DispatchTool.h"
+#include "tools/DragConstraint.h"
 #include "tools/ToolBranches.h"
 #include "tools/ToolContext.h"
 
@@ -96,20 +98,45 @@ void freehand(const ToolEvent& e) {
   RefreshView(e.document, e.surface, e.X, e.Y, e.zoom, drawn);
 }
 
+// The straight line under Shift, turned to the nearest 15 degrees: whole
+// pixels from the press's pixel, a dot where the turned end is that pixel.
+QRect drawSnappedLine(const ToolEvent& e, const PixelLine& line) {
+  Document& document = e.document;
+  const bool onSelection = document.SelectArea.Visible;
+  Surface& target = onSelection ? document.BufferSelected : e.surface;
+  const QPoint origin = onSelection ? selectionOrigin(document) : QPoint(0, 0);
+  const QPoint from = line.from - origin, to = line.to - origin;
+  if (from == to)
+    target.PSet(to.x(), to.y());
+  else
+    target.Line(from.x(), from.y(), to.x(), to.y());
+  return penFootprint(target, from.x(), from.y(), to.x(), to.y()).translated(origin);
+}
+
 void straightLine(const ToolEvent& e) {
   Document& document = e.document;
   const double cx = e.surface.CurrentX, cy = e.surface.CurrentY;
+  const bool snapped = e.context.dragKeys().square;
+  const PixelLine line = snappedPixelLine(cx, cy, e.X, e.Y);
   if (e.pressed) {
     // Nothing is drawn during the drag, so the current point is still the
     // press position.
     const double k = e.zoom / 100;
-    showFollowLine(e.context.canvas(), e.context.overlays().FollowLine, cx * k, cy * k, e.X * k,
-                   e.Y * k);
+    LineOverlay& band = e.context.overlays().FollowLine;
+    if (snapped)
+      showFollowLine(e.context.canvas(), band, line.from.x() * k, line.from.y() * k,
+                     line.to.x() * k, line.to.y() * k);
+    else
+      showFollowLine(e.context.canvas(), band, cx * k, cy * k, e.X * k, e.Y * k);
     return;
   }
   hideFollowLine(e.context.canvas(), e.context.overlays().FollowLine);
   applyPenWidth(e, e.surface);
-  const QRect drawn = pointerMoved(e.surface, e.X, e.Y) ? drawSegment(e, cx, cy) : drawDot(e);
+  QRect drawn;
+  if (snapped)
+    drawn = drawSnappedLine(e, line);
+  else
+    drawn = pointerMoved(e.surface, e.X, e.Y) ? drawSegment(e, cx, cy) : drawDot(e);
   RefreshView(document, e.surface, e.X, e.Y, e.zoom, drawn);
 }
 

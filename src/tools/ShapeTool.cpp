@@ -9,6 +9,7 @@
 #include "platform/Surface.h"
 #include "tools/AppState.h"
 #include "tools/DispatchTool.h"
+#include "tools/DragConstraint.h"
 #include "tools/ToolContext.h"
 #include "tools/ToolTable.h"
 
@@ -53,8 +54,8 @@ void applyStyle(Surface& s, int style, int borderWidth, Colour foreground, Colou
 void followShapeBand(const ToolEvent& e, ShapeOverlay& band) {
   // Nothing is drawn during the drag, so Buffer's current point is still the
   // exact press position.
-  showOverlay(e.context.canvas(), band,
-              dragBand(e.surface.CurrentX, e.surface.CurrentY, e.X, e.Y, e.zoom));
+  const DragBox box = dragBox(e);
+  showOverlay(e.context.canvas(), band, dragBand(box.x1, box.y1, box.x2, box.y2, e.zoom));
 }
 
 void applyShapeSettings(ToolContext& context, Surface& buffer, int borderSelector) {

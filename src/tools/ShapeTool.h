@@ -15,8 +15,9 @@ struct ToolEvent;
 // the drawing settings of their option bars, and the surface the shape lands
 // on.
 
-// Shows the band from the press point to the pointer. It is the whole box
-// the drag spans, reaching past the canvas's edges where the drag does.
+// Shows the band from the press point to the pointer, shaped by the drag
+// keys held. It is the whole box the drag spans, reaching past the canvas's
+// edges where the drag does.
 void followShapeBand(const ToolEvent& event, ShapeOverlay& band);
 
 // Gives Buffer and then the floating selection's pixels the fill style, pen

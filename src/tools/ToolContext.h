@@ -6,6 +6,7 @@
 
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "tools/DragKeys.h"
 
 namespace pm {
 
@@ -34,6 +35,8 @@ class ToolContext {
   virtual OverlayCanvas& canvas() = 0;
   // Where the press of the drag under way was, in whole image pixels.
   virtual QPoint dragStart() const = 0;
+  // The keys held that shape the drag (none where no keyboard is).
+  virtual DragKeys dragKeys() const { return {}; }
 
   // The eyedropper: a colour picked into the chip being edited, and the
   // colour under the pointer shown before anything is clicked.

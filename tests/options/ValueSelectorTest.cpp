@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 
@@ -191,6 +192,30 @@ TEST_F(ValueSelector, ThePopUpAndItsThumbAreFramed) {
     EXPECT_EQ(GetPixel(s, 1, h - 2), face);
     EXPECT_EQ(GetPixel(s, w - 2, 1), face);
     EXPECT_EQ(GetPixel(s, 3, 3), face);
+  }
+}
+
+// The thumb's pixels skip values of a wide range (0 to 255 has 2.2 to a
+// pixel); the arrow keys on the focused thumb reach each one, Page Up and
+// Page Down ten at a time, never past the ends.
+TEST_F(ValueSelector, ArrowKeysOnTheThumbStepThroughEveryValue) {
+  constexpr int kTolerance = 9;
+  main->SelectTool(kFloodFillTool);
+  clickDropDown(kTolerance);
+  struct Step {
+    Qt::Key key;
+    double value;
+  };
+  const Step steps[] = {{Qt::Key_Left, 0},    {Qt::Key_Right, 1}, {Qt::Key_Up, 2},
+                        {Qt::Key_PageUp, 12}, {Qt::Key_Down, 11}, {Qt::Key_PageDown, 1},
+                        {Qt::Key_PageDown, 0}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.key);
+    QTest::keyClick(thumb(), s.key);
+    EXPECT_EQ(value(kTolerance).Value, s.value);
+    EXPECT_EQ(label(kTolerance), QString::number(s.value) + QStringLiteral(" "));
+    EXPECT_DOUBLE_EQ(selector().thumbLeft(),
+                     selector().trackLeft() + s.value / 255 * selector().travel());
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -132,6 +133,90 @@ TEST(FloodFill, MatchesBreadthFirstFillOnNoisyPictures) {
     for (int i = 0; i < w * h; ++i) mismatches += GetPixel(s, i % w, i / w) != expected[i];
     EXPECT_EQ(mismatches, 0) << render(s);
   }
+}
+
+// The tolerance rule stated the slow way: breadth-first over 4-neighbours
+// whose original colour lies within `tolerance` of the seed's in every
+// channel; `visited` keeps a pixel from joining twice.
+std::vector<Colour> referenceFillAlike(const std::vector<Colour>& px, int w, int h, int x, int y,
+                                       int tolerance, Colour paint) {
+  const auto channel = [](Colour c, int shift) { return (c >> shift) & 0xFF; };
+  const Colour seed = px[y * w + x];
+  const auto alike = [&](Colour c) {
+    for (const int shift : {0, 8, 16})
+      if (std::abs(channel(c, shift) - channel(seed, shift)) > tolerance) return false;
+    return true;
+  };
+  std::vector<Colour> out = px;
+  std::vector<bool> visited(px.size());
+  std::deque<std::pair<int, int>> queue{{x, y}};
+  visited[y * w + x] = true;
+  while (!queue.empty()) {
+    const auto [cx, cy] = queue.front();
+    queue.pop_front();
+    out[cy * w + cx] = paint;
+    for (const auto& [nx, ny] : {std::pair{cx - 1, cy}, std::pair{cx + 1, cy},
+                                 std::pair{cx, cy - 1}, std::pair{cx, cy + 1}}) {
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h || visited[ny * w + nx]) continue;
+      if (!alike(px[ny * w + nx])) continue;
+      visited[ny * w + nx] = true;
+      queue.push_back({nx, ny});
+    }
+  }
+  return out;
+}
+
+// Shades around a mid grey, each channel apart, so that every tolerance
+// cuts the picture differently; 70 pixels wide, across a 64-pixel word and
+// the 16-pixel blocks the rows are compared in. The paint lies within the
+// tolerance of the seed too: what was painted must not join again.
+TEST(FloodFill, WithinAToleranceMatchesBreadthFirstFill) {
+  const int w = 70, h = 9;
+  std::uint32_t seed = 4242;
+  auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 16; };
+  for (const int tolerance : {0, 1, 32, 255}) {
+    for (int round = 0; round < 8; ++round) {
+      SCOPED_TRACE(testing::Message() << "tolerance " << tolerance << ", round " << round);
+      const int spread = round % 2 ? 3 : 80;  // near shades, or far ones
+      Surface s(FrameKind::None, w, h, kWhite);
+      std::vector<Colour> original(w * h);
+      for (int i = 0; i < w * h; ++i) {
+        const auto shade = [&] {
+          return 128 - spread / 2 + static_cast<int>(next() % (spread + 1));
+        };
+        original[i] = RGB(shade(), shade(), shade());
+        SetPixelV(s, i % w, i / w, original[i]);
+      }
+      const int x = static_cast<int>(next() % w), y = static_cast<int>(next() % h);
+      const Colour paint = RGB(129, 127, 128);
+      s.fillStyle = FillStyle::Solid;
+      s.FillColor = paint;
+      QRect painted;
+      ASSERT_TRUE(FloodFillAlike(s, x, y, original[y * w + x], tolerance, &painted));
+      const std::vector<Colour> expected =
+          referenceFillAlike(original, w, h, x, y, tolerance, paint);
+      int mismatches = 0, paintedOutside = 0;
+      for (int i = 0; i < w * h; ++i) {
+        mismatches += GetPixel(s, i % w, i / w) != expected[i];
+        paintedOutside += expected[i] != original[i] && !painted.contains(i % w, i / w);
+      }
+      EXPECT_EQ(mismatches, 0);
+      EXPECT_EQ(paintedOutside, 0);
+    }
+  }
+}
+
+// An area already in the paint colour is done only for the exact fill: with
+// a tolerance its near shades still take the paint.
+TEST(FloodFill, WithinAToleranceAnAreaOfThePaintColourStillTakesItsShades) {
+  Surface s(FrameKind::None, 3, 1, kWhite);
+  SetPixelV(s, 1, 0, RGB(250, 250, 250));
+  SetPixelV(s, 2, 0, RGB(200, 200, 200));
+  s.fillStyle = FillStyle::Solid;
+  s.FillColor = kWhite;
+  EXPECT_TRUE(FloodFillAlike(s, 0, 0, kWhite, 5));
+  EXPECT_EQ(GetPixel(s, 1, 0), kWhite);
+  EXPECT_EQ(GetPixel(s, 2, 0), RGB(200, 200, 200));
 }
 
 // Rows are filled 64 pixels at a time: regions that cross those boundaries,

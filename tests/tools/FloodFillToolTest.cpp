@@ -105,5 +105,32 @@ TEST_F(FloodFillToolTest, WhileASelectionFloatsTheFillStaysInsideIt) {
   EXPECT_EQ(inked(doc->model().SelectedBack), 0);
 }
 
+// The option bar's "Tolerancia" widens the area to the shades within it of
+// the clicked colour, the largest channel difference counting; the rounded
+// value counts, as the label shows it.
+TEST_F(FloodFillToolTest, TheToleranceWidensTheAreaToNearShades) {
+  struct Case {
+    double tolerance;
+    const char* row;
+  };
+  // White, then shades 1, 2, 31, 32 and 33 away in one channel, then white.
+  const Case cases[] = {
+      {0, "o......"}, {1, "oo....."}, {2.4, "ooo...."}, {32, "ooooo.."}, {255, "ooooooo"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tolerance);
+    open(7, 1);
+    Surface& image = doc->model().Buffer;
+    const Colour shades[] = {RGB(255, 254, 255), RGB(255, 255, 253), RGB(224, 255, 255),
+                             RGB(255, 223, 255), RGB(255, 255, 222)};
+    for (int i = 0; i < 5; ++i) SetPixelV(image, i + 1, 0, shades[i]);
+    main->state().SelectorValue[9].Value = c.tolerance;
+    setForeground(kRed);
+    click(0.5, 0.5);
+    std::string row;
+    for (int x = 0; x < 7; ++x) row += GetPixel(image, x, 0) == kRed ? 'o' : '.';
+    EXPECT_EQ(row, c.row);
+  }
+}
+
 }  // namespace
 }  // namespace pm::test

@@ -12,6 +12,7 @@
 #include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
 #include "tools/DispatchTool.h"
+#include "tools/DragConstraint.h"
 #include "tools/ToolNames.h"
 #include "tools/ToolTable.h"
 
@@ -71,30 +72,52 @@ void frmPaint::PaintArea_MouseDown(Qt::MouseButton button, double x, double y) {
   StartY = roundToInt(p.v);
   dragU_ = p.u;
   dragV_ = p.v;
+  dragX_ = x;
+  dragY_ = y;
   DispatchTool(*this, model_.Buffer, p.X, p.Y, model_.ZoomPercent, Drawing);
+}
+
+void frmPaint::showPointerLabels(double x, double y) {
+  const ImagePosition p = imagePosition(x, y, model_.ZoomPercent);
+  // At 100 % the labels show canvas positions, which are image pixels there.
+  const bool actualSize = model_.ZoomPercent == 100;
+  int shownX = actualSize ? toInt16(x) : p.X;
+  int shownY = actualSize ? toInt16(y) : p.Y;
+  if (Drawing) {
+    double a = actualSize ? std::abs(StartX - x) : std::abs(StartX - p.u);
+    double b = actualSize ? std::abs(StartY - y) : std::abs(StartY - p.v);
+    // A drag the keys shape shows the shaped box or line: its size, and
+    // the corner or end the pointer holds. Nothing is drawn during such a
+    // drag, so Buffer's current point is still the press.
+    const Surface& buffer = model_.Buffer;
+    if (const auto shaped =
+            shapedDrag(main_.state(), dragKeys_, buffer.CurrentX, buffer.CurrentY, p.X, p.Y)) {
+      a = std::abs(shaped->to.x() - shaped->from.x());
+      b = std::abs(shaped->to.y() - shaped->from.y());
+      shownX = toInt16(shaped->to.x());
+      shownY = toInt16(shaped->to.y());
+    }
+    main_.lblArea->setText(QString::number(toInt16(a)) + QStringLiteral(" x ") +
+                           QString::number(toInt16(b)));
+  }
+  main_.lblCoords->setText(QString::number(shownX) + QStringLiteral(", ") +
+                           QString::number(shownY));
 }
 
 void frmPaint::PaintArea_MouseMove(Qt::MouseButtons, double x, double y) {
   const ImagePosition p = imagePosition(x, y, model_.ZoomPercent);
-  // At 100 % the labels show canvas positions, which are image pixels there.
-  const bool actualSize = model_.ZoomPercent == 100;
   if (Drawing) {
     // Holding still must not lay dab upon dab, whatever moves the window
     // system reports; the slightest real move is a step.
     if (p.u != dragU_ || p.v != dragV_) {
       dragU_ = p.u;
       dragV_ = p.v;
+      dragX_ = x;
+      dragY_ = y;
       DispatchTool(*this, model_.Buffer, p.X, p.Y, model_.ZoomPercent, Drawing);
     }
-    const double a = actualSize ? std::abs(StartX - x) : std::abs(StartX - p.u);
-    const double b = actualSize ? std::abs(StartY - y) : std::abs(StartY - p.v);
-    main_.lblArea->setText(QString::number(toInt16(a)) + QStringLiteral(" x ") +
-                           QString::number(toInt16(b)));
   }
-  const int shownX = actualSize ? toInt16(x) : p.X;
-  const int shownY = actualSize ? toInt16(y) : p.Y;
-  main_.lblCoords->setText(QString::number(shownX) + QStringLiteral(", ") +
-                           QString::number(shownY));
+  showPointerLabels(x, y);
   followToolCursor(*PaintArea, main_);
   if (const ToolDefinition* tool = currentTool(main_); tool && tool->hover)
     tool->hover(*this, p.u, p.v);

@@ -250,19 +250,23 @@ void CanvasView::copyToWindow(const WindowPixels& window, const QRegion& strips,
 
 void CanvasView::focusInEvent(QFocusEvent*) { document_.canvasGotFocus(); }
 
-// Positions exclude the one-pixel frame.
+// Positions exclude the one-pixel frame. Each event brings the drag keys
+// held, pressed perhaps where the document never saw the key.
 void CanvasView::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position() - QPointF(1, 1);
+  document_.followDragKeys(dragKeysOf(event->modifiers()));
   document_.PaintArea_MouseDown(event->button(), p.x(), p.y());
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = event->position() - QPointF(1, 1);
+  document_.followDragKeys(dragKeysOf(event->modifiers()));
   document_.PaintArea_MouseMove(event->buttons(), p.x(), p.y());
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position() - QPointF(1, 1);
+  document_.followDragKeys(dragKeysOf(event->modifiers()));
   document_.PaintArea_MouseUp(event->button(), p.x(), p.y());
 }
 

@@ -120,6 +120,9 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   // its text box, the tool column).
   void keyPressed(const QKeyEvent& key);
   void keyReleased(const QKeyEvent& key);
+  // The drag keys held now, as a key or mouse event tells them: a change in
+  // the middle of a drag shows the drag again at once, shaped the new way.
+  void followDragKeys(DragKeys keys);
 
   // The window frame around this widget inside the workspace (null in tests
   // that build a document on its own).
@@ -133,6 +136,7 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   CanvasOverlays& overlays() override { return overlays_; }
   OverlayCanvas& canvas() override;
   QPoint dragStart() const override { return {StartX, StartY}; }
+  DragKeys dragKeys() const override { return dragKeys_; }
   void pickColour(Colour colour) override;
   void previewColour(Colour colour) override;
   void showAngle(const QString& caption, Qt::Alignment alignment) override;
@@ -164,6 +168,8 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
 
  private:
   void layoutAxis(QScrollBar* bar, double canvasOuter, int viewport, bool horizontal);
+  // The position and drag-size labels for the pointer at a canvas position.
+  void showPointerLabels(double x, double y);
   void scrollBarMoved();
 
   WindowHost& main_;
@@ -176,6 +182,11 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   // that brings the pointer nowhere new is no step of the drag.
   float dragU_ = 0;
   float dragV_ = 0;
+  // Where the drag last reached the tool, canvas pixels: a drag key pressed
+  // or released shows the drag there again.
+  double dragX_ = 0;
+  double dragY_ = 0;
+  DragKeys dragKeys_;
   // Control + wheel turns not yet worth a whole zoom step (fine-stepped wheels).
   int zoomWheelAngle_ = 0;
 };
