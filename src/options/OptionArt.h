@@ -15,6 +15,8 @@ QImage circleStyleIcon(int shapeStyle);
 QImage penStyleIcon(int penStyle);
 // Brighten row: 0 brighten, 1 darken.
 QImage brightenStyleIcon(int brightenStyle);
+// A square tip (0) and a round tip (1) for the eraser.
+QImage eraserStyleIcon(int eraserStyle);
 
 // The downward arrow of the drop-down and font buttons.
 QImage dropDownArrow();

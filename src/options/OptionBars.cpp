@@ -30,6 +30,7 @@ enum class Item {
   CircleStyle,     // Cmd2(index)
   PenStyle,        // Cmd3(index)
   BrightenStyle,   // Cmd4(index)
+  EraserStyle,     // Cmd5(index)
   ZoomLabel,
   AngleLabel,
   ColourBox,
@@ -113,6 +114,9 @@ std::vector<BarLayout> barLayouts() {
         buttonAt(Item::TextAction, 0, 480),
         buttonAt(Item::TextAction, 1, 512)}},
       {329, {caption("Size:", 32), selectorLabel(8, 60, 53), dropDown(8, 116)}},
+      {249,
+       {caption("Size:", 32), selectorLabel(10, 60, 53), dropDown(10, 116), caption("Style:", 152),
+        buttonAt(Item::EraserStyle, 0, 184), buttonAt(Item::EraserStyle, 1, 216)}},
   };
 }
 
@@ -129,6 +133,7 @@ constexpr int kIconSize = 28;
 const char* const kShapeTooltips[] = {"Border Only", "Border and Fill", "Fill Only"};
 const char* const kPenTooltips[] = {"Freehand", "Straight Line"};
 const char* const kBrightenTooltips[] = {"Brighten", "Darken"};
+const char* const kEraserTooltips[] = {"Square Tip", "Round Tip"};
 const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
 
 // The longest texts of the labels whose values come from elsewhere: the
@@ -237,23 +242,31 @@ void frmControls::buildBars() {
           break;
         case Item::RectangleStyle:
           Cmd[i] = styleButton(bar, item, optionart::rectangleStyleIcon(i), kShapeTooltips[i]);
-          connect(Cmd[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_.state(), this, i); });
+          connect(Cmd[i], &PictureBox::clicked, this,
+                  [this, i] { SetShapeStyle(main_.state(), this, i); });
           break;
         case Item::CircleStyle:
           Cmd2[i] = styleButton(bar, item, optionart::circleStyleIcon(i), kShapeTooltips[i]);
-          connect(Cmd2[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_.state(), this, i); });
+          connect(Cmd2[i], &PictureBox::clicked, this,
+                  [this, i] { SetShapeStyle(main_.state(), this, i); });
           break;
         case Item::PenStyle:
           Cmd3[i] = styleButton(bar, item, optionart::penStyleIcon(i), kPenTooltips[i]);
-          connect(Cmd3[i], &PictureBox::clicked, this, [this, i] { SetPenStyle(main_.state(), this, i); });
+          connect(Cmd3[i], &PictureBox::clicked, this,
+                  [this, i] { SetPenStyle(main_.state(), this, i); });
           break;
         case Item::BrightenStyle:
           Cmd4[i] = styleButton(bar, item, optionart::brightenStyleIcon(i), kBrightenTooltips[i]);
-          connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_.state(), this, i); });
+          connect(Cmd4[i], &PictureBox::clicked, this,
+                  [this, i] { SetBrightenStyle(main_.state(), this, i); });
+          break;
+        case Item::EraserStyle:
+          Cmd5[i] = styleButton(bar, item, optionart::eraserStyleIcon(i), kEraserTooltips[i]);
+          connect(Cmd5[i], &PictureBox::clicked, this,
+                  [this, i] { SetEraserStyle(main_.state(), this, i); });
           break;
         case Item::ZoomLabel:
-          main_.lblZoom =
-              valueLabel(bar, item, Qt::AlignHCenter, zoomCaption(Document::kMaxZoom));
+          main_.lblZoom = valueLabel(bar, item, Qt::AlignHCenter, zoomCaption(Document::kMaxZoom));
           break;
         case Item::AngleLabel:
           lblAngle = valueLabel(bar, item, Qt::AlignHCenter, kWidestAngle);

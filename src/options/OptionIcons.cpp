@@ -67,6 +67,20 @@ QImage penStyleIcon(int penStyle) {
   return img;
 }
 
+QImage eraserStyleIcon(int eraserStyle) {
+  QImage img = blank(kStyleW, kStyleH);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, eraserStyle == 1);
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(QColor(240, 150, 170));
+  const QRectF tip(5.5, 2.5, 10, 10);
+  if (eraserStyle == 0)
+    p.drawRect(tip);
+  else
+    p.drawEllipse(tip);
+  return img;
+}
+
 // A sun for brightening, the same sun with its face in shade for darkening.
 QImage brightenStyleIcon(int brightenStyle) {
   QImage img = blank(kStyleW, kStyleH);

@@ -53,4 +53,9 @@ void SetBrightenStyle(AppState& s, frmControls* c, int button) {
   choose(s.BrightenStyle, s.BrightenStylePressed, button, 2, {row});
 }
 
+void SetEraserStyle(AppState& s, frmControls* c, int button) {
+  const Row row = c ? Row(c->Cmd5) : Row();
+  choose(s.EraserStyle, s.EraserStylePressed, button, 2, {row});
+}
+
 }  // namespace pm

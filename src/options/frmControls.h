@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Surface.h"
+#include "tools/ToolTable.h"
 
 class QLabel;
 
@@ -16,7 +17,7 @@ class frmFonts;
 class frmFontStyle;
 class frmSelector;
 
-// The form that carries the fourteen option bars, the drop-down state and
+// The form that carries the option bars, one per tool,, the drop-down state and
 // the value selector's entry points. The form itself is never shown:
 // InitInterface moves its bars into the main window's top bar, where the
 // current tool's bar is shown.
@@ -36,17 +37,18 @@ class frmControls : public QWidget {
   frmFontStyle* fontStyles() const { return fontStyles_; }
 
   // One bar per tool, each starting with the tool's icon.
-  std::array<QWidget*, 14> DrawToolbar{};
-  std::array<PictureBox*, 14> ToolIcon{};
+  std::array<QWidget*, kToolCount> DrawToolbar{};
+  std::array<PictureBox*, kToolCount> ToolIcon{};
 
   // Style rows: rectangle and circle (ShapeStyle), pen (PenStyle), brighten
-  // (BrightenStyle). Button i stands for the style value i.
+  // (BrightenStyle), eraser (EraserStyle). Button i stands for the style value i.
   std::array<HandDrawnButton*, 3> Cmd{};
   std::array<HandDrawnButton*, 3> Cmd2{};
   std::array<HandDrawnButton*, 2> Cmd3{};
   std::array<HandDrawnButton*, 2> Cmd4{};
+  std::array<HandDrawnButton*, 2> Cmd5{};  // the eraser's square and round tips
 
-  // The value selector's drop-downs (0..9 exist) and whether each is down.
+  // The value selector's drop-downs (0..10 exist) and whether each is down.
   std::array<HandDrawnButton*, 11> CmdDropDown{};
   std::array<bool, 11> DropDownPressed{};
 

@@ -20,6 +20,7 @@ struct AppState {
   int ShapeStyle = 0;
   int PenStyle = 0;
   int BrightenStyle = 0;
+  int EraserStyle = 0;  // 0 square tip, 1 round (src/tools/EraserTip.h)
   std::array<SelectorRecord, 11> SelectorValue{};
   // Entry i is set while button i of its row shows the current choice; the
   // hover feedback leaves such a button alone.
@@ -27,6 +28,7 @@ struct AppState {
   std::array<bool, 21> ShapeStylePressed{};
   std::array<bool, 21> PenStylePressed{};
   std::array<bool, 21> BrightenStylePressed{};
+  std::array<bool, 21> EraserStylePressed{};
   // Canvas pixels: a zoomed canvas is far wider than 16 bits reach.
   int ColorTarget = 0;
   // Ver > "Cuadrícula": every document's canvas shows the pixel grid from

@@ -21,6 +21,7 @@ QImage circleIcon();
 QImage brightenIcon();
 QImage textIcon();
 QImage blurIcon();
+QImage eraserIcon();
 
 // The canvas cursors. Tools that work at a point (pen, bucket, eyedropper)
 // have a picture whose tip is the hot spot; tools that work over an area show
@@ -38,5 +39,8 @@ QCursor circleCursor();
 QCursor brightenCursor();
 QCursor textCursor();
 QCursor blurCursor();
+// The eraser's stand-in until the canvas knows the tip's size and zoom
+// (eraserTipCursor, src/tools/EraserCursor.h).
+QCursor eraserCursor();
 
 }  // namespace pm::toolart

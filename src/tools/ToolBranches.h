@@ -58,6 +58,10 @@ void airbrushBranch(const ToolEvent& event);
 void brightenBranch(const ToolEvent& event);
 void blurBranch(const ToolEvent& event);
 
+// Eraser: the background colour along the pointer's path, with a square or
+// round tip (src/tools/EraserTip.h).
+void eraserBranch(const ToolEvent& event);
+
 // Text: opens the text box at the pointer, or moves it there with its text.
 void textBranch(const ToolEvent& event);
 

@@ -74,6 +74,7 @@ QCursor rectangleCursor() { return crosshairCursor(rectangleIcon()); }
 QCursor circleCursor() { return crosshairCursor(circleIcon()); }
 QCursor brightenCursor() { return crosshairCursor(brightenIcon()); }
 QCursor blurCursor() { return crosshairCursor(blurIcon()); }
+QCursor eraserCursor() { return crosshairCursor(eraserIcon()); }
 
 // An I-beam, the usual sign for "text goes here".
 QCursor textCursor() {

@@ -36,6 +36,8 @@ QString toolChangeName(int tool, const AppState& settings) {
       return QStringLiteral("Texto");
     case kBlurTool:
       return QStringLiteral("Difuminar");
+    case kEraserTool:
+      return QStringLiteral("Borrador");
     default:
       return QStringLiteral("Herramienta");
   }

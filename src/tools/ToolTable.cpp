@@ -10,7 +10,8 @@ namespace {
 using namespace toolart;
 
 // Indexed by ToolId. The button places are the tool column's three groups:
-// selection and view tools, painting tools, then shapes, text and colour.
+// selection and view tools, painting tools, then shapes, text and colour;
+// the eraser sits alone below the colour panel.
 const std::array<ToolDefinition, kToolCount> kTools = {{
     {"Cursor (C)", 'C', 0, 4, cursorToolIcon, nullptr, cursorBranch, nullptr, nullptr,
      cursorDragEnd, false},
@@ -40,6 +41,10 @@ const std::array<ToolDefinition, kToolCount> kTools = {{
      true},
     {"Blur Tool (W)", 'W', 0, 168, blurIcon, blurCursor, blurBranch, nullptr, nullptr, nullptr,
      false},
+    // Below the colour chips and the gradient scale, clear of every place
+    // above.
+    {"Eraser Tool (X)", 'X', 0, 336, eraserIcon, eraserCursor, eraserBranch, nullptr, nullptr,
+     nullptr, false},
 }};
 
 }  // namespace

@@ -12,7 +12,7 @@ class Document;
 class Surface;
 class ToolContext;
 
-// The fourteen tools, numbered as the tool state and the tool buttons number
+// The tools, numbered as the tool state and the tool buttons number
 // them.
 enum ToolId : int {
   kCursorTool = 0,
@@ -29,8 +29,9 @@ enum ToolId : int {
   kBrightenTool = 11,
   kTextTool = 12,
   kBlurTool = 13,
+  kEraserTool = 14,
 };
-inline constexpr int kToolCount = 14;
+inline constexpr int kToolCount = 15;
 
 // What a tool branch receives from DispatchTool: the image coordinates of the
 // pointer, the document's zoom and whether the button is still held (true for

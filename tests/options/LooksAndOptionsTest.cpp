@@ -73,7 +73,7 @@ TEST_F(Options, StartWithTheirDefaultsAndLabelsShowThemRounded) {
       {0, 100, 50, "50 % "},      {0, 100, 50, "50 % "},      {1, 100, 10, "10 pixel "},
       {1, 100, 10, "10 pixel "},  {1, 100, 1, "1 pixel "},    {1, 100, 1, "1 pixel "},
       {1, 100, 1, "1 pixel "},    {1, 100, 10, "10 pixel "},  {1, 100, 10, "10 pixel "},
-      {0, 255, 0, "0 "}};
+      {0, 255, 0, "0 "},          {1, 100, 10, "10 pixel "}};
   for (int i = 0; i < kSelectorCount; ++i) {
     const SelectorRecord& r = main->state().SelectorValue[i];
     EXPECT_EQ(r.Min, expected[i].min) << i;

@@ -24,7 +24,7 @@ class OptionBars : public CanvasTest {
 
 TEST_F(OptionBars, EachToolShowsItsOwnBarInTheTopBar) {
   const int widths[kToolCount] = {329, 249, 121, 329, 109, 329, 257,
-                                  329, 225, 297, 297, 361, 545, 329};
+                                  329, 225, 297, 297, 361, 545, 329, 249};
   for (int tool = 0; tool < kToolCount; ++tool) {
     SCOPED_TRACE(tool);
     main->SelectTool(tool);
@@ -118,6 +118,7 @@ TEST_F(OptionBars, CaptionsReadAsOnEachBar) {
       {{"Size:", 32}, {"Pressure:", 144}, {"Style:", 264}},
       {{"Size:", 32}, {"Font:", 144}, {"Font:", 300}, {"Action:", 440}},
       {{"Size:", 32}},
+      {{"Size:", 32}, {"Style:", 152}},
   };
   for (int tool = 0; tool < kToolCount; ++tool) {
     std::vector<std::pair<std::string, int>> found;

@@ -81,7 +81,7 @@ TEST_F(ToolSelection, ClickingAToolButtonSelectsIt) {
 // Qt reports a letter by its upper-case code whatever the shift state.
 TEST_F(ToolSelection, ShortcutLettersSelectTheirToolsWithOrWithoutShift) {
   frmPaint* doc = newImage(10, 10);
-  const char* letters = "CPZFGSARYBELTW";
+  const char* letters = "CPZFGSARYBELTWX";
   for (int tool = 0; tool < kToolCount; ++tool) {
     main->SelectTool(kCursorTool);
     typeKey(doc->PaintArea, letters[tool], Qt::NoModifier, QString(QChar(letters[tool]).toLower()));

@@ -13,6 +13,7 @@
 #include "shell/view/frmPaint.h"
 #include "tools/DispatchTool.h"
 #include "tools/DragConstraint.h"
+#include "tools/EraserCursor.h"
 #include "tools/ToolNames.h"
 #include "tools/ToolTable.h"
 
@@ -29,10 +30,12 @@ bool showsCursor(const QWidget& canvas, const QCursor& cursor) {
 
 // A canvas that has not shown the current tool's cursor yet (the tool was
 // chosen while another document was active) takes it now.
-void followToolCursor(QWidget& canvas, WindowHost& main) {
+void followToolCursor(QWidget& canvas, WindowHost& main, double zoom) {
   const int tool = main.state().CurrentTool;
   if (tool != kCursorTool) {
-    const QCursor& cursor = main.MyCursor[tool];
+    // The eraser's cursor is its tip at the view's zoom.
+    const QCursor& cursor =
+        tool == kEraserTool ? eraserTipCursor(eraserTip(main.state()), zoom) : main.MyCursor[tool];
     if (!canvas.testAttribute(Qt::WA_SetCursor) || !showsCursor(canvas, cursor))
       canvas.setCursor(cursor);
   } else if (canvas.testAttribute(Qt::WA_SetCursor)) {
@@ -118,7 +121,7 @@ void frmPaint::PaintArea_MouseMove(Qt::MouseButtons, double x, double y) {
     }
   }
   showPointerLabels(x, y);
-  followToolCursor(*PaintArea, main_);
+  followToolCursor(*PaintArea, main_, model_.ZoomPercent);
   if (const ToolDefinition* tool = currentTool(main_); tool && tool->hover)
     tool->hover(*this, p.u, p.v);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tools/PanelHost.h"
+#include "tools/ToolTable.h"
 
 class QLabel;
 class QMdiArea;
@@ -127,9 +128,9 @@ class WindowHost : public PanelHost {
   // The tool column (src/options): one button per tool, the separators
   // between its groups and the tools' canvas cursors (tool 0 uses the
   // default arrow).
-  std::array<HandDrawnButton*, 14> Cmd{};
+  std::array<HandDrawnButton*, kToolCount> Cmd{};
   std::array<PictureBox*, 3> SplitH{};
-  std::array<QCursor, 14> MyCursor;
+  std::array<QCursor, kToolCount> MyCursor;
 
  protected:
   ~WindowHost() = default;

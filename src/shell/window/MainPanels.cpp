@@ -197,6 +197,7 @@ void frmMain::Load(frmSplash* splash) {
   SetShapeStyle(state_, controls_, 0);
   SetPenStyle(state_, controls_, 0);
   SetBrightenStyle(state_, controls_, 0);
+  SetEraserStyle(state_, controls_, 0);
   if (splash) splash->close();
   activateWindow();
 }
