@@ -80,9 +80,12 @@ void BM_WindowDuringSave_16320x12240Png(benchmark::State& state) {
       const QPointF at(view.left() + 20 + (step * 7) % (view.width() - 40),
                        view.top() + 20 + (step * 3) % (view.height() - 40));
       timer.start();
-      if (step % 20 == 0) window.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-      else if (step % 20 == 19) window.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
-      else window.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+      if (step % 20 == 0)
+        window.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+      else if (step % 20 == 19)
+        window.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+      else
+        window.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
       strokes.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
       if (step % 10 == 5) {
         timer.start();
@@ -110,6 +113,9 @@ void BM_WindowDuringSave_16320x12240Png(benchmark::State& state) {
   // The other cases paint on the usual photograph.
   showPicture(doc, photograph());
 }
-BENCHMARK(BM_WindowDuringSave_16320x12240Png)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowDuringSave_16320x12240Png)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

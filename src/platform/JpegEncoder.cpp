@@ -127,7 +127,8 @@ QString encodeJpeg(const QImage& source, int quality, const ByteSink& write) {
   // The colour bytes of 32-bit pixels are read in place; the fourth is left
   // out, so a picture's alpha never reaches the file.
   ImageRows rows(source);
-  if (rows.size().isEmpty()) return QStringLiteral("There is not enough memory to write the picture.");
+  if (rows.size().isEmpty())
+    return QStringLiteral("There is not enough memory to write the picture.");
   return encodeJpeg(rows, quality, write, {});
 }
 

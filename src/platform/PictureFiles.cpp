@@ -246,10 +246,11 @@ bool encodeBitmap(const QImage& image, QIODevice& device) {
   if (image.isNull()) return false;
   ImageRows rows(image);
   if (rows.size().isEmpty()) return false;
-  return encodeBitmapTo(
-             rows,
-             [&device](const char* bytes, qint64 size) { return device.write(bytes, size) == size; },
-             {}) == Encoded::Whole;
+  return encodeBitmapTo(rows,
+                        [&device](const char* bytes, qint64 size) {
+                          return device.write(bytes, size) == size;
+                        },
+                        {}) == Encoded::Whole;
 }
 
 QString writeBitmap(PictureRows& rows, const QString& path, const RowsTaken& taken) {
@@ -274,7 +275,8 @@ QString writeBitmap(PictureRows& rows, const QString& path, const RowsTaken& tak
 QString writeBitmap(const QImage& image, const QString& path) {
   if (image.isNull()) return QStringLiteral("There is no image to write.");
   ImageRows rows(image);
-  if (rows.size().isEmpty()) return QStringLiteral("There is not enough memory to write the picture.");
+  if (rows.size().isEmpty())
+    return QStringLiteral("There is not enough memory to write the picture.");
   return writeBitmap(rows, path, {});
 }
 

@@ -77,7 +77,8 @@ QString writePicture(PictureRows& rows, const QString& path, PictureType type,
 QString writePicture(const QImage& image, const QString& path, PictureType type) {
   if (image.isNull()) return QStringLiteral("There is no image to write.");
   ImageRows rows(image);
-  if (rows.size().isEmpty()) return QStringLiteral("There is not enough memory to write the picture.");
+  if (rows.size().isEmpty())
+    return QStringLiteral("There is not enough memory to write the picture.");
   return writePicture(rows, path, type, {});
 }
 

@@ -122,7 +122,8 @@ TEST_F(BackgroundSave, StrokesDuringTheSaveStayOutOfTheFile) {
   stroke(1, 1);
   typeCtrlS();
   ASSERT_TRUE(waitUntilHeld());
-  ASSERT_TRUE(QTest::qWaitFor([this] { return doc->windowTitle().endsWith(QStringLiteral("40 %")); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return doc->windowTitle().endsWith(QStringLiteral("40 %")); }));
   EXPECT_EQ(doc->windowTitle(), file + QStringLiteral(" - 100% - Guardando… 40 %"));
   EXPECT_TRUE(main->ProcessBar->isVisible());
   EXPECT_NEAR(main->ProcessBar->width(), 0.4 * main->Process->width(), 1);

@@ -39,9 +39,7 @@ SaveWriter writerInUse() {
   };
 }
 
-QString progressNote(int percent) {
-  return QStringLiteral("Guardando… %1 %").arg(percent);
-}
+QString progressNote(int percent) { return QStringLiteral("Guardando… %1 %").arg(percent); }
 
 // One save asked for. The snapshot and the settings are the asker's until the
 // job is launched, then the writer thread's; the rest is shared through the
@@ -138,7 +136,8 @@ class DocumentSaves final : public QObject {
           failure = write(rows, job->path, job->type, [this, job](int done) {
             const int percent = static_cast<int>(qint64{done} * 100 / job->rows);
             if (job->percent.exchange(percent) != percent)
-              QMetaObject::invokeMethod(this, [this] { progressed(); }, Qt::QueuedConnection);
+              QMetaObject::invokeMethod(
+                  this, [this] { progressed(); }, Qt::QueuedConnection);
             return !job->cancelled;
           });
       }
@@ -151,7 +150,8 @@ class DocumentSaves final : public QObject {
         job->done = true;
       }
       job->finished.notify_all();
-      QMetaObject::invokeMethod(this, [this] { finishFront(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { finishFront(); }, Qt::QueuedConnection);
     });
     {
       std::unique_lock lock(job->mutex);
