@@ -28,9 +28,7 @@ class ImageRows final : public PictureRows {
  public:
   explicit ImageRows(const QImage& image);
   QSize size() const override { return image_.size(); }
-  const QRgb* row(int y) override {
-    return reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-  }
+  const QRgb* row(int y) override { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
 
  private:
   QImage image_;
