@@ -361,6 +361,11 @@ void Document::markSaved() {
   historyMoved();
 }
 
+void Document::markSaved(int stateId) {
+  history_.markSaved(stateId);
+  historyMoved();
+}
+
 void Document::RefreshView(Surface& surface, const QRect& changed) {
   const QRect area = changed & surface.image().rect();
   if (area.isEmpty()) return;

@@ -137,6 +137,12 @@ class Document {
   bool stepForward();
   // The document was saved as its current state.
   void markSaved();
+  // A file holding state `stateId` is in place (a save written while the
+  // document went on changing): changed unless that state is the current one.
+  void markSaved(int stateId);
+  // Records a change made since the last state and not yet recorded, as
+  // "Cambio"; returns whether a state was recorded.
+  bool recordPending();
 
   // Floats a selection exactly as a state keeps it: its pixels, what lies
   // under it, its place and its outline (scaled to the present zoom).
@@ -179,7 +185,6 @@ class Document {
   void markChanged(const QRect& imagePixels);
   bool restoreState(const HistoryState& state);
   FloatingState floatingState() const;
-  bool recordPending();
   bool selectionDiffers(const HistoryState& state, bool imageChanged) const;
   void historyMoved();
 

@@ -94,6 +94,7 @@ class History {
   int currentId() const { return current_; }
   int savedId() const { return saved_; }
   void markSaved() { saved_ = current_; }
+  void markSaved(int id) { saved_ = id; }
 
   // The state the current one was made from, and the newest made from the
   // current one (-1 when there is none).

@@ -18,6 +18,7 @@ struct Writer : JpegFailures {
   const ByteSink* write = nullptr;
   std::vector<JOCTET> block;
   bool refused = false;
+  bool stopped = false;
 };
 
 Writer& writerOf(j_common_ptr info) {
@@ -55,16 +56,18 @@ void termDestination(j_compress_ptr info) {
 // A failure inside libjpeg, or a refusal of the sink, jumps back to the
 // setjmp here, past every frame between; so nothing with a destructor may be
 // alive in those frames or be made in this one after the setjmp.
-QString encodeWith(Writer& writer, jpeg_compress_struct& info, const QImage& image, int quality) {
+QString encodeWith(Writer& writer, jpeg_compress_struct& info, PictureRows& rows, int quality,
+                   const RowsTaken& taken) {
   if (setjmp(writer.failed)) {
+    if (writer.stopped) return QStringLiteral("The save was cancelled.");
     if (writer.refused) return QStringLiteral("The file could not be written.");
     return writer.outOfMemory ? QStringLiteral("There is not enough memory to write the picture.")
                               : QStringLiteral("The picture could not be made into a JPEG file.");
   }
   jpeg_create_compress(&info);
   info.dest = &writer.destination;
-  info.image_width = static_cast<JDIMENSION>(image.width());
-  info.image_height = static_cast<JDIMENSION>(image.height());
+  info.image_width = static_cast<JDIMENSION>(rows.size().width());
+  info.image_height = static_cast<JDIMENSION>(rows.size().height());
   info.input_components = 4;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
   info.in_color_space = JCS_EXT_BGRX;
@@ -84,8 +87,13 @@ QString encodeWith(Writer& writer, jpeg_compress_struct& info, const QImage& ima
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     // libjpeg only reads the row, whatever its pointer type says.
-    auto row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
+    auto row = const_cast<JSAMPROW>(
+        reinterpret_cast<const JSAMPLE*>(rows.row(static_cast<int>(info.next_scanline))));
     jpeg_write_scanlines(&info, &row, 1);
+    if (taken && !taken(static_cast<int>(info.next_scanline))) {
+      writer.stopped = true;
+      std::longjmp(writer.failed, 1);
+    }
   }
   jpeg_finish_compress(&info);
   return {};
@@ -93,18 +101,12 @@ QString encodeWith(Writer& writer, jpeg_compress_struct& info, const QImage& ima
 
 }  // namespace
 
-QString encodeJpeg(const QImage& source, int quality, const ByteSink& write) {
-  if (source.isNull()) return QStringLiteral("There is no image to write.");
-  if (source.width() > JPEG_MAX_DIMENSION || source.height() > JPEG_MAX_DIMENSION)
+QString encodeJpeg(PictureRows& rows, int quality, const ByteSink& write, const RowsTaken& taken) {
+  const QSize size = rows.size();
+  if (size.isEmpty()) return QStringLiteral("There is no image to write.");
+  if (size.width() > JPEG_MAX_DIMENSION || size.height() > JPEG_MAX_DIMENSION)
     return QStringLiteral("The image is too large for a JPEG file: at most %1 pixels a side.")
         .arg(JPEG_MAX_DIMENSION);
-  // The colour bytes of 32-bit pixels are read in place; the fourth is left
-  // out, so a picture's alpha never reaches the file.
-  const bool direct =
-      source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
-  const QImage converted = direct ? QImage() : source.convertToFormat(QImage::Format_RGB32);
-  const QImage& image = direct ? source : converted;
-  if (image.isNull()) return QStringLiteral("There is not enough memory to write the picture.");
 
   Writer writer;
   writer.write = &write;
@@ -115,9 +117,19 @@ QString encodeJpeg(const QImage& source, int quality, const ByteSink& write) {
 
   jpeg_compress_struct info{};
   info.err = quietErrors(writer);
-  const QString failure = encodeWith(writer, info, image, quality);
+  const QString failure = encodeWith(writer, info, rows, quality, taken);
   jpeg_destroy_compress(&info);
   return failure;
+}
+
+QString encodeJpeg(const QImage& source, int quality, const ByteSink& write) {
+  if (source.isNull()) return QStringLiteral("There is no image to write.");
+  // The colour bytes of 32-bit pixels are read in place; the fourth is left
+  // out, so a picture's alpha never reaches the file.
+  ImageRows rows(source);
+  if (rows.size().isEmpty())
+    return QStringLiteral("There is not enough memory to write the picture.");
+  return encodeJpeg(rows, quality, write, {});
 }
 
 }  // namespace pm

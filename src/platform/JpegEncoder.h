@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/PictureRows.h"
 #include "platform/WholeFileWrite.h"
 
 namespace pm {
@@ -14,5 +15,9 @@ namespace pm {
 // like the program's bitmaps. Returns the reason of a failure (a sentence
 // for the user), or an empty string; a refusal of `write` stops it at once.
 QString encodeJpeg(const QImage& image, int quality, const ByteSink& write);
+
+// The same from rows taken in order; `taken` hears of each row and may stop
+// the encoding ("The save was cancelled.").
+QString encodeJpeg(PictureRows& rows, int quality, const ByteSink& write, const RowsTaken& taken);
 
 }  // namespace pm

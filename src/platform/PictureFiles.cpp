@@ -21,6 +21,7 @@
 #include "platform/GifFrameData.h"
 #include "platform/JpegDecoder.h"
 #include "platform/PictureReasons.h"
+#include "platform/PictureRows.h"
 #include "platform/PixelStore.h"
 #include "platform/WholeFileWrite.h"
 
@@ -163,33 +164,27 @@ void putHeader(uchar* h, int width, int height) {
   put32(42, kPixelsPerMetre);
 }
 
-// The bitmap bytes of the image, handed to `write` in pieces; stops at the
-// first piece it refuses.
-template <typename Write>
-bool encodeBitmapTo(const QImage& source, Write write) {
-  if (source.isNull()) return false;
-  // The document's pixels are always 32-bit; anything else is converted once.
-  const bool direct =
-      source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
-  const QImage converted = direct ? QImage() : source.convertToFormat(QImage::Format_RGB32);
-  const QImage& image = direct ? source : converted;
-  if (image.isNull()) return false;
+// The bitmap bytes of the picture, handed to `write` in pieces; stops at the
+// first piece it refuses, or where `taken` says stop.
+enum class Encoded { Whole, Refused, Stopped };
 
-  const int width = image.width();
-  const int height = image.height();
+Encoded encodeBitmapTo(PictureRows& rows, const ByteSink& write, const RowsTaken& taken) {
+  const int width = rows.size().width();
+  const int height = rows.size().height();
   uchar header[kHeaderBytes];
   putHeader(header, width, height);
-  if (!write(reinterpret_cast<const char*>(header), kHeaderBytes)) return false;
+  if (!write(reinterpret_cast<const char*>(header), kHeaderBytes)) return Encoded::Refused;
 
   const qint64 stride = rowStride(width);
   const int rowsPerBlock = static_cast<int>(std::max<qint64>(1, kBlockBytes / stride));
   // Zero-filled once: the padding bytes at the end of each row are never
   // written over and stay zero.
   std::vector<uchar> block(static_cast<size_t>(stride * std::min(rowsPerBlock, height)), 0);
+  int done = 0;
   for (int y = height - 1; y >= 0;) {
-    const int rows = std::min(rowsPerBlock, y + 1);
-    for (int i = 0; i < rows; ++i, --y) {
-      const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const int count = std::min(rowsPerBlock, y + 1);
+    for (int i = 0; i < count; ++i, --y) {
+      const QRgb* src = rows.row(y);
       uchar* out = block.data() + static_cast<size_t>(i * stride);
       for (int x = 0; x < width; ++x, out += 3) {
         const QRgb p = src[x];
@@ -198,10 +193,12 @@ bool encodeBitmapTo(const QImage& source, Write write) {
         out[2] = static_cast<uchar>(p >> 16);  // red
       }
     }
-    const qint64 bytes = rows * stride;
-    if (!write(reinterpret_cast<const char*>(block.data()), bytes)) return false;
+    if (!write(reinterpret_cast<const char*>(block.data()), count * stride))
+      return Encoded::Refused;
+    done += count;
+    if (taken && !taken(done)) return Encoded::Stopped;
   }
-  return true;
+  return Encoded::Whole;
 }
 
 }  // namespace
@@ -246,20 +243,41 @@ PictureRead readPicture(const QString& path, PictureLimits limits) {
 }
 
 bool encodeBitmap(const QImage& image, QIODevice& device) {
-  return encodeBitmapTo(image, [&device](const char* bytes, qint64 size) {
-    return device.write(bytes, size) == size;
+  if (image.isNull()) return false;
+  ImageRows rows(image);
+  if (rows.size().isEmpty()) return false;
+  return encodeBitmapTo(rows,
+                        [&device](const char* bytes, qint64 size) {
+                          return device.write(bytes, size) == size;
+                        },
+                        {}) == Encoded::Whole;
+}
+
+QString writeBitmap(PictureRows& rows, const QString& path, const RowsTaken& taken) {
+  const QSize size = rows.size();
+  if (size.isEmpty()) return QStringLiteral("There is no image to write.");
+  if (bitmapFileSize(size.width(), size.height()) > std::numeric_limits<std::uint32_t>::max())
+    return QStringLiteral("The image is too large for a bitmap file.");
+
+  return writeWholeFile(path, [&](const ByteSink& write) {
+    switch (encodeBitmapTo(rows, write, taken)) {
+      case Encoded::Whole:
+        return QString();
+      case Encoded::Stopped:
+        return QStringLiteral("The save was cancelled.");
+      case Encoded::Refused:
+        break;
+    }
+    return QStringLiteral("The file could not be written.");
   });
 }
 
 QString writeBitmap(const QImage& image, const QString& path) {
   if (image.isNull()) return QStringLiteral("There is no image to write.");
-  if (bitmapFileSize(image.width(), image.height()) > std::numeric_limits<std::uint32_t>::max())
-    return QStringLiteral("The image is too large for a bitmap file.");
-
-  return writeWholeFile(path, [&image](const ByteSink& write) {
-    return encodeBitmapTo(image, write) ? QString()
-                                        : QStringLiteral("The file could not be written.");
-  });
+  ImageRows rows(image);
+  if (rows.size().isEmpty())
+    return QStringLiteral("There is not enough memory to write the picture.");
+  return writeBitmap(rows, path, {});
 }
 
 }  // namespace pm

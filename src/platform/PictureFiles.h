@@ -4,6 +4,7 @@
 #include <QString>
 #include <utility>
 
+#include "platform/PictureRows.h"
 #include "platform/PictureTypes.h"
 
 class QIODevice;
@@ -52,6 +53,11 @@ PictureRead readPicture(QIODevice& device, PictureLimits limits);
 // unless the whole new file has been written. Returns the reason of a
 // failure (a sentence for the user), or an empty string on success.
 QString writeBitmap(const QImage& image, const QString& path);
+
+// The same from rows taken in order (bottom row first, as bitmaps keep
+// them); `taken` hears of each block of rows and may stop the write, which
+// then leaves the earlier file as it was ("The save was cancelled.").
+QString writeBitmap(PictureRows& rows, const QString& path, const RowsTaken& taken);
 
 // The bitmap bytes of the image, written to an open device. Rows go out in
 // blocks converted straight from the image's scanlines, so the image is never

@@ -1,44 +1,15 @@
 #include "platform/PictureTypes.h"
 
 #include <QFileInfo>
-#include <QIODevice>
-#include <QImageWriter>
 
 #include "platform/JpegEncoder.h"
 #include "platform/PictureFiles.h"
+#include "platform/PngEncoder.h"
 #include "platform/WholeFileWrite.h"
 
 namespace pm {
 
 namespace {
-
-// A device whose bytes go to a sink, for encoders that write to a device.
-class SinkDevice final : public QIODevice {
- public:
-  explicit SinkDevice(const ByteSink& write) : write_(write) {
-    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-  }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char* bytes, qint64 size) override {
-    return write_(bytes, size) ? size : -1;
-  }
-
- private:
-  const ByteSink& write_;
-};
-
-QString encodePng(const QImage& image, const ByteSink& write) {
-  SinkDevice device(write);
-  QImageWriter writer(&device, "png");
-  // The document's pixels are opaque; a format that keeps an alpha channel
-  // would only store a wasted one.
-  const QImage opaque =
-      image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
-  if (writer.write(opaque)) return {};
-  return writer.errorString() + QLatin1Char('.');
-}
 
 // Extensions of pictures the program reads but does not write.
 bool namesAnotherPicture(const QString& extension) {
@@ -91,15 +62,24 @@ QString nameWrittenAs(const QString& path, PictureType type) {
   return path.chopped(extension.size()) + typeExtension(type);
 }
 
-QString writePicture(const QImage& image, const QString& path, PictureType type) {
-  if (type == PictureType::Bitmap) return writeBitmap(image, path);
-  if (image.isNull()) return QStringLiteral("There is no image to write.");
+QString writePicture(PictureRows& rows, const QString& path, PictureType type,
+                     const RowsTaken& taken) {
+  if (type == PictureType::Bitmap) return writeBitmap(rows, path, taken);
+  if (rows.size().isEmpty()) return QStringLiteral("There is no image to write.");
   if (type == PictureType::Other)
     return QStringLiteral("Pictures of this kind are read but not written.");
   return writeWholeFile(path, [&](const ByteSink& write) {
-    return type == PictureType::Png ? encodePng(image, write)
-                                    : encodeJpeg(image, kJpegQuality, write);
+    return type == PictureType::Png ? encodePng(rows, write, taken)
+                                    : encodeJpeg(rows, kJpegQuality, write, taken);
   });
+}
+
+QString writePicture(const QImage& image, const QString& path, PictureType type) {
+  if (image.isNull()) return QStringLiteral("There is no image to write.");
+  ImageRows rows(image);
+  if (rows.size().isEmpty())
+    return QStringLiteral("There is not enough memory to write the picture.");
+  return writePicture(rows, path, type, {});
 }
 
 }  // namespace pm

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/PictureRows.h"
+
 namespace pm {
 
 // The kinds of picture file the program tells apart: the three it writes,
@@ -48,5 +50,11 @@ QString nameWrittenAs(const QString& path, PictureType type);
 // written, and a failure names its cause. Returns the reason of a failure (a
 // sentence for the user), or an empty string on success.
 QString writePicture(const QImage& image, const QString& path, PictureType type);
+
+// The same from rows taken in order, as a save from a recorded state writes
+// them; `taken` hears of the rows done and may stop the write ("The save was
+// cancelled."), which leaves the earlier file as it was.
+QString writePicture(PictureRows& rows, const QString& path, PictureType type,
+                     const RowsTaken& taken);
 
 }  // namespace pm

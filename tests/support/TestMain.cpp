@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "shell/files/BackgroundSave.h"
+
 // Every test program owns one QApplication, so widgets can be built headless
 // (ctest sets QT_QPA_PLATFORM=offscreen). The user's config folder is a
 // temporary one, so no test reads or writes the real home's settings,
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
   if (!state.isValid()) return 1;
   qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
   QApplication app(argc, argv);
+  // A save is waited for until its file is in place, however busy the
+  // machine: only the tests of saving in the background let it go on.
+  pm::setSaveQuietWaitMs(60'000);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

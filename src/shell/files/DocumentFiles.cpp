@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Dialogs.h"
+#include "shell/files/BackgroundSave.h"
 #include "shell/files/RecentPictures.h"
 #include "shell/files/SaveTypes.h"
 #include "shell/files/frmNew.h"
@@ -100,41 +101,12 @@ frmPaint* openPictureDocument(WindowHost& main, const QString& path) {
   return document;
 }
 
-namespace {
-
-bool writeDocumentAs(frmPaint& document, const QString& path, PictureType type) {
-  QString failure;
-  {
-    WaitCursor wait;
-    failure = writePicture(document.model().Buffer.image(), path, type);
-  }
-  if (failure.isEmpty()) {
-    rememberRecentPicture(path);
-    return true;
-  }
-  WindowHost& main = document.main();
-  main.dialogs().messageBox(&main.mainWidget(),
-                            QStringLiteral("The image cannot be saved as \"%1\".\n\n%2\n\n"
-                                           "Any earlier file of that name is unchanged.")
-                                .arg(path, failure),
-                            MsgButtons::Ok, MsgIcon::Warning,
-                            QStringLiteral("Cannot save the image"));
-  return false;
-}
-
-}  // namespace
-
 bool writeDocument(frmPaint& document, const QString& path) {
-  return writeDocumentAs(document, path, document.model().SaveType);
+  return startSave(document, path, document.model().SaveType, false);
 }
 
 bool saveDocumentAs(frmPaint& document, const QString& path, PictureType type) {
-  if (!writeDocumentAs(document, path, type)) return false;
-  document.model().SaveType = type;
-  document.model().Buffer.Tag = path;
-  document.model().Tag = path;
-  document.updateCaption();
-  return true;
+  return startSave(document, path, type, true);
 }
 
 bool saveDocumentThroughDialog(frmPaint& document, const QString& dialogTitle) {
@@ -145,6 +117,9 @@ bool saveDocumentThroughDialog(frmPaint& document, const QString& dialogTitle) {
 }
 
 bool saveDocument(frmPaint& document, const QString& dialogTitle) {
+  // A save under way already gave the picture its file.
+  if (const std::optional<SaveTarget> target = fileBeingSaved(document))
+    return saveDocumentAs(document, target->path, target->type);
   const Document& model = document.model();
   if (model.path().isEmpty() || writtenType(model.SaveType) != model.SaveType)
     return saveDocumentThroughDialog(document, dialogTitle);

@@ -29,15 +29,17 @@ frmPaint* documentHolding(WindowHost& main, QImage picture);
 frmPaint* openPictureDocument(WindowHost& main, const QString& path);
 
 // Writes the document's image to `path` as its SaveType (the kind of file it
-// was opened from or last saved as; a bitmap for a new image). A failure is
-// reported (naming the file and the reason) and changes nothing: the
-// document keeps its path, title and changed state, and an earlier file
-// keeps its bytes.
+// was opened from or last saved as; a bitmap for a new image), in the
+// background (src/shell/files/BackgroundSave.h): once the file is in place
+// the state written counts as saved. A failure is reported (naming the file
+// and the reason) and changes nothing: the document keeps its path, title
+// and changed state, and an earlier file keeps its bytes. False when it
+// failed at once.
 bool writeDocument(frmPaint& document, const QString& path);
 
-// Writes the image to `path` as `type`, after which `path` is the document's
-// file path and title, `type` its SaveType, and the caption shows it with
-// the zoom.
+// Writes the image to `path` as `type` the same way; once it is in place,
+// `path` is the document's file path and title, `type` its SaveType, and
+// the caption shows it with the zoom.
 bool saveDocumentAs(frmPaint& document, const QString& path,
                     PictureType type = PictureType::Bitmap);
 
@@ -46,7 +48,8 @@ bool saveDocumentAs(frmPaint& document, const QString& path,
 // a cancel, or a failure already reported.
 bool saveDocumentThroughDialog(frmPaint& document, const QString& dialogTitle);
 
-// What Save does: writes the image to its own file in its own type, or,
+// What Save does: writes the image to its own file in its own type (the one
+// a save under way is giving it, if any), or,
 // for a new image or a picture of a kind the program does not write (a
 // GIF), through the save dialog titled `dialogTitle`, PNG chosen for the
 // latter. False when nothing was written.

@@ -30,15 +30,14 @@ void Save_Click(WindowHost& main) {
   // A picture of a kind the program does not write goes through Save As.
   const QString title = document->model().path().isEmpty() ? QStringLiteral("...")
                                                            : QStringLiteral("Guardar como...");
-  if (!saveDocument(*document, title)) return;
-  document->SetDirtyFalse();
+  // The change mark clears when the file is in place (BackgroundSave.h).
+  saveDocument(*document, title);
 }
 
 void SaveAs_Click(WindowHost& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  if (!saveDocumentThroughDialog(*document, QStringLiteral("Guardar como..."))) return;
-  document->SetDirtyFalse();
+  saveDocumentThroughDialog(*document, QStringLiteral("Guardar como..."));
 }
 
 // The window's close handling asks about unsaved changes and may refuse.

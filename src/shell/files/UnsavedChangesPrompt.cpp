@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "shell/files/BackgroundSave.h"
 #include "shell/files/DocumentFiles.h"
 #include "shell/view/WindowHost.h"
 #include "shell/view/frmPaint.h"
@@ -6,6 +7,9 @@
 namespace pm {
 
 bool UnsavedChangesPrompt(frmPaint& document) {
+  // A save under way is finished first, with its progress shown: it may
+  // leave nothing to ask about. Escape there calls the close off.
+  if (saving(document) && waitForSaves(document) == SaveOutcome::Cancelled) return false;
   if (!document.model().Dirty) return true;
   WindowHost& main = document.main();
   Dialogs& dialogs = main.dialogs();
@@ -17,13 +21,17 @@ bool UnsavedChangesPrompt(frmPaint& document) {
   if (answer == MsgAnswer::Cancel) return false;
   if (answer != MsgAnswer::Yes) return true;
 
-  // A failed write leaves the changes unsaved just like a cancelled dialog.
-  if (!saveDocument(document, QStringLiteral("Save As...")))
+  // A failed write leaves the changes unsaved just like a cancelled dialog;
+  // the window waits for the file to be in place before it goes.
+  const SaveOutcome outcome = saveDocument(document, QStringLiteral("Save As..."))
+                                  ? waitForSaves(document)
+                                  : SaveOutcome::Failed;
+  if (outcome == SaveOutcome::Cancelled) return false;
+  if (outcome == SaveOutcome::Failed)
     return dialogs.messageBox(&main.mainWidget(),
                               QStringLiteral("Save failed.\r\n\r\nClose anyway?"),
                               MsgButtons::YesNo, MsgIcon::Critical,
                               QStringLiteral("Save failed.")) == MsgAnswer::Yes;
-  document.SetDirtyFalse();
   return true;
 }
 

@@ -90,9 +90,16 @@ bool frmPaint::setImageSize(int width, int height) {
 }
 
 void frmPaint::updateCaption() {
-  const QString caption =
+  QString caption =
       model_.Tag + QStringLiteral(" - ") + zoomText(model_.ZoomPercent) + QStringLiteral("%");
+  if (!captionNote_.isEmpty()) caption += QStringLiteral(" - ") + captionNote_;
   setWindowTitle(caption);
+}
+
+void frmPaint::setCaptionNote(const QString& note) {
+  if (note == captionNote_) return;
+  captionNote_ = note;
+  updateCaption();
 }
 
 void frmPaint::showChangedMark() {

@@ -68,8 +68,11 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
   // Sizes a new image: Buffer and canvas become (width + 2) x (height + 2)
   // outer. Returns false when the pixels could not be allocated.
   bool setImageSize(int width, int height);
-  // Title, " - ", zoom, "%".
+  // Title, " - ", zoom, "%", and the note, if any, after another " - ".
   void updateCaption();
+  // A note the caption shows while work on the window's image goes on (a
+  // save: "Guardando… 40 %"); empty for none.
+  void setCaptionNote(const QString& note);
   // The frame shows the caption with the desktop's usual mark of unsaved
   // changes (the "[*]" Qt replaces with a star while the frame is
   // modified); the caption itself stays as the menus and the title name it.
@@ -174,6 +177,7 @@ class frmPaint : public QWidget, public DocumentView, public ToolContext {
 
   WindowHost& main_;
   Document model_;
+  QString captionNote_;
   CanvasOverlays overlays_;
   bool inLayout_ = false;
   // The drag under way was ended by a tool change.
