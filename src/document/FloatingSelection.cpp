@@ -42,10 +42,38 @@ bool liftSelection(Document& document, const QRectF& outline, Colour background)
     dropSelection(document);
     return false;
   }
+  return liftShapedSelection(document, outlinePixels(document, outline), QImage(), background);
+}
+
+QRect outlinePixels(const Document& document, const QRectF& outline) {
   const double scale = 100 / document.ZoomPercent;
-  const QRect lifted(
-      QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
-      QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale)));
+  return {QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
+          QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale))};
+}
+
+namespace {
+
+// Within the selection's box, the pixels outside the mask stay on the
+// image: what lies under them once the selection has gone is the image.
+void keepImageOutsideMask(QImage& under, const QImage& image, const QImage& mask, QPoint at) {
+  const QRect inside = QRect(at, mask.size()) & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    const uchar* m = mask.constScanLine(y - at.y());
+    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(under.scanLine(y - at.y()));
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (!m[x - at.x()]) to[x - at.x()] = from[x];
+  }
+}
+
+}  // namespace
+
+bool liftShapedSelection(Document& document, const QRect& lifted, const QImage& mask,
+                         Colour background) {
+  if (lifted.isEmpty() || (!mask.isNull() && mask.size() != lifted.size())) {
+    dropSelection(document);
+    return false;
+  }
   Surface& selection = document.BufferSelected;
   Surface& back = document.SelectedBack;
   // The pixels go straight into a store of the right size (every pixel of
@@ -75,6 +103,9 @@ bool liftSelection(Document& document, const QRectF& outline, Colour background)
   if (!holdsStoreOfSize(back, lifted.size())) back.setInnerSize(0, 0);
   back.setBackColor(background);
   back.Move(selection.Left, selection.Top, selection.Width(), selection.Height());
+  if (!mask.isNull()) keepImageOutsideMask(back.image(), image, mask, lifted.topLeft());
+  document.SelectionMask = mask;
+  document.SelectionMoved = false;
 
   const double k = document.ZoomPercent / 100;
   document.showOutline(
@@ -82,6 +113,49 @@ bool liftSelection(Document& document, const QRectF& outline, Colour background)
   document.SelectionX = roundToInt(document.SelectArea.Left);
   document.SelectionY = roundToInt(document.SelectArea.Top);
   return true;
+}
+
+void composeShapedSelection(const Document& document, QImage& target, const QRect& placed) {
+  const QImage& mask = document.SelectionMask;
+  const QImage& pixels = document.BufferSelected.image();
+  const QImage& under = document.SelectedBack.image();
+  const QPoint origin = selectionOrigin(document);
+  const QRect area = placed & target.rect() & QRect(origin, pixels.size());
+  const bool underFits = under.size() == pixels.size();
+  if (mask.size() != pixels.size()) return;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const int row = y - origin.y();
+    const uchar* m = mask.constScanLine(row) + (area.left() - origin.x());
+    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) +
+                     (area.left() - origin.x());
+    const QRgb* out =
+        underFits ? reinterpret_cast<const QRgb*>(under.constScanLine(row)) + (area.left() - origin.x())
+                  : nullptr;
+    auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
+    const int n = area.width();
+    if (out) {
+      for (int x = 0; x < n; ++x) to[x] = m[x] ? in[x] : out[x];
+    } else {
+      for (int x = 0; x < n; ++x)
+        if (m[x]) to[x] = in[x];
+    }
+  }
+}
+
+QImage selectionBitmap(const Document& document, Colour background) {
+  const QImage& pixels = document.BufferSelected.image();
+  const QImage& mask = document.SelectionMask;
+  if (mask.isNull() || mask.size() != pixels.size()) return pixels;
+  QImage bitmap = pixels.copy();
+  if (bitmap.isNull()) return bitmap;
+  const QRgb fill = toQRgb(background);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const uchar* m = mask.constScanLine(y);
+    auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+    for (int x = 0; x < bitmap.width(); ++x)
+      if (!m[x]) row[x] = fill;
+  }
+  return bitmap;
 }
 
 QRect restoreUnderSelection(Document& document) {
@@ -234,6 +308,7 @@ QRect moveSelection(Document& document, double left, double top) {
   placeSelection(document, left, top);
   const QRect to = selectionRect(document);
   if (to == from) return {};
+  document.SelectionMoved = true;
   QImage& record = document.SelectedBack.image();
   const QRect imageRect = document.Buffer.image().rect();
   if (record.size() != from.size()) {

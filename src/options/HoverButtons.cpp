@@ -23,6 +23,7 @@ void frmControls::giveStyleRowsHoverFeedback() {
   giveRowHoverFeedback(Cmd2, s.ShapeStylePressed);
   giveRowHoverFeedback(Cmd3, s.PenStylePressed);
   giveRowHoverFeedback(Cmd4, s.BrightenStylePressed);
+  giveRowHoverFeedback(Cmd5, s.SelectShapePressed);
 }
 
 }  // namespace pm

@@ -16,6 +16,9 @@ QImage penStyleIcon(int penStyle);
 // Brighten row: 0 brighten, 1 darken.
 QImage brightenStyleIcon(int brightenStyle);
 
+// Select Area's shapes: 0 rectangle, 1 ellipse, 2 lasso, 3 magic wand.
+QImage selectShapeIcon(int shape);
+
 // The downward arrow of the drop-down and font buttons.
 QImage dropDownArrow();
 // The text tool's action buttons: 0 apply, 1 cancel.

@@ -30,6 +30,7 @@ enum class Item {
   CircleStyle,     // Cmd2(index)
   PenStyle,        // Cmd3(index)
   BrightenStyle,   // Cmd4(index)
+  SelectShape,     // Cmd5(index)
   ZoomLabel,
   AngleLabel,
   ColourBox,
@@ -63,6 +64,9 @@ BarItem selectorLabel(int selector, int x, int width) {
 BarItem dropDown(int selector, int x) { return {Item::DropDown, x, selector}; }
 BarItem buttonAt(Item row, int index, int x) { return {row, x, index}; }
 
+// Where the wand's options start on Select Area's bar.
+constexpr int kWandOptionsX = 204;
+
 // Indexed by ToolId. Every bar is 29 pixels high and starts with the tool's
 // icon at x 0; a bar's width decides where the coordinates panel may sit.
 std::vector<BarLayout> barLayouts() {
@@ -75,7 +79,11 @@ std::vector<BarLayout> barLayouts() {
       {121, {caption("Zoom:", 32), {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
       {329, {caption("Tolerancia:", 32), selectorLabel(9, 88, 53), dropDown(9, 144)}},
       {109, {caption("Angle:", 32), {Item::AngleLabel, 68, 0, 37, "N/A"}}},
-      empty,
+      {337,
+       {caption("Forma:", 32), buttonAt(Item::SelectShape, 0, 72),
+        buttonAt(Item::SelectShape, 1, 104), buttonAt(Item::SelectShape, 2, 136),
+        buttonAt(Item::SelectShape, 3, 168), caption("Tolerancia:", kWandOptionsX),
+        selectorLabel(10, 260, 53), dropDown(10, 316)}},
       {257,
        {caption("Size:", 32), selectorLabel(2, 60, 53), dropDown(2, 116), caption("Pressure:", 144),
         selectorLabel(0, 192, 41), dropDown(0, 236)}},
@@ -129,6 +137,8 @@ constexpr int kIconSize = 28;
 const char* const kShapeTooltips[] = {"Border Only", "Border and Fill", "Fill Only"};
 const char* const kPenTooltips[] = {"Freehand", "Straight Line"};
 const char* const kBrightenTooltips[] = {"Brighten", "Darken"};
+const char* const kSelectShapeTooltips[] = {"Selección rectangular", "Selección elíptica",
+                                            "Selección a mano alzada", "Varita mágica"};
 const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
 
 // The longest texts of the labels whose values come from elsewhere: the
@@ -173,7 +183,7 @@ HandDrawnButton* styleButton(QWidget* bar, const BarItem& item, const QImage& ic
   auto* button = new HandDrawnButton(bar, icon);
   button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
   button->setLook(ButtonLook::Flat);
-  button->setToolTip(QString::fromLatin1(tooltip));
+  button->setToolTip(QString::fromUtf8(tooltip));
   return button;
 }
 
@@ -251,6 +261,10 @@ void frmControls::buildBars() {
           Cmd4[i] = styleButton(bar, item, optionart::brightenStyleIcon(i), kBrightenTooltips[i]);
           connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_.state(), this, i); });
           break;
+        case Item::SelectShape:
+          Cmd5[i] = styleButton(bar, item, optionart::selectShapeIcon(i), kSelectShapeTooltips[i]);
+          connect(Cmd5[i], &PictureBox::clicked, this, [this, i] { SetSelectShape(main_.state(), this, i); });
+          break;
         case Item::ZoomLabel:
           main_.lblZoom =
               valueLabel(bar, item, Qt::AlignHCenter, zoomCaption(Document::kMaxZoom));
@@ -299,6 +313,10 @@ void frmControls::buildBars() {
       }
     }
   }
+  for (QObject* child : DrawToolbar[kSelectAreaTool]->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && w->x() >= kWandOptionsX)
+      WandOptions.push_back(w);
+  SetSelectShape(main_.state(), this, main_.state().SelectShape);
 }
 
 }  // namespace pm

@@ -8,7 +8,10 @@
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
+#include "tools/AppState.h"
 #include "tools/PanelHost.h"
+
+#include <QWidget>
 
 namespace pm {
 
@@ -51,6 +54,13 @@ void SetPenStyle(AppState& s, frmControls* c, int button) {
 void SetBrightenStyle(AppState& s, frmControls* c, int button) {
   const Row row = c ? Row(c->Cmd4) : Row();
   choose(s.BrightenStyle, s.BrightenStylePressed, button, 2, {row});
+}
+
+void SetSelectShape(AppState& s, frmControls* c, int button) {
+  const Row row = c ? Row(c->Cmd5) : Row();
+  choose(s.SelectShape, s.SelectShapePressed, button, kSelectShapes, {row});
+  if (c)
+    for (QWidget* w : c->WandOptions) w->setVisible(s.SelectShape == kSelectWand);
 }
 
 }  // namespace pm

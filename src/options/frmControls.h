@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -45,8 +46,12 @@ class frmControls : public QWidget {
   std::array<HandDrawnButton*, 3> Cmd2{};
   std::array<HandDrawnButton*, 2> Cmd3{};
   std::array<HandDrawnButton*, 2> Cmd4{};
+  // Select Area's shapes (SelectShape), and the wand's tolerance caption,
+  // value and drop-down, shown while the wand is chosen.
+  std::array<HandDrawnButton*, 4> Cmd5{};
+  std::vector<QWidget*> WandOptions;
 
-  // The value selector's drop-downs (0..9 exist) and whether each is down.
+  // The value selector's drop-downs (0..10 exist) and whether each is down.
   std::array<HandDrawnButton*, 11> CmdDropDown{};
   std::array<bool, 11> DropDownPressed{};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "overlay/CanvasOverlays.h"
 #include "platform/Overlay.h"
@@ -114,10 +115,32 @@ QRegion rectangleLines(const ShapeOverlay& o) {
   return lines;
 }
 
+// The widget pixels of a mask's outline: its spans, one row each, built in
+// the banded order a region keeps, so no union is worked out span by span.
+QRegion maskLines(const ShapeOverlay& o, const QRect& within) {
+  if (!o.mask) return {};
+  const QRect box = maskOutlineBox(o).translated(1, 1);
+  const MaskOutline::Edge& edge = o.mask->edge(box.size());
+  const QRect rows = box & within;
+  std::vector<QRect> rects;
+  for (int y = rows.top(); y <= rows.bottom(); ++y) {
+    const int row = y - box.top();
+    for (int i = edge.rowStart[row]; i < edge.rowStart[row + 1]; ++i) {
+      const int from = std::max(box.left() + edge.spans[i].first, within.left());
+      const int to = std::min(box.left() + edge.spans[i].last, within.right());
+      if (from <= to) rects.emplace_back(QPoint(from, y), QPoint(to, y));
+    }
+  }
+  QRegion region;
+  region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return region;
+}
+
 }  // namespace
 
 QRegion overlayRegion(const ShapeOverlay& o, const QRect& within) {
   if (o.kind == ShapeOverlay::Kind::Rectangle) return rectangleLines(o) & within;
+  if (o.kind == ShapeOverlay::Kind::Mask) return maskLines(o, within);
   // Widget pixels: the inner canvas starts one pixel in, past the frame; a
   // pixel of slack each way covers the rounding of the drawn outline.
   const int left = roundToInt(o.Left) + 1, top = roundToInt(o.Top) + 1;

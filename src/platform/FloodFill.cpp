@@ -119,6 +119,19 @@ void paintPixels(QRgb* px, Bits bits, int n, QRgb paint) {
   }
 }
 
+// Marks the bytes whose bits are set (a word's bits never reach past the
+// row's end, as only the row's own pixels are open).
+void markPixels(uchar* mask, Bits bits) {
+  if (bits == ~Bits{0}) {
+    std::fill(mask, mask + kWordPixels, uchar{255});
+    return;
+  }
+  while (bits != 0) {
+    mask[std::countr_zero(bits)] = 255;
+    bits &= bits - 1;
+  }
+}
+
 // Bits of `runs` reachable from `seeds` towards bit 0 through set bits of
 // `runs`, within one word.
 Bits fillTowardsBitZero(Bits seeds, Bits runs) {
@@ -132,21 +145,14 @@ Bits fillTowardsBitZero(Bits seeds, Bits runs) {
 
 class RowFill {
  public:
-  RowFill(QImage& image, Likeness like, QRgb paint)
-      : bits_(image.bits()),
-        bytesPerLine_(image.bytesPerLine()),
-        width_(image.width()),
-        height_(image.height()),
-        words_((width_ + kWordPixels - 1) / kWordPixels),
-        like_(like),
-        paint_(paint),
-        // Words are set up only when the fill reaches them (openWord).
-        open_(new Bits[static_cast<size_t>(words_) * height_]),
-        seeds_(new Bits[static_cast<size_t>(words_) * height_]),
-        known_(static_cast<size_t>(words_) * height_),
-        pendingFrom_(static_cast<size_t>(height_), words_),
-        pendingTo_(static_cast<size_t>(height_), -1),
-        filled_(static_cast<size_t>(words_)) {}
+  RowFill(QImage& image, Likeness like, QRgb paint) : RowFill(image.bits(), image, like, paint) {}
+  // Marks the region in `mask` (Grayscale8, the image's size) instead of
+  // painting it; the image is only read.
+  RowFill(const QImage& image, Likeness like, QImage& mask)
+      : RowFill(const_cast<uchar*>(image.constBits()), image, like, 0) {
+    mask_ = mask.bits();
+    maskLine_ = mask.bytesPerLine();
+  }
 
   // A rectangle holding every pixel painted so far, whole words across.
   QRect painted() const { return painted_ & QRect(0, 0, width_, height_); }
@@ -164,6 +170,22 @@ class RowFill {
   }
 
  private:
+  RowFill(uchar* bits, const QImage& image, Likeness like, QRgb paint)
+      : bits_(bits),
+        bytesPerLine_(image.bytesPerLine()),
+        width_(image.width()),
+        height_(image.height()),
+        words_((width_ + kWordPixels - 1) / kWordPixels),
+        like_(like),
+        paint_(paint),
+        // Words are set up only when the fill reaches them (openWord).
+        open_(new Bits[static_cast<size_t>(words_) * height_]),
+        seeds_(new Bits[static_cast<size_t>(words_) * height_]),
+        known_(static_cast<size_t>(words_) * height_),
+        pendingFrom_(static_cast<size_t>(height_), words_),
+        pendingTo_(static_cast<size_t>(height_), -1),
+        filled_(static_cast<size_t>(words_)) {}
+
   Bits* seeds(int y) { return seeds_.get() + static_cast<size_t>(y) * words_; }
   QRgb* pixels(int y) { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
 
@@ -243,7 +265,10 @@ class RowFill {
       if (filled_[w] == 0) continue;
       openWord(y, w) &= ~filled_[w];
       const int x = w * kWordPixels;
-      paintPixels(row + x, filled_[w], std::min(kWordPixels, width_ - x), paint_);
+      if (mask_)
+        markPixels(mask_ + y * maskLine_ + x, filled_[w]);
+      else
+        paintPixels(row + x, filled_[w], std::min(kWordPixels, width_ - x), paint_);
     }
     addSeeds(y - 1, filled_.data(), begin, end);
     addSeeds(y + 1, filled_.data(), begin, end);
@@ -263,6 +288,8 @@ class RowFill {
   std::vector<int> pending_;  // rows that wait, the last first
   std::vector<Bits> filled_;  // the row being filled
   QRect painted_;
+  uchar* mask_ = nullptr;  // where the region is marked, if not painted
+  qsizetype maskLine_ = 0;
 };
 
 }  // namespace
@@ -294,6 +321,20 @@ bool FloodFillAlike(Surface& s, int x, int y, Colour colour, int tolerance, QRec
   fill.run(x, y);
   if (filledArea) *filledArea = fill.painted();
   return true;
+}
+
+QImage RegionAlike(const QImage& image, int x, int y, int tolerance, QRect* bounds) {
+  if (bounds) *bounds = QRect();
+  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return {};
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return {};
+  QImage mask(image.size(), QImage::Format_Grayscale8);
+  if (mask.isNull()) return mask;
+  mask.fill(0);
+  const QRgb clicked = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] & kColourBits;
+  RowFill fill(image, Likeness{clicked, std::clamp(tolerance, 0, 255)}, mask);
+  fill.run(x, y);
+  if (bounds) *bounds = fill.painted();
+  return mask;
 }
 
 }  // namespace pm
