@@ -126,11 +126,11 @@ void composeShapedSelection(const Document& document, QImage& target, const QRec
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int row = y - origin.y();
     const uchar* m = mask.constScanLine(row) + (area.left() - origin.x());
-    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) +
-                     (area.left() - origin.x());
-    const QRgb* out =
-        underFits ? reinterpret_cast<const QRgb*>(under.constScanLine(row)) + (area.left() - origin.x())
-                  : nullptr;
+    const auto* in =
+        reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) + (area.left() - origin.x());
+    const QRgb* out = underFits ? reinterpret_cast<const QRgb*>(under.constScanLine(row)) +
+                                      (area.left() - origin.x())
+                                : nullptr;
     auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
     const int n = area.width();
     if (out) {

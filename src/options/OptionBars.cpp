@@ -65,7 +65,7 @@ BarItem dropDown(int selector, int x) { return {Item::DropDown, x, selector}; }
 BarItem buttonAt(Item row, int index, int x) { return {row, x, index}; }
 
 // Where the wand's options start on Select Area's bar.
-constexpr int kWandOptionsX = 204;
+constexpr int kWandOptionsX = 196;
 
 // Indexed by ToolId. Every bar is 29 pixels high and starts with the tool's
 // icon at x 0; a bar's width decides where the coordinates panel may sit.
@@ -79,11 +79,11 @@ std::vector<BarLayout> barLayouts() {
       {121, {caption("Zoom:", 32), {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
       {329, {caption("Tolerancia:", 32), selectorLabel(9, 88, 53), dropDown(9, 144)}},
       {109, {caption("Angle:", 32), {Item::AngleLabel, 68, 0, 37, "N/A"}}},
-      {337,
-       {caption("Forma:", 32), buttonAt(Item::SelectShape, 0, 72),
-        buttonAt(Item::SelectShape, 1, 104), buttonAt(Item::SelectShape, 2, 136),
-        buttonAt(Item::SelectShape, 3, 168), caption("Tolerancia:", kWandOptionsX),
-        selectorLabel(10, 260, 53), dropDown(10, 316)}},
+      {329,
+       {caption("Forma:", 32), buttonAt(Item::SelectShape, 0, 68),
+        buttonAt(Item::SelectShape, 1, 100), buttonAt(Item::SelectShape, 2, 132),
+        buttonAt(Item::SelectShape, 3, 164), caption("Tolerancia:", kWandOptionsX),
+        selectorLabel(10, 252, 53), dropDown(10, 308)}},
       {257,
        {caption("Size:", 32), selectorLabel(2, 60, 53), dropDown(2, 116), caption("Pressure:", 144),
         selectorLabel(0, 192, 41), dropDown(0, 236)}},
@@ -247,27 +247,31 @@ void frmControls::buildBars() {
           break;
         case Item::RectangleStyle:
           Cmd[i] = styleButton(bar, item, optionart::rectangleStyleIcon(i), kShapeTooltips[i]);
-          connect(Cmd[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_.state(), this, i); });
+          connect(Cmd[i], &PictureBox::clicked, this,
+                  [this, i] { SetShapeStyle(main_.state(), this, i); });
           break;
         case Item::CircleStyle:
           Cmd2[i] = styleButton(bar, item, optionart::circleStyleIcon(i), kShapeTooltips[i]);
-          connect(Cmd2[i], &PictureBox::clicked, this, [this, i] { SetShapeStyle(main_.state(), this, i); });
+          connect(Cmd2[i], &PictureBox::clicked, this,
+                  [this, i] { SetShapeStyle(main_.state(), this, i); });
           break;
         case Item::PenStyle:
           Cmd3[i] = styleButton(bar, item, optionart::penStyleIcon(i), kPenTooltips[i]);
-          connect(Cmd3[i], &PictureBox::clicked, this, [this, i] { SetPenStyle(main_.state(), this, i); });
+          connect(Cmd3[i], &PictureBox::clicked, this,
+                  [this, i] { SetPenStyle(main_.state(), this, i); });
           break;
         case Item::BrightenStyle:
           Cmd4[i] = styleButton(bar, item, optionart::brightenStyleIcon(i), kBrightenTooltips[i]);
-          connect(Cmd4[i], &PictureBox::clicked, this, [this, i] { SetBrightenStyle(main_.state(), this, i); });
+          connect(Cmd4[i], &PictureBox::clicked, this,
+                  [this, i] { SetBrightenStyle(main_.state(), this, i); });
           break;
         case Item::SelectShape:
           Cmd5[i] = styleButton(bar, item, optionart::selectShapeIcon(i), kSelectShapeTooltips[i]);
-          connect(Cmd5[i], &PictureBox::clicked, this, [this, i] { SetSelectShape(main_.state(), this, i); });
+          connect(Cmd5[i], &PictureBox::clicked, this,
+                  [this, i] { SetSelectShape(main_.state(), this, i); });
           break;
         case Item::ZoomLabel:
-          main_.lblZoom =
-              valueLabel(bar, item, Qt::AlignHCenter, zoomCaption(Document::kMaxZoom));
+          main_.lblZoom = valueLabel(bar, item, Qt::AlignHCenter, zoomCaption(Document::kMaxZoom));
           break;
         case Item::AngleLabel:
           lblAngle = valueLabel(bar, item, Qt::AlignHCenter, kWidestAngle);

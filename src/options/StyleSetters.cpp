@@ -2,6 +2,7 @@
 
 #include "options/StyleSetters.h"
 
+#include <QWidget>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -10,8 +11,6 @@
 #include "options/frmControls.h"
 #include "tools/AppState.h"
 #include "tools/PanelHost.h"
-
-#include <QWidget>
 
 namespace pm {
 

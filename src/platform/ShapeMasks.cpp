@@ -54,7 +54,8 @@ QImage ellipseMask(QSize size) {
     const double half = a * std::sqrt(reach);
     const int first = std::max(0, static_cast<int>(std::ceil(a - half - 0.5)));
     const int last = std::min(size.width() - 1, static_cast<int>(std::floor(a + half - 0.5)));
-    if (first <= last) std::memset(mask.scanLine(y) + first, 255, static_cast<size_t>(last - first + 1));
+    if (first <= last)
+      std::memset(mask.scanLine(y) + first, 255, static_cast<size_t>(last - first + 1));
   }
   return mask;
 }
@@ -86,14 +87,16 @@ QImage pathMask(const std::vector<QPoint>& path, const QRect& limit, QRect& box)
       const QPoint p = path[i], q = path[(i + 1) % n];
       // Half-open in y, so a row through a corner counts it once.
       if ((p.y() <= y) == (q.y() <= y)) continue;
-      crossings.push_back(p.x() + static_cast<double>(y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
+      crossings.push_back(p.x() +
+                          static_cast<double>(y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
     }
     std::sort(crossings.begin(), crossings.end());
     uchar* row = mask.scanLine(y - box.top());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
       const int from = std::max(box.left(), static_cast<int>(std::ceil(crossings[i])));
       const int to = std::min(box.right(), static_cast<int>(std::floor(crossings[i + 1])));
-      if (from <= to) std::memset(row + (from - box.left()), 255, static_cast<size_t>(to - from + 1));
+      if (from <= to)
+        std::memset(row + (from - box.left()), 255, static_cast<size_t>(to - from + 1));
     }
   }
   for (std::size_t i = 0; i < n; ++i) setLine(mask, box.topLeft(), path[i], path[(i + 1) % n]);

@@ -73,8 +73,7 @@ ShapeOverlay& bandOf(const ToolEvent& e, const SelectDrag& drag) {
 void showBand(const ToolEvent& e, const SelectDrag& drag, bool ellipse) {
   OverlayCanvas& canvas = e.context.canvas();
   ShapeOverlay& band = bandOf(e, drag);
-  setKind(canvas, band,
-          ellipse ? ShapeOverlay::Kind::Ellipse : ShapeOverlay::Kind::Rectangle);
+  setKind(canvas, band, ellipse ? ShapeOverlay::Kind::Ellipse : ShapeOverlay::Kind::Rectangle);
   const DragBox box =
       constrainBox(e.surface.CurrentX, e.surface.CurrentY, e.X, e.Y, shapingKeys(e, drag));
   showCanvasBand(canvas, band, box.x1, box.y1, box.x2, box.y2, e.zoom);
@@ -109,7 +108,9 @@ void hidePath(ToolContext& context) {
   context.canvas().repaintCanvas(QRegion(bounds.translated(1, 1)));
 }
 
-void hideBand(ToolContext& context) { hideOverlay(context.canvas(), context.overlays().SelectBand); }
+void hideBand(ToolContext& context) {
+  hideOverlay(context.canvas(), context.overlays().SelectBand);
+}
 
 // The shape the release selects, in image pixels; a null mask for a whole
 // rectangle. False when the shape holds no pixel.
@@ -121,8 +122,8 @@ bool shapeOf(const ToolEvent& e, const SelectDrag& drag, int shape, QRect& box, 
       mask = pathMask(drag.path, image, box);
       return !mask.isNull();
     case kSelectWand: {
-      mask = RegionAlike(document.Buffer.image(), e.X, e.Y, wandTolerance(e.context.settings()),
-                         &box);
+      mask =
+          RegionAlike(document.Buffer.image(), e.X, e.Y, wandTolerance(e.context.settings()), &box);
       if (mask.isNull()) return false;
       mask = mask.copy(box);
       mask = trimmedMask(mask, box);

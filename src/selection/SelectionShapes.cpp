@@ -4,8 +4,8 @@
 
 #include "document/Document.h"
 #include "document/FloatingSelection.h"
-#include "platform/ShapeMasks.h"
 #include "platform/Rounding.h"
+#include "platform/ShapeMasks.h"
 #include "tools/AppState.h"
 
 namespace pm {
@@ -61,8 +61,8 @@ void combineWithSelection(Document& document, const QRect& box, const QImage& ma
   QRect oldBox;
   const QImage old = selectionMask(document, oldBox);
   QRect combinedBox;
-  const QImage combined = combinedMask(old, oldBox, mask.isNull() ? fullMask(box.size()) : mask,
-                                       box, add, combinedBox);
+  const QImage combined =
+      combinedMask(old, oldBox, mask.isNull() ? fullMask(box.size()) : mask, box, add, combinedBox);
   liftShape(document, combinedBox, combined, background);
 }
 
@@ -76,7 +76,8 @@ void invertSelection(Document& document, Colour background) {
   QRect oldBox;
   const QImage old = selectionMask(document, oldBox);
   QRect combinedBox;
-  const QImage inverted = combinedMask(fullMask(image.size()), image, old, oldBox, false, combinedBox);
+  const QImage inverted =
+      combinedMask(fullMask(image.size()), image, old, oldBox, false, combinedBox);
   liftShape(document, combinedBox, inverted, background);
 }
 

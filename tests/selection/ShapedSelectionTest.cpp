@@ -88,20 +88,32 @@ const char* const kLetters[] = {"abcdef", "ghijkl", "mnopqr", "stuvwx", "yz0123"
 const char* const kWandPicture[] = {"aabzzz", "azazzz", "aaazzz", "zzzzzz", "zzzzzz", "zzzzzz"};
 
 const ShapeCase kShapes[] = {
-    {"ellipse", kSelectEllipse, {0, 0, 5, 5}, ".###.\n#####\n#####\n#####\n.###.\n",
-     "a.bcdf\n.ghijk\n.mnopq\n.stuvw\ny.z013\n456789\n", ".bcd.\nghijk\nmnopq\nstuvw\n.z01.\n"},
-    {"lasso", kSelectLasso, {0, 0, 5, 5}, "#####\n####.\n###..\n##...\n#....\n",
-     ".abcde\n.ghijl\n.mnoqr\n.stvwx\n.y0123\n456789\n", "abcde\nghij.\nmno..\nst...\ny....\n"},
-    {"wand", kSelectWand, {0, 0, 3, 3}, "##.\n#.#\n###\n",
-     ".aazzz\n.a.azz\n.aaazz\nzzzzzz\nzzzzzz\nzzzzzz\n", "aa.\na.a\naaa\n"},
+    {"ellipse",
+     kSelectEllipse,
+     {0, 0, 5, 5},
+     ".###.\n#####\n#####\n#####\n.###.\n",
+     "a.bcdf\n.ghijk\n.mnopq\n.stuvw\ny.z013\n456789\n",
+     ".bcd.\nghijk\nmnopq\nstuvw\n.z01.\n"},
+    {"lasso",
+     kSelectLasso,
+     {0, 0, 5, 5},
+     "#####\n####.\n###..\n##...\n#....\n",
+     ".abcde\n.ghijl\n.mnoqr\n.stvwx\n.y0123\n456789\n",
+     "abcde\nghij.\nmno..\nst...\ny....\n"},
+    {"wand",
+     kSelectWand,
+     {0, 0, 3, 3},
+     "##.\n#.#\n###\n",
+     ".aazzz\n.a.azz\n.aaazz\nzzzzzz\nzzzzzz\nzzzzzz\n",
+     "aa.\na.a\naaa\n"},
 };
 
 TEST_F(ShapedSelectionTest, EachShapeIsLiftedMovedAndSteppedBackExactly) {
   for (const ShapeCase& c : kShapes) {
     SCOPED_TRACE(c.what);
     if (c.shape == kSelectWand)
-      picture({kWandPicture[0], kWandPicture[1], kWandPicture[2], kWandPicture[3],
-               kWandPicture[4], kWandPicture[5]});
+      picture({kWandPicture[0], kWandPicture[1], kWandPicture[2], kWandPicture[3], kWandPicture[4],
+               kWandPicture[5]});
     else
       picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
     setBackground('.');
@@ -137,8 +149,8 @@ TEST_F(ShapedSelectionTest, CutGivesTheBoxWithTheBackgroundOutsideAndPasteFloats
   for (const ShapeCase& c : kShapes) {
     SCOPED_TRACE(c.what);
     if (c.shape == kSelectWand)
-      picture({kWandPicture[0], kWandPicture[1], kWandPicture[2], kWandPicture[3],
-               kWandPicture[4], kWandPicture[5]});
+      picture({kWandPicture[0], kWandPicture[1], kWandPicture[2], kWandPicture[3], kWandPicture[4],
+               kWandPicture[5]});
     else
       picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
     setBackground('.');
@@ -168,8 +180,8 @@ TEST_F(ShapedSelectionTest, PaintingIntoAShapeChangesOnlyItsInside) {
   for (const ShapeCase& c : kShapes) {
     SCOPED_TRACE(c.what);
     if (c.shape == kSelectWand)
-      picture({kWandPicture[0], kWandPicture[1], kWandPicture[2], kWandPicture[3],
-               kWandPicture[4], kWandPicture[5]});
+      picture({kWandPicture[0], kWandPicture[1], kWandPicture[2], kWandPicture[3], kWandPicture[4],
+               kWandPicture[5]});
     else
       picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
     main->state().SelectorValue[kWandToleranceSelector].Value = 0;
@@ -224,8 +236,7 @@ TEST_F(ShapedSelectionTest, TheWandTakesTheJoinedAreaWithinItsTolerance) {
   const std::vector<std::string> rows = {"abA!~", "bBaa!", "A!b~a", "~aaBA", "!!~ab"};
   for (int tolerance : {0, 1, 32, 255}) {
     SCOPED_TRACE(tolerance);
-    picture({rows[0].c_str(), rows[1].c_str(), rows[2].c_str(), rows[3].c_str(),
-             rows[4].c_str()});
+    picture({rows[0].c_str(), rows[1].c_str(), rows[2].c_str(), rows[3].c_str(), rows[4].c_str()});
     main->state().SelectorValue[kWandToleranceSelector].Value = tolerance;
     chooseShape(kSelectWand);
     click(at(2), at(1));

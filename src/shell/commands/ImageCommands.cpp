@@ -1,11 +1,10 @@
 #include "shell/commands/ImageCommands.h"
 
-#include <QTransform>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTransform>
 #include <algorithm>
 #include <utility>
 
@@ -110,8 +109,9 @@ void turnSelection(frmPaint& document, const QImage& pixels, Turn turn) {
   // A shaped selection's mask turns with its pixels.
   QImage& mask = document.model().SelectionMask;
   if (!mask.isNull())
-    mask = mask.transformed(
-        QTransform().rotate(turn == Turn::Half ? 180 : turn == Turn::Right ? 90 : -90));
+    mask = mask.transformed(QTransform().rotate(turn == Turn::Half    ? 180
+                                                : turn == Turn::Right ? 90
+                                                                      : -90));
   Surface& selection = document.model().BufferSelected;
   const double left = selection.Left, top = selection.Top;
   selection.setPicture(pixels);
