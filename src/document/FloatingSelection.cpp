@@ -2,6 +2,7 @@
 
 #include <QRegion>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -10,6 +11,10 @@
 #include "platform/PixelStore.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pm {
 
@@ -115,30 +120,60 @@ bool liftShapedSelection(Document& document, const QRect& lifted, const QImage& 
   return true;
 }
 
+namespace {
+
+// One row of a shaped selection: its own pixels where the mask is set, what
+// lies under it elsewhere. Four pixels at a time, each lane chosen by its
+// mask byte.
+void composeRow(QRgb* to, const QRgb* in, const QRgb* under, const uchar* mask, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 4 <= n; x += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, mask + x, 4);
+    if (four == 0) {
+      std::memcpy(to + x, under + x, 16);
+      continue;
+    }
+    if (four == 0xFFFFFFFFu) {
+      std::memcpy(to + x, in + x, 16);
+      continue;
+    }
+    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(four));
+    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero);
+    const __m128i outside = _mm_cmpeq_epi32(wide, zero);
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                     _mm_or_si128(_mm_and_si128(outside, below), _mm_andnot_si128(outside, own)));
+  }
+#endif
+  for (; x < n; ++x) to[x] = mask[x] ? in[x] : under[x];
+}
+
+}  // namespace
+
 void composeShapedSelection(const Document& document, QImage& target, const QRect& placed) {
   const QImage& mask = document.SelectionMask;
   const QImage& pixels = document.BufferSelected.image();
   const QImage& under = document.SelectedBack.image();
   const QPoint origin = selectionOrigin(document);
   const QRect area = placed & target.rect() & QRect(origin, pixels.size());
-  const bool underFits = under.size() == pixels.size();
   if (mask.size() != pixels.size()) return;
+  const bool underFits = under.size() == pixels.size();
+  const int from = area.left() - origin.x(), n = area.width();
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int row = y - origin.y();
-    const uchar* m = mask.constScanLine(row) + (area.left() - origin.x());
-    const auto* in =
-        reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) + (area.left() - origin.x());
-    const QRgb* out = underFits ? reinterpret_cast<const QRgb*>(under.constScanLine(row)) +
-                                      (area.left() - origin.x())
-                                : nullptr;
+    const uchar* m = mask.constScanLine(row) + from;
+    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) + from;
     auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
-    const int n = area.width();
-    if (out) {
-      for (int x = 0; x < n; ++x) to[x] = m[x] ? in[x] : out[x];
-    } else {
-      for (int x = 0; x < n; ++x)
-        if (m[x]) to[x] = in[x];
+    if (underFits) {
+      composeRow(to, in, reinterpret_cast<const QRgb*>(under.constScanLine(row)) + from, m, n);
+      continue;
     }
+    for (int x = 0; x < n; ++x)
+      if (m[x]) to[x] = in[x];
   }
 }
 

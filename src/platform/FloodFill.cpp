@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -119,16 +121,34 @@ void paintPixels(QRgb* px, Bits bits, int n, QRgb paint) {
   }
 }
 
+// The eight bytes a byte of bits marks: byte k is 255 where bit k is set.
+constexpr std::array<std::uint64_t, 256> kSpreadBits = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits)
+    for (int k = 0; k < 8; ++k)
+      if ((bits >> k) & 1) table[bits] |= std::uint64_t{0xFF} << (8 * k);
+  return table;
+}();
+
 // Marks the bytes whose bits are set (a word's bits never reach past the
-// row's end, as only the row's own pixels are open).
-void markPixels(uchar* mask, Bits bits) {
+// row's end, as only the row's own pixels are open), eight at a time.
+void markPixels(uchar* mask, Bits bits, int n) {
   if (bits == ~Bits{0}) {
     std::fill(mask, mask + kWordPixels, uchar{255});
     return;
   }
-  while (bits != 0) {
-    mask[std::countr_zero(bits)] = 255;
-    bits &= bits - 1;
+  for (int at = 0; bits != 0; at += 8, bits >>= 8) {
+    const unsigned byte = bits & 0xFF;
+    if (byte == 0) continue;
+    if (at + 8 <= n) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, mask + at, 8);
+      eight |= kSpreadBits[byte];
+      std::memcpy(mask + at, &eight, 8);
+    } else {
+      for (int k = 0; at + k < n; ++k)
+        if ((byte >> k) & 1) mask[at + k] = 255;
+    }
   }
 }
 
@@ -266,7 +286,7 @@ class RowFill {
       openWord(y, w) &= ~filled_[w];
       const int x = w * kWordPixels;
       if (mask_)
-        markPixels(mask_ + y * maskLine_ + x, filled_[w]);
+        markPixels(mask_ + y * maskLine_ + x, filled_[w], std::min(kWordPixels, width_ - x));
       else
         paintPixels(row + x, filled_[w], std::min(kWordPixels, width_ - x), paint_);
     }
