@@ -12,10 +12,6 @@
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace pm {
 
 namespace {
@@ -123,33 +119,22 @@ bool liftShapedSelection(Document& document, const QRect& lifted, const QImage& 
 namespace {
 
 // One row of a shaped selection: its own pixels where the mask is set, what
-// lies under it elsewhere. Four pixels at a time, each lane chosen by its
-// mask byte.
+// lies under it elsewhere. The row goes run by run, each copied whole: a
+// shape's rows are mostly a few long runs, found eight mask bytes a step.
 void composeRow(QRgb* to, const QRgb* in, const QRgb* under, const uchar* mask, int n) {
   int x = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  for (; x + 4 <= n; x += 4) {
-    std::uint32_t four;
-    std::memcpy(&four, mask + x, 4);
-    if (four == 0) {
-      std::memcpy(to + x, under + x, 16);
-      continue;
+  while (x < n) {
+    const bool inside = mask[x] != 0;
+    const std::uint64_t same = inside ? ~std::uint64_t{0} : 0;
+    int end = x + 1;
+    for (std::uint64_t eight = 0; end + 8 <= n; end += 8) {
+      std::memcpy(&eight, mask + end, 8);
+      if (eight != same) break;
     }
-    if (four == 0xFFFFFFFFu) {
-      std::memcpy(to + x, in + x, 16);
-      continue;
-    }
-    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(four));
-    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero);
-    const __m128i outside = _mm_cmpeq_epi32(wide, zero);
-    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                     _mm_or_si128(_mm_and_si128(outside, below), _mm_andnot_si128(outside, own)));
+    while (end < n && (mask[end] != 0) == inside) ++end;
+    std::memcpy(to + x, (inside ? in : under) + x, static_cast<std::size_t>(end - x) * 4);
+    x = end;
   }
-#endif
-  for (; x < n; ++x) to[x] = mask[x] ? in[x] : under[x];
 }
 
 }  // namespace

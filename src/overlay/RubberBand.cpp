@@ -115,25 +115,13 @@ QRegion rectangleLines(const ShapeOverlay& o) {
   return lines;
 }
 
-// The widget pixels of a mask's outline: its spans, one row each, built in
-// the banded order a region keeps, so no union is worked out span by span.
+// The widget pixels of a mask's outline: its whole box. A shape's outline
+// may run anywhere inside it, in thousands of short pieces that would cost
+// more to list and paint one by one than the box costs in one pass; and
+// when the selection moves, the pixels of the box are repainted anyway.
 QRegion maskLines(const ShapeOverlay& o, const QRect& within) {
   if (!o.mask) return {};
-  const QRect box = maskOutlineBox(o).translated(1, 1);
-  const MaskOutline::Edge& edge = o.mask->edge(box.size());
-  const QRect rows = box & within;
-  std::vector<QRect> rects;
-  for (int y = rows.top(); y <= rows.bottom(); ++y) {
-    const int row = y - box.top();
-    for (int i = edge.rowStart[row]; i < edge.rowStart[row + 1]; ++i) {
-      const int from = std::max(box.left() + edge.spans[i].first, within.left());
-      const int to = std::min(box.left() + edge.spans[i].last, within.right());
-      if (from <= to) rects.emplace_back(QPoint(from, y), QPoint(to, y));
-    }
-  }
-  QRegion region;
-  region.setRects(rects.data(), static_cast<int>(rects.size()));
-  return region;
+  return QRegion(maskOutlineBox(o).translated(1, 1) & within);
 }
 
 }  // namespace
