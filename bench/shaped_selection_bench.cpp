@@ -6,7 +6,9 @@
 
 #include "BenchSupport.h"
 #include "CanvasWindow.h"
+#include "document/Document.h"
 #include "document/FloatingSelection.h"
+#include "platform/PixelStore.h"
 #include "platform/Raster.h"
 #include "platform/ShapeMasks.h"
 #include "shell/view/CanvasView.h"
@@ -90,7 +92,8 @@ void BM_MagicWand_6000x4000(benchmark::State& state) {
   for (auto _ : state) {
     QRect box;
     QImage mask = RegionAlike(image, image.width() / 2, image.height() / 2, tolerance, &box);
-    mask = trimmedMask(mask.copy(box), box);
+    box = mask.rect();
+    mask = trimmedMask(mask, box);
     selected = std::int64_t{box.width()} * box.height();
     benchmark::DoNotOptimize(mask);
   }
@@ -98,5 +101,38 @@ void BM_MagicWand_6000x4000(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * image.sizeInBytes());
 }
 BENCHMARK(BM_MagicWand_6000x4000)->Arg(32)->Arg(255)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+using namespace pm;
+
+// The document's part of the same move, no window: the pixels put back,
+// the record moved and the selection composed. Argument: 1 an ellipse, 0
+// a rectangle. Compare with BM_Memcpy_Selection_2000x2000.
+void BM_MoveSelection_2000x2000(benchmark::State& state) {
+  Document document;
+  document.Buffer.setPicture(allocatePixels(3000, 3000));
+  if (document.Buffer.image().isNull()) {
+    state.SkipWithError("no memory for the image");
+    return;
+  }
+  document.Buffer.image().fill(0xff336699);
+  const QRect box(500, 500, kSide, kSide);
+  const QImage mask = state.range(0) ? ellipseMask(box.size()) : QImage();
+  if (!liftShapedSelection(document, box, mask, kWhite)) {
+    state.SkipWithError("no memory for the selection");
+    return;
+  }
+  int i = 0;
+  for (auto _ : state) {
+    ++i;
+    const QRect changed = moveSelection(document, 500 + i % 2, 500);
+    document.RefreshView(document.Buffer, changed);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kSelectionBytes);
+}
+BENCHMARK(BM_MoveSelection_2000x2000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

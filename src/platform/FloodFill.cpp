@@ -347,9 +347,18 @@ QImage RegionAlike(const QImage& image, int x, int y, int tolerance, QRect* boun
   if (bounds) *bounds = QRect();
   if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return {};
   if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return {};
-  QImage mask(image.size(), QImage::Format_Grayscale8);
-  if (mask.isNull()) return mask;
-  mask.fill(0);
+  // Zeroed as the system hands the memory out: a pass of its own over a
+  // mask of the image's size would cost as much as the search.
+  const qsizetype line = (image.width() + 3) & ~qsizetype{3};
+  void* zeroes = std::calloc(static_cast<std::size_t>(line) * image.height(), 1);
+  if (!zeroes) return {};
+  QImage mask(
+      static_cast<uchar*>(zeroes), image.width(), image.height(), line, QImage::Format_Grayscale8,
+      [](void* bytes) { std::free(bytes); }, zeroes);
+  if (mask.isNull()) {
+    std::free(zeroes);
+    return mask;
+  }
   const QRgb clicked = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] & kColourBits;
   RowFill fill(image, Likeness{clicked, std::clamp(tolerance, 0, 255)}, mask);
   fill.run(x, y);

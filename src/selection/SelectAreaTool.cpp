@@ -125,7 +125,7 @@ bool shapeOf(const ToolEvent& e, const SelectDrag& drag, int shape, QRect& box, 
       mask =
           RegionAlike(document.Buffer.image(), e.X, e.Y, wandTolerance(e.context.settings()), &box);
       if (mask.isNull()) return false;
-      mask = mask.copy(box);
+      box = mask.rect();
       mask = trimmedMask(mask, box);
       return !mask.isNull();
     }
