@@ -6,6 +6,7 @@
 
 #include "document/FloatingSelection.h"
 #include "document/UndoCopy.h"
+#include "platform/MaskOutline.h"
 #include "platform/Raster.h"
 #include "platform/Rounding.h"
 #include "platform/Thumbnail.h"
@@ -23,7 +24,7 @@ bool samePixels(const QImage& a, const QImage& b) { return a.cacheKey() == b.cac
 // them and their place.
 bool sameSelection(const FloatingState& s, const FloatingState& t) {
   return s.left == t.left && s.top == t.top && samePixels(s.pixels, t.pixels) &&
-         samePixels(s.under, t.under);
+         samePixels(s.under, t.under) && samePixels(s.mask, t.mask);
 }
 
 bool sameContent(const HistoryState& a, const HistoryState& b) {
@@ -203,6 +204,7 @@ FloatingState Document::floatingState() const {
   FloatingState f;
   f.pixels = BufferSelected.image();
   f.under = SelectedBack.image();
+  f.mask = SelectionMask;
   f.left = BufferSelected.Left;
   f.top = BufferSelected.Top;
   f.outline = QRectF(SelectArea.Left, SelectArea.Top, SelectArea.Width, SelectArea.Height);
@@ -226,6 +228,7 @@ qint64 selectionBytes(const std::optional<FloatingState>& now,
     bytes += now->pixels.sizeInBytes();
   if (!before || now->under.cacheKey() != before->under.cacheKey())
     bytes += now->under.sizeInBytes();
+  if (!before || now->mask.cacheKey() != before->mask.cacheKey()) bytes += now->mask.sizeInBytes();
   return bytes;
 }
 
@@ -321,6 +324,8 @@ void Document::putFloating(const FloatingState& f) {
   BufferSelected.Move(f.left, f.top, f.pixels.width(), f.pixels.height());
   SelectedBack.setPicture(f.under);
   SelectedBack.Move(f.left, f.top, f.under.width(), f.under.height());
+  SelectionMask = f.mask;
+  SelectionMoved = false;
   const double k = ZoomPercent / f.zoom;
   showOutline(QRectF(f.outline.left() * k, f.outline.top() * k, f.outline.width() * k,
                      f.outline.height() * k));
@@ -374,7 +379,9 @@ void Document::RefreshView(Surface& surface, const QRect& changed) {
     const QPoint origin(roundToInt(selection.Left), roundToInt(selection.Top));
     const QRect placed =
         QRect(origin, QSize(roundToInt(selection.Width()), roundToInt(selection.Height()))) & area;
-    if (!placed.isEmpty())
+    if (!placed.isEmpty() && !SelectionMask.isNull())
+      composeShapedSelection(*this, surface.image(), placed);
+    else if (!placed.isEmpty())
       BitBlt(surface, placed.x(), placed.y(), placed.width(), placed.height(), selection,
              placed.x() - origin.x(), placed.y() - origin.y());
   }
@@ -391,6 +398,15 @@ void Document::showOutline(const QRectF& r) {
   const ShapeOverlay before = SelectArea;
   SelectArea.Move(r.left(), r.top(), r.width(), r.height());
   SelectArea.Visible = true;
+  if (SelectionMask.isNull()) {
+    SelectArea.kind = ShapeOverlay::Kind::Rectangle;
+    SelectArea.mask.reset();
+  } else {
+    SelectArea.kind = ShapeOverlay::Kind::Mask;
+    // The outline keeps its worked-out edges while the mask stays the same.
+    if (!SelectArea.mask || SelectArea.mask->mask().cacheKey() != SelectionMask.cacheKey())
+      SelectArea.mask = std::make_shared<const MaskOutline>(SelectionMask);
+  }
   if (view_) view_->outlineChanged(before);
 }
 
@@ -398,6 +414,9 @@ void Document::hideOutline() {
   if (!SelectArea.Visible) return;
   const ShapeOverlay before = SelectArea;
   SelectArea.Visible = false;
+  SelectArea.kind = ShapeOverlay::Kind::Rectangle;
+  SelectArea.mask.reset();
+  SelectionMask = QImage();
   if (view_) view_->outlineChanged(before);
 }
 

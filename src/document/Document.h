@@ -61,6 +61,14 @@ class Document {
   // this roomier store (src/document/FloatingSelection.cpp); a cache, not a
   // part of the document's state.
   std::shared_ptr<UnderRoom> underRoom;
+  // The shape of the floating selection: one byte per pixel of
+  // BufferSelected (Grayscale8, non-zero inside), or null for a rectangle,
+  // which is the whole box. Only the pixels inside show on the image; those
+  // outside stay what SelectedBack holds.
+  QImage SelectionMask;
+  // Whether the selection moved since it was lifted: only one that has not
+  // can be added to or taken from.
+  bool SelectionMoved = false;
   // The selection's outline in canvas pixels; it shows while a selection
   // floats, and only then.
   ShapeOverlay SelectArea;
@@ -158,7 +166,9 @@ class Document {
   void RefreshView(Surface& surface) { RefreshView(surface, surface.image().rect()); }
 
   // Gives the selection's outline a rectangle (canvas pixels) and shows it,
-  // or hides it, and tells the view.
+  // or hides it, and tells the view. The outline follows SelectionMask's
+  // edge where the selection has one; hiding it forgets the mask, so the
+  // next selection starts as a rectangle.
   void showOutline(const QRectF& canvasRect);
   void hideOutline();
 

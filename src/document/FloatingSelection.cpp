@@ -2,6 +2,7 @@
 
 #include <QRegion>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -42,10 +43,38 @@ bool liftSelection(Document& document, const QRectF& outline, Colour background)
     dropSelection(document);
     return false;
   }
+  return liftShapedSelection(document, outlinePixels(document, outline), QImage(), background);
+}
+
+QRect outlinePixels(const Document& document, const QRectF& outline) {
   const double scale = 100 / document.ZoomPercent;
-  const QRect lifted(
-      QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
-      QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale)));
+  return {QPoint(roundToInt(outline.left() * scale), roundToInt(outline.top() * scale)),
+          QSize(roundToInt(outline.width() * scale), roundToInt(outline.height() * scale))};
+}
+
+namespace {
+
+// Within the selection's box, the pixels outside the mask stay on the
+// image: what lies under them once the selection has gone is the image.
+void keepImageOutsideMask(QImage& under, const QImage& image, const QImage& mask, QPoint at) {
+  const QRect inside = QRect(at, mask.size()) & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    const uchar* m = mask.constScanLine(y - at.y());
+    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(under.scanLine(y - at.y()));
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (!m[x - at.x()]) to[x - at.x()] = from[x];
+  }
+}
+
+}  // namespace
+
+bool liftShapedSelection(Document& document, const QRect& lifted, const QImage& mask,
+                         Colour background) {
+  if (lifted.isEmpty() || (!mask.isNull() && mask.size() != lifted.size())) {
+    dropSelection(document);
+    return false;
+  }
   Surface& selection = document.BufferSelected;
   Surface& back = document.SelectedBack;
   // The pixels go straight into a store of the right size (every pixel of
@@ -75,6 +104,9 @@ bool liftSelection(Document& document, const QRectF& outline, Colour background)
   if (!holdsStoreOfSize(back, lifted.size())) back.setInnerSize(0, 0);
   back.setBackColor(background);
   back.Move(selection.Left, selection.Top, selection.Width(), selection.Height());
+  if (!mask.isNull()) keepImageOutsideMask(back.image(), image, mask, lifted.topLeft());
+  document.SelectionMask = mask;
+  document.SelectionMoved = false;
 
   const double k = document.ZoomPercent / 100;
   document.showOutline(
@@ -82,6 +114,68 @@ bool liftSelection(Document& document, const QRectF& outline, Colour background)
   document.SelectionX = roundToInt(document.SelectArea.Left);
   document.SelectionY = roundToInt(document.SelectArea.Top);
   return true;
+}
+
+namespace {
+
+// One row of a shaped selection: its own pixels where the mask is set, what
+// lies under it elsewhere. The row goes run by run, each copied whole: a
+// shape's rows are mostly a few long runs, found eight mask bytes a step.
+void composeRow(QRgb* to, const QRgb* in, const QRgb* under, const uchar* mask, int n) {
+  int x = 0;
+  while (x < n) {
+    const bool inside = mask[x] != 0;
+    const std::uint64_t same = inside ? ~std::uint64_t{0} : 0;
+    int end = x + 1;
+    for (std::uint64_t eight = 0; end + 8 <= n; end += 8) {
+      std::memcpy(&eight, mask + end, 8);
+      if (eight != same) break;
+    }
+    while (end < n && (mask[end] != 0) == inside) ++end;
+    std::memcpy(to + x, (inside ? in : under) + x, static_cast<std::size_t>(end - x) * 4);
+    x = end;
+  }
+}
+
+}  // namespace
+
+void composeShapedSelection(const Document& document, QImage& target, const QRect& placed) {
+  const QImage& mask = document.SelectionMask;
+  const QImage& pixels = document.BufferSelected.image();
+  const QImage& under = document.SelectedBack.image();
+  const QPoint origin = selectionOrigin(document);
+  const QRect area = placed & target.rect() & QRect(origin, pixels.size());
+  if (mask.size() != pixels.size()) return;
+  const bool underFits = under.size() == pixels.size();
+  const int from = area.left() - origin.x(), n = area.width();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const int row = y - origin.y();
+    const uchar* m = mask.constScanLine(row) + from;
+    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) + from;
+    auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
+    if (underFits) {
+      composeRow(to, in, reinterpret_cast<const QRgb*>(under.constScanLine(row)) + from, m, n);
+      continue;
+    }
+    for (int x = 0; x < n; ++x)
+      if (m[x]) to[x] = in[x];
+  }
+}
+
+QImage selectionBitmap(const Document& document, Colour background) {
+  const QImage& pixels = document.BufferSelected.image();
+  const QImage& mask = document.SelectionMask;
+  if (mask.isNull() || mask.size() != pixels.size()) return pixels;
+  QImage bitmap = pixels.copy();
+  if (bitmap.isNull()) return bitmap;
+  const QRgb fill = toQRgb(background);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const uchar* m = mask.constScanLine(y);
+    auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+    for (int x = 0; x < bitmap.width(); ++x)
+      if (!m[x]) row[x] = fill;
+  }
+  return bitmap;
 }
 
 QRect restoreUnderSelection(Document& document) {
@@ -234,6 +328,7 @@ QRect moveSelection(Document& document, double left, double top) {
   placeSelection(document, left, top);
   const QRect to = selectionRect(document);
   if (to == from) return {};
+  document.SelectionMoved = true;
   QImage& record = document.SelectedBack.image();
   const QRect imageRect = document.Buffer.image().rect();
   if (record.size() != from.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QRectF>
 
@@ -29,6 +30,8 @@ QRect selectionRect(const Document& document);
 // Whether an outline rectangle (canvas pixels) holds at least one whole image
 // pixel each way at the document's zoom; a thinner one is a click.
 bool outlineHoldsPixels(const Document& document, const QRectF& outline);
+// The whole image pixels an outline rectangle (canvas pixels) rounds to.
+QRect outlinePixels(const Document& document, const QRectF& outline);
 
 // Lifts the pixels under the outline rectangle (canvas pixels) into a new
 // floating selection. The selection takes the whole image pixels the
@@ -42,6 +45,21 @@ bool outlineHoldsPixels(const Document& document, const QRectF& outline);
 // outline that holds no whole pixel lifts nothing, hides the outline and
 // returns false.
 bool liftSelection(Document& document, const QRectF& outline, Colour background);
+// The same for a selection of any shape: the image pixels `lifted` (which
+// may reach outside the image) and the mask of the pixels in it that are
+// taken (Grayscale8 of the same size, non-zero inside; null for all of
+// them). Only the pixels inside leave the background colour behind.
+bool liftShapedSelection(Document& document, const QRect& lifted, const QImage& mask,
+                         Colour background);
+
+// Writes the floating selection onto `target` (the image's pixels) within
+// `placed` (image pixels): inside the mask its own pixels, outside it what
+// lies under it, so a selection that moved leaves nothing of its old place.
+void composeShapedSelection(const Document& document, QImage& target, const QRect& placed);
+
+// What the clipboard gets of the selection: its box, the pixels outside its
+// shape in the background colour.
+QImage selectionBitmap(const Document& document, Colour background);
 
 // Puts back what lies under the selection (SelectedBack onto Buffer at the
 // origin) and returns the image area that changed (clipped to the image).

@@ -19,6 +19,7 @@ class History;
 struct FloatingState {
   QImage pixels;
   QImage under;
+  QImage mask;  // null for a rectangle
   double left = 0;
   double top = 0;
   QRectF outline;  // canvas pixels at `zoom`

@@ -282,7 +282,8 @@ bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device, Tile
   out.u32(static_cast<quint32>(size.width()));
   out.u32(static_cast<quint32>(size.height()));
   const FloatingState* f = snapshot.selection ? &*snapshot.selection : nullptr;
-  out.u8(f ? 1 : 0);
+  const bool shaped = f && !f->mask.isNull();
+  out.u8(f ? (shaped ? 2 : 1) : 0);
   if (f) {
     for (const double v : {f->left, f->top, f->outline.x(), f->outline.y(), f->outline.width(),
                            f->outline.height(), f->zoom})
@@ -298,6 +299,7 @@ bool writeRecoveryData(const RecoverySnapshot& snapshot, QIODevice& device, Tile
   if (f) {
     writeTiles(out, f->pixels);
     writeTiles(out, f->under);
+    if (shaped) writeTiles(out, f->mask.convertToFormat(QImage::Format_RGB32));
   }
   out.finish();
   return out.ok();
@@ -357,10 +359,10 @@ RecoveredImage readRecoveryData(QByteArrayView bytes, PictureLimits limits) {
                 .arg(width)
                 .arg(height));
   const quint8 floating = in.u8();
-  if (in.ok() && floating > 1) in.fail(QStringLiteral("The file is damaged."));
+  if (in.ok() && floating > 2) in.fail(QStringLiteral("The file is damaged."));
   FloatingState f;
   quint32 sizes[4] = {0, 0, 0, 0};
-  if (floating == 1) {
+  if (floating >= 1) {
     double v[7];
     for (double& d : v) d = in.f64();
     for (quint32& s : sizes) s = in.u32();
@@ -379,9 +381,17 @@ RecoveredImage readRecoveryData(QByteArrayView bytes, PictureLimits limits) {
   }
   if (in.ok()) {
     result.image = readTiles(in, static_cast<int>(width), static_cast<int>(height));
-    if (floating == 1) {
+    if (floating >= 1) {
       f.pixels = readTiles(in, static_cast<int>(sizes[0]), static_cast<int>(sizes[1]));
       f.under = readTiles(in, static_cast<int>(sizes[2]), static_cast<int>(sizes[3]));
+    }
+    // The mask has the selection's size, kept as grey pixels: any but
+    // black is inside.
+    if (floating == 2 && in.ok()) {
+      const QImage mask = readTiles(in, static_cast<int>(sizes[0]), static_cast<int>(sizes[1]));
+      f.mask = mask.convertToFormat(QImage::Format_Grayscale8);
+      if (in.ok() && f.mask.isNull())
+        in.fail(QStringLiteral("The floating selection in the file is damaged."));
     }
   }
   if (in.ok() && in.left() != 0) in.fail(QStringLiteral("The file has bytes past its end."));
@@ -392,7 +402,7 @@ RecoveredImage readRecoveryData(QByteArrayView bytes, PictureLimits limits) {
   }
   result.time = QDateTime::fromMSecsSinceEpoch(time);
   result.saveType = static_cast<PictureType>(type);
-  if (floating == 1) result.selection = std::move(f);
+  if (floating >= 1) result.selection = std::move(f);
   return result;
 }
 
@@ -403,12 +413,12 @@ RecoveredImage readRecoveryFile(const QString& path, PictureLimits limits) {
     result.error = file.errorString();
     return result;
   }
-  // No file of the largest image the limits allow, its selection and what
-  // lies under it is larger than this, even if nothing compressed.
+  // No file of the largest image the limits allow, its selection, what
+  // lies under it and its mask is larger than this, even if nothing compressed.
   const qint64 tiles =
       limits.maxPixels / (kTileSize * kTileSize) + 2 * (limits.maxSide / kTileSize) + 3;
   const qint64 largest =
-      3 * (limits.maxPixels * 4 + tiles * (kMaxBlock - kTileBytes + 4)) + 2 * kMaxText + 4096;
+      4 * (limits.maxPixels * 4 + tiles * (kMaxBlock - kTileBytes + 4)) + 2 * kMaxText + 4096;
   if (file.size() > largest) {
     result.error = QStringLiteral("The file is larger than any recovery file can be.");
     return result;

@@ -24,10 +24,11 @@ struct RecoverySnapshot;
 //
 //   "PMRECOVR", version (u32), time (i64, ms since the epoch), save type
 //   (u32), title and path (u32 length + UTF-8 each), width and height (u32),
-//   a floating selection (u8 0 or 1; if 1: left, top, the outline's x, y,
+//   a floating selection (u8 0, 1 or 2 for a shaped one; if 1 or 2: left, top, the outline's x, y,
 //   width, height and its zoom as f64, then the sizes of its pixels and of
 //   what lies under it as four u32),
-//   then the image, the selection's pixels and what lies under it, each cut
+//   then the image, the selection's pixels, what lies under it and (2) its
+//   mask as 32-bit pixels (black outside, white inside), each cut
 //   into tiles of kTileSize in rows: per tile a u32 length and the tile's
 //   32-bit pixels compressed by qCompress,
 //   and last the CRC-32 of everything before it (u32).
@@ -36,6 +37,8 @@ struct RecoverySnapshot;
 // inflates anything, how much each may grow: no block of a damaged or
 // hostile file can ask for more than one tile's memory.
 inline constexpr char kRecoveryFileSuffix[] = ".pmrecovery";
+// A shaped selection (flag 2) adds its mask after the rest; files written
+// before it, which never hold one, read as they did.
 inline constexpr quint32 kRecoveryVersion = 1;
 
 // The compressed tiles of a document's last write, by tile: tiles never

@@ -23,7 +23,8 @@ void frmControls::giveStyleRowsHoverFeedback() {
   giveRowHoverFeedback(Cmd2, s.ShapeStylePressed);
   giveRowHoverFeedback(Cmd3, s.PenStylePressed);
   giveRowHoverFeedback(Cmd4, s.BrightenStylePressed);
-  giveRowHoverFeedback(Cmd5, s.EraserStylePressed);
+  giveRowHoverFeedback(Cmd5, s.SelectShapePressed);
+  giveRowHoverFeedback(Cmd6, s.EraserStylePressed);
 }
 
 }  // namespace pm

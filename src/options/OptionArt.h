@@ -18,6 +18,9 @@ QImage brightenStyleIcon(int brightenStyle);
 // A square tip (0) and a round tip (1) for the eraser.
 QImage eraserStyleIcon(int eraserStyle);
 
+// Select Area's shapes: 0 rectangle, 1 ellipse, 2 lasso, 3 magic wand.
+QImage selectShapeIcon(int shape);
+
 // The downward arrow of the drop-down and font buttons.
 QImage dropDownArrow();
 // The text tool's action buttons: 0 apply, 1 cancel.

@@ -30,7 +30,8 @@ enum class Item {
   CircleStyle,     // Cmd2(index)
   PenStyle,        // Cmd3(index)
   BrightenStyle,   // Cmd4(index)
-  EraserStyle,     // Cmd5(index)
+  SelectShape,     // Cmd5(index)
+  EraserStyle,     // Cmd6(index)
   ZoomLabel,
   AngleLabel,
   ColourBox,
@@ -64,6 +65,9 @@ BarItem selectorLabel(int selector, int x, int width) {
 BarItem dropDown(int selector, int x) { return {Item::DropDown, x, selector}; }
 BarItem buttonAt(Item row, int index, int x) { return {row, x, index}; }
 
+// Where the wand's options start on Select Area's bar.
+constexpr int kWandOptionsX = 196;
+
 // Indexed by ToolId. Every bar is 29 pixels high and starts with the tool's
 // icon at x 0; a bar's width decides where the coordinates panel may sit.
 std::vector<BarLayout> barLayouts() {
@@ -76,7 +80,11 @@ std::vector<BarLayout> barLayouts() {
       {121, {caption("Zoom:", 32), {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
       {329, {caption("Tolerancia:", 32), selectorLabel(9, 88, 53), dropDown(9, 144)}},
       {109, {caption("Angle:", 32), {Item::AngleLabel, 68, 0, 37, "N/A"}}},
-      empty,
+      {329,
+       {caption("Forma:", 32), buttonAt(Item::SelectShape, 0, 68),
+        buttonAt(Item::SelectShape, 1, 100), buttonAt(Item::SelectShape, 2, 132),
+        buttonAt(Item::SelectShape, 3, 164), caption("Tolerancia:", kWandOptionsX),
+        selectorLabel(10, 252, 53), dropDown(10, 308)}},
       {257,
        {caption("Size:", 32), selectorLabel(2, 60, 53), dropDown(2, 116), caption("Pressure:", 144),
         selectorLabel(0, 192, 41), dropDown(0, 236)}},
@@ -115,7 +123,7 @@ std::vector<BarLayout> barLayouts() {
         buttonAt(Item::TextAction, 1, 512)}},
       {329, {caption("Size:", 32), selectorLabel(8, 60, 53), dropDown(8, 116)}},
       {249,
-       {caption("Size:", 32), selectorLabel(10, 60, 53), dropDown(10, 116), caption("Style:", 152),
+       {caption("Size:", 32), selectorLabel(11, 60, 53), dropDown(11, 116), caption("Style:", 152),
         buttonAt(Item::EraserStyle, 0, 184), buttonAt(Item::EraserStyle, 1, 216)}},
   };
 }
@@ -133,6 +141,8 @@ constexpr int kIconSize = 28;
 const char* const kShapeTooltips[] = {"Border Only", "Border and Fill", "Fill Only"};
 const char* const kPenTooltips[] = {"Freehand", "Straight Line"};
 const char* const kBrightenTooltips[] = {"Brighten", "Darken"};
+const char* const kSelectShapeTooltips[] = {"Selección rectangular", "Selección elíptica",
+                                            "Selección a mano alzada", "Varita mágica"};
 const char* const kEraserTooltips[] = {"Square Tip", "Round Tip"};
 const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
 
@@ -178,7 +188,7 @@ HandDrawnButton* styleButton(QWidget* bar, const BarItem& item, const QImage& ic
   auto* button = new HandDrawnButton(bar, icon);
   button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
   button->setLook(ButtonLook::Flat);
-  button->setToolTip(QString::fromLatin1(tooltip));
+  button->setToolTip(QString::fromUtf8(tooltip));
   return button;
 }
 
@@ -260,9 +270,14 @@ void frmControls::buildBars() {
           connect(Cmd4[i], &PictureBox::clicked, this,
                   [this, i] { SetBrightenStyle(main_.state(), this, i); });
           break;
-        case Item::EraserStyle:
-          Cmd5[i] = styleButton(bar, item, optionart::eraserStyleIcon(i), kEraserTooltips[i]);
+        case Item::SelectShape:
+          Cmd5[i] = styleButton(bar, item, optionart::selectShapeIcon(i), kSelectShapeTooltips[i]);
           connect(Cmd5[i], &PictureBox::clicked, this,
+                  [this, i] { SetSelectShape(main_.state(), this, i); });
+          break;
+        case Item::EraserStyle:
+          Cmd6[i] = styleButton(bar, item, optionart::eraserStyleIcon(i), kEraserTooltips[i]);
+          connect(Cmd6[i], &PictureBox::clicked, this,
                   [this, i] { SetEraserStyle(main_.state(), this, i); });
           break;
         case Item::ZoomLabel:
@@ -312,6 +327,10 @@ void frmControls::buildBars() {
       }
     }
   }
+  for (QObject* child : DrawToolbar[kSelectAreaTool]->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && w->x() >= kWandOptionsX)
+      WandOptions.push_back(w);
+  SetSelectShape(main_.state(), this, main_.state().SelectShape);
 }
 
 }  // namespace pm

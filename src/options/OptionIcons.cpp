@@ -67,6 +67,39 @@ QImage penStyleIcon(int penStyle) {
   return img;
 }
 
+// Selections are drawn as the canvas shows them: a dotted outline.
+QImage selectShapeIcon(int shape) {
+  QImage img = blank(kStyleW, kStyleH);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, shape != 0);
+  p.setPen(QPen(kInk, 1, Qt::DotLine));
+  switch (shape) {
+    case 0:
+      p.drawRect(QRectF(2.5, 2.5, 15, 10));
+      break;
+    case 1:
+      p.drawEllipse(QRectF(2.5, 2.5, 15, 10));
+      break;
+    case 2: {
+      QPainterPath loop;
+      loop.moveTo(4, 9);
+      loop.cubicTo(1, 3, 10, 0, 15, 3);
+      loop.cubicTo(20, 6, 14, 13, 9, 11);
+      loop.cubicTo(6, 10, 7, 13, 5, 14);
+      p.drawPath(loop);
+      break;
+    }
+    default:
+      p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(3, 13), QPointF(12, 5));
+      p.setPen(QPen(QColor(226, 160, 20), 1.2, Qt::SolidLine, Qt::RoundCap));
+      for (const QPointF& ray : {QPointF(14, 1), QPointF(18, 4), QPointF(17, 8), QPointF(11, 1)})
+        p.drawLine(QPointF(14, 4), ray);
+      break;
+  }
+  return img;
+}
+
 QImage eraserStyleIcon(int eraserStyle) {
   QImage img = blank(kStyleW, kStyleH);
   QPainter p(&img);

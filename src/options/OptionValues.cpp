@@ -23,6 +23,9 @@ const std::array<SelectorDefault, kSelectorCount> kSelectors = {{
     // How far a colour may lie from the clicked one and still be filled:
     // the largest difference of a channel. 0 fills one exact colour.
     {kFloodFillTool, "Tolerancia:", " ", 0, 255, 0},
+    // The same for the magic wand of the Select Area tool, which selects
+    // rather than fills, so it starts wider.
+    {kSelectAreaTool, "Tolerancia:", " ", 0, 255, 32},
     {kEraserTool, "Size:", " pixel ", 1, 100, 10},
 }};
 

@@ -19,7 +19,7 @@ struct SelectorDefault {
   std::int16_t max;
   double value;
 };
-inline constexpr int kSelectorCount = 11;
+inline constexpr int kSelectorCount = 12;
 const std::array<SelectorDefault, kSelectorCount>& selectorDefaults();
 
 // What a value label shows: the value rounded half to even, then the unit.

@@ -2,12 +2,14 @@
 
 #include "options/StyleSetters.h"
 
+#include <QWidget>
 #include <array>
 #include <initializer_list>
 #include <span>
 
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
+#include "tools/AppState.h"
 #include "tools/PanelHost.h"
 
 namespace pm {
@@ -53,8 +55,15 @@ void SetBrightenStyle(AppState& s, frmControls* c, int button) {
   choose(s.BrightenStyle, s.BrightenStylePressed, button, 2, {row});
 }
 
-void SetEraserStyle(AppState& s, frmControls* c, int button) {
+void SetSelectShape(AppState& s, frmControls* c, int button) {
   const Row row = c ? Row(c->Cmd5) : Row();
+  choose(s.SelectShape, s.SelectShapePressed, button, kSelectShapes, {row});
+  if (c)
+    for (QWidget* w : c->WandOptions) w->setVisible(s.SelectShape == kSelectWand);
+}
+
+void SetEraserStyle(AppState& s, frmControls* c, int button) {
+  const Row row = c ? Row(c->Cmd6) : Row();
   choose(s.EraserStyle, s.EraserStylePressed, button, 2, {row});
 }
 

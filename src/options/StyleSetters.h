@@ -17,6 +17,9 @@ class frmControls;
 void SetShapeStyle(AppState& settings, frmControls* controls, int button);
 void SetPenStyle(AppState& settings, frmControls* controls, int button);
 void SetBrightenStyle(AppState& settings, frmControls* controls, int button);
+// Select Area's shape (SelectShape); the wand's tolerance shows on the bar
+// only while the wand is chosen.
+void SetSelectShape(AppState& settings, frmControls* controls, int button);
 void SetEraserStyle(AppState& settings, frmControls* controls, int button);
 
 }  // namespace pm

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "platform/Surface.h"
 #include "tools/ToolTable.h"
@@ -46,11 +47,15 @@ class frmControls : public QWidget {
   std::array<HandDrawnButton*, 3> Cmd2{};
   std::array<HandDrawnButton*, 2> Cmd3{};
   std::array<HandDrawnButton*, 2> Cmd4{};
-  std::array<HandDrawnButton*, 2> Cmd5{};  // the eraser's square and round tips
+  // Select Area's shapes (SelectShape), and the wand's tolerance caption,
+  // value and drop-down, shown while the wand is chosen.
+  std::array<HandDrawnButton*, 4> Cmd5{};
+  std::vector<QWidget*> WandOptions;
+  std::array<HandDrawnButton*, 2> Cmd6{};  // the eraser's square and round tips
 
-  // The value selector's drop-downs (0..10 exist) and whether each is down.
-  std::array<HandDrawnButton*, 11> CmdDropDown{};
-  std::array<bool, 11> DropDownPressed{};
+  // The value selector's drop-downs (0..11 exist) and whether each is down.
+  std::array<HandDrawnButton*, 12> CmdDropDown{};
+  std::array<bool, 12> DropDownPressed{};
 
   // The gradient's angle and the text tool's font choice, with the font
   // pickers' buttons and the text action buttons ("Apply Text", "Cancel

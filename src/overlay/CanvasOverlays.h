@@ -30,6 +30,19 @@ struct CanvasOverlays {
   ShapeOverlay DrawBox{ShapeOverlay::Kind::Rectangle, false};
   ShapeOverlay DrawCircle{ShapeOverlay::Kind::Ellipse, false};
   LineOverlay FollowLine;
+  // A Select Area drag that adds to or takes from the selection shows its
+  // band here, leaving the selection's outline as it is; the lasso shows
+  // its path.
+  ShapeOverlay SelectBand;
+  PathOverlay Lasso;
+  // The Select Area drag under way: how it began (the press's keys decide
+  // whether it adds, takes away or starts afresh) and the lasso's path in
+  // image pixels.
+  struct SelectDrag {
+    bool active = false;
+    int combine = 0;  // 0 afresh, 1 adds, -1 takes away
+    std::vector<QPoint> path;
+  } selectDrag;
 };
 
 }  // namespace pm

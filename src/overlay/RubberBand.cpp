@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "overlay/CanvasOverlays.h"
 #include "platform/Overlay.h"
@@ -114,10 +115,20 @@ QRegion rectangleLines(const ShapeOverlay& o) {
   return lines;
 }
 
+// The widget pixels of a mask's outline: its whole box. A shape's outline
+// may run anywhere inside it, in thousands of short pieces that would cost
+// more to list and paint one by one than the box costs in one pass; and
+// when the selection moves, the pixels of the box are repainted anyway.
+QRegion maskLines(const ShapeOverlay& o, const QRect& within) {
+  if (!o.mask) return {};
+  return QRegion(maskOutlineBox(o).translated(1, 1) & within);
+}
+
 }  // namespace
 
 QRegion overlayRegion(const ShapeOverlay& o, const QRect& within) {
   if (o.kind == ShapeOverlay::Kind::Rectangle) return rectangleLines(o) & within;
+  if (o.kind == ShapeOverlay::Kind::Mask) return maskLines(o, within);
   // Widget pixels: the inner canvas starts one pixel in, past the frame; a
   // pixel of slack each way covers the rounding of the drawn outline.
   const int left = roundToInt(o.Left) + 1, top = roundToInt(o.Top) + 1;

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -119,6 +121,37 @@ void paintPixels(QRgb* px, Bits bits, int n, QRgb paint) {
   }
 }
 
+// The eight bytes a byte of bits marks: byte k is 255 where bit k is set.
+constexpr std::array<std::uint64_t, 256> kSpreadBits = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits)
+    for (int k = 0; k < 8; ++k)
+      if ((bits >> k) & 1) table[bits] |= std::uint64_t{0xFF} << (8 * k);
+  return table;
+}();
+
+// Marks the bytes whose bits are set (a word's bits never reach past the
+// row's end, as only the row's own pixels are open), eight at a time.
+void markPixels(uchar* mask, Bits bits, int n) {
+  if (bits == ~Bits{0}) {
+    std::fill(mask, mask + kWordPixels, uchar{255});
+    return;
+  }
+  for (int at = 0; bits != 0; at += 8, bits >>= 8) {
+    const unsigned byte = bits & 0xFF;
+    if (byte == 0) continue;
+    if (at + 8 <= n) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, mask + at, 8);
+      eight |= kSpreadBits[byte];
+      std::memcpy(mask + at, &eight, 8);
+    } else {
+      for (int k = 0; at + k < n; ++k)
+        if ((byte >> k) & 1) mask[at + k] = 255;
+    }
+  }
+}
+
 // Bits of `runs` reachable from `seeds` towards bit 0 through set bits of
 // `runs`, within one word.
 Bits fillTowardsBitZero(Bits seeds, Bits runs) {
@@ -132,21 +165,14 @@ Bits fillTowardsBitZero(Bits seeds, Bits runs) {
 
 class RowFill {
  public:
-  RowFill(QImage& image, Likeness like, QRgb paint)
-      : bits_(image.bits()),
-        bytesPerLine_(image.bytesPerLine()),
-        width_(image.width()),
-        height_(image.height()),
-        words_((width_ + kWordPixels - 1) / kWordPixels),
-        like_(like),
-        paint_(paint),
-        // Words are set up only when the fill reaches them (openWord).
-        open_(new Bits[static_cast<size_t>(words_) * height_]),
-        seeds_(new Bits[static_cast<size_t>(words_) * height_]),
-        known_(static_cast<size_t>(words_) * height_),
-        pendingFrom_(static_cast<size_t>(height_), words_),
-        pendingTo_(static_cast<size_t>(height_), -1),
-        filled_(static_cast<size_t>(words_)) {}
+  RowFill(QImage& image, Likeness like, QRgb paint) : RowFill(image.bits(), image, like, paint) {}
+  // Marks the region in `mask` (Grayscale8, the image's size) instead of
+  // painting it; the image is only read.
+  RowFill(const QImage& image, Likeness like, QImage& mask)
+      : RowFill(const_cast<uchar*>(image.constBits()), image, like, 0) {
+    mask_ = mask.bits();
+    maskLine_ = mask.bytesPerLine();
+  }
 
   // A rectangle holding every pixel painted so far, whole words across.
   QRect painted() const { return painted_ & QRect(0, 0, width_, height_); }
@@ -164,6 +190,22 @@ class RowFill {
   }
 
  private:
+  RowFill(uchar* bits, const QImage& image, Likeness like, QRgb paint)
+      : bits_(bits),
+        bytesPerLine_(image.bytesPerLine()),
+        width_(image.width()),
+        height_(image.height()),
+        words_((width_ + kWordPixels - 1) / kWordPixels),
+        like_(like),
+        paint_(paint),
+        // Words are set up only when the fill reaches them (openWord).
+        open_(new Bits[static_cast<size_t>(words_) * height_]),
+        seeds_(new Bits[static_cast<size_t>(words_) * height_]),
+        known_(static_cast<size_t>(words_) * height_),
+        pendingFrom_(static_cast<size_t>(height_), words_),
+        pendingTo_(static_cast<size_t>(height_), -1),
+        filled_(static_cast<size_t>(words_)) {}
+
   Bits* seeds(int y) { return seeds_.get() + static_cast<size_t>(y) * words_; }
   QRgb* pixels(int y) { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
 
@@ -243,7 +285,10 @@ class RowFill {
       if (filled_[w] == 0) continue;
       openWord(y, w) &= ~filled_[w];
       const int x = w * kWordPixels;
-      paintPixels(row + x, filled_[w], std::min(kWordPixels, width_ - x), paint_);
+      if (mask_)
+        markPixels(mask_ + y * maskLine_ + x, filled_[w], std::min(kWordPixels, width_ - x));
+      else
+        paintPixels(row + x, filled_[w], std::min(kWordPixels, width_ - x), paint_);
     }
     addSeeds(y - 1, filled_.data(), begin, end);
     addSeeds(y + 1, filled_.data(), begin, end);
@@ -263,6 +308,8 @@ class RowFill {
   std::vector<int> pending_;  // rows that wait, the last first
   std::vector<Bits> filled_;  // the row being filled
   QRect painted_;
+  uchar* mask_ = nullptr;  // where the region is marked, if not painted
+  qsizetype maskLine_ = 0;
 };
 
 }  // namespace
@@ -294,6 +341,29 @@ bool FloodFillAlike(Surface& s, int x, int y, Colour colour, int tolerance, QRec
   fill.run(x, y);
   if (filledArea) *filledArea = fill.painted();
   return true;
+}
+
+QImage RegionAlike(const QImage& image, int x, int y, int tolerance, QRect* bounds) {
+  if (bounds) *bounds = QRect();
+  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return {};
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return {};
+  // Zeroed as the system hands the memory out: a pass of its own over a
+  // mask of the image's size would cost as much as the search.
+  const qsizetype line = (image.width() + 3) & ~qsizetype{3};
+  void* zeroes = std::calloc(static_cast<std::size_t>(line) * image.height(), 1);
+  if (!zeroes) return {};
+  QImage mask(
+      static_cast<uchar*>(zeroes), image.width(), image.height(), line, QImage::Format_Grayscale8,
+      [](void* bytes) { std::free(bytes); }, zeroes);
+  if (mask.isNull()) {
+    std::free(zeroes);
+    return mask;
+  }
+  const QRgb clicked = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] & kColourBits;
+  RowFill fill(image, Likeness{clicked, std::clamp(tolerance, 0, 255)}, mask);
+  fill.run(x, y);
+  if (bounds) *bounds = fill.painted();
+  return mask;
 }
 
 }  // namespace pm

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "platform/MaskOutline.h"
 #include "platform/Overlay.h"
 #include "platform/Rounding.h"
 
@@ -144,10 +146,35 @@ void ellipseOutlinePixels(const ShapeOverlay& o, const QRect& clip, Visit&& visi
   EllipseOutline(o).pixels(clip, visit);
 }
 
+// The box a mask's outline is drawn in: its corner and size in canvas pixels.
+inline QRect maskOutlineBox(const ShapeOverlay& o) {
+  return {roundToInt(o.Left), roundToInt(o.Top), roundToInt(o.Width), roundToInt(o.Height)};
+}
+
+// Only the rows inside `clip` are walked.
+template <class Visit>
+void maskOutlinePixels(const ShapeOverlay& o, const QRect& clip, Visit&& visit) {
+  if (!o.mask) return;
+  const QRect box = maskOutlineBox(o);
+  const MaskOutline::Edge& edge = o.mask->edge(box.size());
+  const int y0 = std::max(box.top(), clip.top()), y1 = std::min(box.bottom(), clip.bottom());
+  for (int y = y0; y <= y1; ++y) {
+    const int row = y - box.top();
+    for (int i = edge.rowStart[row]; i < edge.rowStart[row + 1]; ++i) {
+      const int from = std::max(box.left() + edge.spans[i].first, clip.left());
+      const int to = std::min(box.left() + edge.spans[i].last, clip.right());
+      for (int x = from; x <= to; ++x)
+        if (shownDot(o, x, y)) visit(x, y);
+    }
+  }
+}
+
 template <class Visit>
 void shapeOutlinePixels(const ShapeOverlay& o, const QRect& clip, Visit&& visit) {
   if (o.kind == ShapeOverlay::Kind::Rectangle)
     rectangleOutlinePixels(o, clip, visit);
+  else if (o.kind == ShapeOverlay::Kind::Mask)
+    maskOutlinePixels(o, clip, visit);
   else
     ellipseOutlinePixels(o, clip, visit);
 }
@@ -173,6 +200,25 @@ void linePixels(const LineOverlay& l, Visit&& visit) {
       err += dx;
       y0 += sy;
     }
+  }
+}
+
+// The path's pixels inside `clip`; each segment leaves its first pixel to
+// the one before, so a corner is not inverted twice. Segments wholly
+// outside `clip` are passed over.
+template <class Visit>
+void pathPixels(const PathOverlay& path, const QRect& clip, Visit&& visit) {
+  const std::vector<QPoint>& p = path.points;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const QPoint from = i == 0 ? p[0] : p[i - 1];
+    if (!clip.intersects(QRect(from, p[i]).normalized().adjusted(0, 0, 1, 1))) continue;
+    const LineOverlay line{true, double(from.x()), double(from.y()), double(p[i].x()),
+                           double(p[i].y())};
+    bool first = i > 0;
+    linePixels(line, [&](int x, int y) {
+      if (std::exchange(first, false)) return;
+      if (clip.contains(x, y)) visit(x, y);
+    });
   }
 }
 

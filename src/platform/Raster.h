@@ -33,6 +33,12 @@ bool ExtFloodFill(Surface& s, int x, int y, Colour colour, QRect* filledArea = n
 bool FloodFillAlike(Surface& s, int x, int y, Colour colour, int tolerance,
                     QRect* filledArea = nullptr);
 
+// The same area (around (x, y), like its colour within `tolerance`) marked
+// in a Grayscale8 mask of the image's size, 255 inside; the image is left
+// as it is. `bounds` receives a rectangle holding the area. A null mask for
+// a point outside the image or no memory.
+QImage RegionAlike(const QImage& image, int x, int y, int tolerance, QRect* bounds = nullptr);
+
 // Rounded rectangle in left..right-1 x top..bottom-1: outline with the pen,
 // interior with the brush. Corner sizes at least the box's size give the
 // inscribed ellipse.

@@ -13,6 +13,8 @@ namespace pm {
 struct DragKeys {
   bool square = false;
   bool fromCentre = false;
+  // Alt shapes no drag; held at a selection's press it takes away.
+  bool alt = false;
 
   friend bool operator==(DragKeys, DragKeys) = default;
 };
@@ -22,7 +24,8 @@ inline constexpr Qt::Key kFromCentreKey = Qt::Key_Control;
 
 // The drag keys a key event's or mouse event's modifiers hold.
 inline DragKeys dragKeysOf(Qt::KeyboardModifiers modifiers) {
-  return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
+  return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+          modifiers.testFlag(Qt::AltModifier)};
 }
 
 }  // namespace pm

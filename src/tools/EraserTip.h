@@ -10,7 +10,7 @@ struct AppState;
 
 // The option value holding the tip's size, and the eraser's styles on its
 // option bar (AppState::EraserStyle).
-inline constexpr int kEraserSizeSelector = 10;
+inline constexpr int kEraserSizeSelector = 11;
 inline constexpr int kSquareEraser = 0;
 inline constexpr int kRoundEraser = 1;
 

@@ -66,7 +66,7 @@ class PanelHost {
   QLabel* lblRed = nullptr;
   QLabel* lblGreen = nullptr;
   QLabel* lblBlue = nullptr;
-  std::array<QLabel*, 11> lblSelector{};
+  std::array<QLabel*, 12> lblSelector{};
 
  protected:
   ~PanelHost() = default;

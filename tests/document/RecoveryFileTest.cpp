@@ -97,6 +97,24 @@ TEST(RecoveryFileTest, WhatIsWrittenComesBackExactly) {
   }
 }
 
+// A shaped selection keeps its mask; a file with a plain selection, as
+// written before selections had shapes, reads with none.
+TEST(RecoveryFileTest, AShapedSelectionComesBackWithItsMask) {
+  RecoverySnapshot s = snapshotOf(true);
+  QImage mask(65, 3, QImage::Format_Grayscale8);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 65; ++x) mask.scanLine(y)[x] = (x + y) % 3 == 0 ? 255 : 0;
+  s.selection->mask = mask;
+  const RecoveredImage back = readRecoveryData(bytesOf(s), kLimits);
+  ASSERT_TRUE(back.ok()) << back.error.toStdString();
+  ASSERT_TRUE(back.selection.has_value());
+  EXPECT_EQ(back.selection->mask, mask);
+  EXPECT_EQ(back.selection->pixels, s.selection->pixels);
+  const RecoveredImage plain = readRecoveryData(bytesOf(snapshotOf(true)), kLimits);
+  ASSERT_TRUE(plain.ok());
+  EXPECT_TRUE(plain.selection->mask.isNull());
+}
+
 TEST(RecoveryFileTest, ADamagedFileGivesAReasonAndNothingElse) {
   const QByteArray good = bytesOf(snapshotOf(true));
   // Empty title: the width is then at byte 32 of a file of our own making.

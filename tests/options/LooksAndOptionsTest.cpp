@@ -70,10 +70,10 @@ TEST_F(Options, StartWithTheirDefaultsAndLabelsShowThemRounded) {
     const char* caption;
   };
   const Expected expected[kSelectorCount] = {
-      {0, 100, 50, "50 % "},      {0, 100, 50, "50 % "},      {1, 100, 10, "10 pixel "},
-      {1, 100, 10, "10 pixel "},  {1, 100, 1, "1 pixel "},    {1, 100, 1, "1 pixel "},
-      {1, 100, 1, "1 pixel "},    {1, 100, 10, "10 pixel "},  {1, 100, 10, "10 pixel "},
-      {0, 255, 0, "0 "},          {1, 100, 10, "10 pixel "}};
+      {0, 100, 50, "50 % "},     {0, 100, 50, "50 % "},     {1, 100, 10, "10 pixel "},
+      {1, 100, 10, "10 pixel "}, {1, 100, 1, "1 pixel "},   {1, 100, 1, "1 pixel "},
+      {1, 100, 1, "1 pixel "},   {1, 100, 10, "10 pixel "}, {1, 100, 10, "10 pixel "},
+      {0, 255, 0, "0 "},         {0, 255, 32, "32 "},        {1, 100, 10, "10 pixel "}};
   for (int i = 0; i < kSelectorCount; ++i) {
     const SelectorRecord& r = main->state().SelectorValue[i];
     EXPECT_EQ(r.Min, expected[i].min) << i;
@@ -95,10 +95,11 @@ TEST_F(Options, SeparatorsAreEtchedAcrossTheToolColumn) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(main->SplitH[i]->geometry(), QRect(0, tops[i], 61, 4));
     const Surface& s = main->SplitH[i]->surface();
-    EXPECT_EQ(edges(s), "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS|"
-                        "HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH|"
-                        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF|"
-                        "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF|");
+    EXPECT_EQ(edges(s),
+              "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS|"
+              "HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH|"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF|"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF|");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "options/frmFonts.h"
 #include "platform/SystemColours.h"
 #include "support/CanvasFixture.h"
+#include "tools/AppState.h"
 #include "tools/ToolTable.h"
 
 namespace pm::test {
@@ -109,7 +110,7 @@ TEST_F(OptionBars, CaptionsReadAsOnEachBar) {
       {{"Zoom:", 32}},
       {{"Tolerancia:", 32}},
       {{"Angle:", 32}},
-      {},
+      {{"Forma:", 32}, {"Tolerancia:", 196}},
       {{"Size:", 32}, {"Pressure:", 144}},
       {},
       {{"Color:", 32}, {"RGB:", 108}},
@@ -300,6 +301,26 @@ TEST_F(OptionBars, StyleButtonsRiseUnderThePointer) {
   pointerTo(freehand, QPoint(4, 4));
   EXPECT_EQ(freehand->look(), ButtonLook::Raised);
   EXPECT_EQ(line->look(), ButtonLook::Sunken);
+}
+
+// Select Area's shapes: the rectangle first and sunken; the wand's
+// tolerance shows on the bar only while the wand is chosen.
+TEST_F(OptionBars, SelectAreaRowChoosesTheShapeAndShowsTheWandsTolerance) {
+  main->SelectTool(kSelectAreaTool);
+  const char* const tips[] = {"Selección rectangular", "Selección elíptica",
+                              "Selección a mano alzada", "Varita mágica"};
+  EXPECT_EQ(main->state().SelectShape, kSelectRectangle);
+  EXPECT_EQ(c().Cmd5[0]->look(), ButtonLook::Sunken);
+  ASSERT_EQ(c().WandOptions.size(), 3u);
+  for (int shape : {3, 1, 2, 0}) {
+    SCOPED_TRACE(shape);
+    EXPECT_EQ(c().Cmd5[shape]->toolTip(), QString::fromUtf8(tips[shape]));
+    clickOn(c().Cmd5[shape]);
+    EXPECT_EQ(main->state().SelectShape, shape);
+    EXPECT_EQ(c().Cmd5[shape]->look(), ButtonLook::Sunken);
+    for (QWidget* w : c().WandOptions) EXPECT_EQ(w->isVisibleTo(bar(kSelectAreaTool)), shape == 3);
+  }
+  EXPECT_EQ(main->lblSelector[kWandToleranceSelector]->text(), QStringLiteral("32 "));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(SizeKeys, StepTheSizeOfEveryToolThatHasOne) {
   };
   const Tool tools[] = {{kPenTool, 4},       {kAirbrushTool, 2}, {kBrightenTool, 3},
                         {kRectangleTool, 5}, {kCircleTool, 6},   {kTextTool, 7},
-                        {kBlurTool, 8},     {kEraserTool, 10}};
+                        {kBlurTool, 8},     {kEraserTool, 11}};
   struct Step {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;

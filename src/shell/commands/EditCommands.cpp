@@ -8,6 +8,7 @@
 #include "document/UndoCopy.h"
 #include "platform/Dialogs.h"
 #include "selection/ClipboardBitmap.h"
+#include "selection/SelectionShapes.h"
 #include "shell/commands/HistoryCommands.h"
 #include "shell/commands/MenuItems.h"
 #include "shell/commands/MenuLooks.h"
@@ -57,13 +58,13 @@ void Undo_Click(WindowHost& main) {
 void Copy_Click(WindowHost& main) {
   frmPaint* document = main.activeDocument();
   if (!document || !document->model().SelectArea.Visible) return;
-  putBitmapOnClipboard(document->model().BufferSelected.image());
+  putBitmapOnClipboard(selectionBitmap(document->model(), document->backgroundColour()));
 }
 
 void Cut_Click(WindowHost& main) {
   frmPaint* document = main.activeDocument();
   if (!document || !document->model().SelectArea.Visible) return;
-  putBitmapOnClipboard(document->model().BufferSelected.image());
+  putBitmapOnClipboard(selectionBitmap(document->model(), document->backgroundColour()));
   fillAndDropSelection(*document);
   document->model().recordState(QStringLiteral("Cortar"), false);
 }
@@ -94,6 +95,13 @@ void SelectAll_Click(WindowHost& main) {
       MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Seleccionar Todo"));
 }
 
+void InvertSelection_Click(WindowHost& main) {
+  frmPaint* document = main.activeDocument();
+  if (!document) return;
+  invertSelection(document->model(), document->backgroundColour());
+  document->model().recordState(QStringLiteral("Invertir selección"), false);
+}
+
 void addEditMenu(QMenuBar& bar, WindowHost& main, EditMenu& items) {
   QMenu& menu = *(items.Edit = bar.addMenu(QStringLiteral("&Editar")));
   const auto key = [](const char* text) { return QKeySequence(QString::fromLatin1(text)); };
@@ -109,6 +117,8 @@ void addEditMenu(QMenuBar& bar, WindowHost& main, EditMenu& items) {
   menu.addSeparator();
   items.SelectAll =
       addMenuItem(menu, main, QStringLiteral("Selecci&onar Todo"), key("Ctrl+A"), SelectAll_Click);
+  addMenuItem(menu, main, QStringLiteral("&Invertir selección"), key("Ctrl+Shift+I"),
+              InvertSelection_Click);
   // The menu offers clearing only while a selection floats; the Delete key
   // acts only then too, rather than take an undo copy of an image it leaves
   // as it was, after which Ctrl+Z would undo nothing.

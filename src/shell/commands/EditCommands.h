@@ -54,6 +54,8 @@ void Cut_Click(WindowHost& main);
 // reach it only while a selection floats.
 void ClearSelection_Click(WindowHost& main);
 // Lifts the whole image into a floating selection; the image looks unchanged.
+// The pixels outside the selection become the selection ("Invertir selección").
+void InvertSelection_Click(WindowHost& main);
 void SelectAll_Click(WindowHost& main);
 
 // Paste drops any floating selection and floats the clipboard's image over

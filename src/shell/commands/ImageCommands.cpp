@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTransform>
 #include <algorithm>
 #include <utility>
 
@@ -103,8 +104,14 @@ namespace {
 // The floating selection takes the turned pixels in place of its own, its
 // top-left corner staying; what lay under it goes back first and what lies
 // under its new outline is recorded for the next move.
-void turnSelection(frmPaint& document, const QImage& pixels) {
+void turnSelection(frmPaint& document, const QImage& pixels, Turn turn) {
   restoreUnderSelection(document.model());
+  // A shaped selection's mask turns with its pixels.
+  QImage& mask = document.model().SelectionMask;
+  if (!mask.isNull())
+    mask = mask.transformed(QTransform().rotate(turn == Turn::Half    ? 180
+                                                : turn == Turn::Right ? 90
+                                                                      : -90));
   Surface& selection = document.model().BufferSelected;
   const double left = selection.Left, top = selection.Top;
   selection.setPicture(pixels);
@@ -145,7 +152,7 @@ void TurnImage_Click(WindowHost& main, Turn turn) {
   }
   document->model().TakeUndoSnapshot(target);
   if (floating)
-    turnSelection(*document, pixels);
+    turnSelection(*document, pixels, turn);
   else
     turnWholeImage(*document, pixels);
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
@@ -160,6 +167,12 @@ void FlipImage_Click(WindowHost& main, Flip direction) {
   Surface& target = toneTarget(*document);
   document->model().TakeUndoSnapshot(target);
   flip(target.image(), direction);
+  if (QImage& mask = document->model().SelectionMask;
+      &target == &document->model().BufferSelected && !mask.isNull()) {
+    mask = mask.mirrored(direction == Flip::Horizontal, direction == Flip::Vertical);
+    const ShapeOverlay& outline = document->model().SelectArea;
+    document->model().showOutline(QRectF(outline.Left, outline.Top, outline.Width, outline.Height));
+  }
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
   if (&target == &document->model().Buffer)
     document->PaintArea->reducedCopyMoved([direction](QImage& copy) { flip(copy, direction); });

@@ -146,8 +146,10 @@ void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
         0x00ffffff;
   };
   for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea,
-                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle})
+                                &document_.overlays().DrawBox, &document_.overlays().DrawCircle,
+                                &document_.overlays().SelectBand})
     if (o->Visible) shapeOutlinePixels(*o, innerRect, invert);
+  if (document_.overlays().Lasso.Visible) pathPixels(document_.overlays().Lasso, innerRect, invert);
   if (document_.overlays().FollowLine.Visible)
     linePixels(document_.overlays().FollowLine, [&](int x, int y) {
       if (innerRect.contains(x, y)) invert(x, y);

@@ -37,6 +37,7 @@ void frmPaint::keyPressed(const QKeyEvent& key) {
   DragKeys keys = dragKeysOf(key.modifiers());
   if (key.key() == kSquareKey) keys.square = true;
   if (key.key() == kFromCentreKey) keys.fromCentre = true;
+  if (key.key() == Qt::Key_Alt) keys.alt = true;
   followDragKeys(keys);
   // "[" and "]" size the current tool, except as text typed into the box.
   const int steps = sizeKeySteps(key.key(), key.modifiers());
@@ -52,6 +53,7 @@ void frmPaint::keyReleased(const QKeyEvent& key) {
   DragKeys keys = dragKeysOf(key.modifiers());
   if (key.key() == kSquareKey) keys.square = false;
   if (key.key() == kFromCentreKey) keys.fromCentre = false;
+  if (key.key() == Qt::Key_Alt) keys.alt = false;
   followDragKeys(keys);
   Form_KeyUp(key.key());
 }
