@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh cmake ninja-build qt6-base-dev libjpeg62-turbo-dev clang libclang-rt-14-dev
+bash scripts/install-packages.sh cmake ninja-build qt6-base-dev libjpeg62-turbo-dev libpng-dev clang libclang-rt-14-dev
 
 build_dir=${BUILD_DIR:-build-fuzz}
 targets=("$@")

@@ -115,8 +115,8 @@ bool fileCanHold(const jpeg_decompress_struct& info, qint64 fileBytes) {
 // between; so nothing with a destructor may be alive in those frames or be
 // made in this one after the setjmp. What needs one belongs to the caller
 // or to `reader`.
-bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limits, QImage& picture,
-                PictureRead& read) {
+bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limits,
+                const ReadProgress& progress, QImage& picture, PictureRead& read) {
   if (setjmp(reader.failed)) {
     read.error = reader.outOfMemory
                      ? QStringLiteral("There is not enough memory to read the picture.")
@@ -165,12 +165,17 @@ bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limi
     return false;
   }
   if (fourChannels) reader.inks.resize(size_t{4} * info.output_width);
+  RowReports reports(progress, info.output_height);
   while (info.output_scanline < info.output_height) {
     const int y = static_cast<int>(info.output_scanline);
     auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
     JSAMPROW row = fourChannels ? reader.inks.data() : reinterpret_cast<JSAMPROW>(out);
     if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
     if (fourChannels) cmykToRgb(reader.inks.data(), out, info.output_width);
+    if (!reports.rowsDone(info.output_scanline)) {
+      read.cancelled = true;
+      return false;
+    }
   }
   const Shortfall& s = reader.shortfall;
   if (nothingRead(s, multiScan)) {
@@ -189,7 +194,7 @@ bool looksLikeJpeg(const QByteArray& firstBytes) {
          static_cast<uchar>(firstBytes[1]) == 0xD8;
 }
 
-PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
+PictureRead decodeJpeg(QIODevice& device, PictureLimits limits, const ReadProgress& progress) {
   Reader reader;
   reader.device = &device;
   if (!device.isSequential()) reader.fileBytes = device.size() - device.pos();
@@ -204,8 +209,9 @@ PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
   info.err = quietErrors(reader);
   QImage picture;
   PictureRead read;
-  const bool ok = decodeInto(reader, info, limits, picture, read);
+  const bool ok = decodeInto(reader, info, limits, progress, picture, read);
   jpeg_destroy_decompress(&info);
+  if (read.cancelled) return stoppedRead();
   if (!ok) return read;
   read.picture = std::move(picture);
   read.type = PictureType::Jpeg;
