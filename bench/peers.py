@@ -22,16 +22,30 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-CASES = {"jpg": "BM_Open200MP_Jpeg_16320x12240", "png": "BM_Open200MP_Png_16320x12240"}
+CASES = {"jpeg": "BM_Open200MP_Jpeg_16320x12240", "png": "BM_Open200MP_Png_16320x12240"}
 
 
-def ensure_peers():
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def have_peers():
     try:
         import cv2  # noqa: F401
         import PIL  # noqa: F401
+        return True
     except ImportError:
-        subprocess.run(["bash", os.path.join(ROOT, "scripts/install-packages.sh"),
-                        "python3-opencv", "python3-pil"], check=True)
+        return False
+
+
+def ensure_peers():
+    """Installs the Debian packages when missing; they belong to the system's
+    Python, so a python3 of another installation hands over to that one."""
+    if have_peers():
+        return
+    subprocess.run(["bash", os.path.join(ROOT, "scripts/install-packages.sh"),
+                    "python3-opencv", "python3-pil"], check=True)
+    if not have_peers() and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
 
 
 def ours(bench, folder, runs):
