@@ -49,28 +49,35 @@ def ensure_peers():
 
 
 def ours(bench, folder, runs):
-    """Median seconds of each of our open cases."""
+    """Median (wall, CPU) seconds of each of our open cases."""
     env = dict(os.environ, PM_BENCH_PICTURES=folder, QT_QPA_PLATFORM="offscreen")
     times = {kind: [] for kind in CASES}
     for _ in range(runs):
-        out = subprocess.run([bench, "--benchmark_filter=Open200MP", "--benchmark_format=json"],
+        out = subprocess.run([bench, "--benchmark_filter=Open200MP", "--benchmark_format=json",
+                              "--benchmark_measure_process_cpu_time"],
                              env=env, check=True, capture_output=True, text=True).stdout
         for b in json.loads(out)["benchmarks"]:
             for kind, name in CASES.items():
-                if b["name"].startswith(name):
-                    times[kind].append(b["real_time"] / 1000.0)  # reported in ms
-    return {kind: statistics.median(t) for kind, t in times.items() if t}
+                if b["name"].startswith(name):  # reported in ms
+                    times[kind].append((b["real_time"] / 1000.0, b["cpu_time"] / 1000.0))
+    return {kind: medians(t) for kind, t in times.items() if t}
+
+
+def medians(pairs):
+    return tuple(statistics.median(p[i] for p in pairs) for i in range(2))
 
 
 def timed(read, path, runs):
-    seconds = []
+    """Median (wall, CPU) seconds of reading the file. On a machine shared
+    with other work the CPU seconds are the steadier figure."""
+    pairs = []
     for _ in range(runs):
         gc.collect()
-        start = time.perf_counter()
+        start, start_cpu = time.perf_counter(), time.process_time()
         picture = read(path)
-        seconds.append(time.perf_counter() - start)
+        pairs.append((time.perf_counter() - start, time.process_time() - start_cpu))
         del picture  # one 200 MP picture in memory at a time
-    return statistics.median(seconds)
+    return medians(pairs)
 
 
 def main():
@@ -92,17 +99,21 @@ def main():
     folder = os.environ.get("PM_BENCH_PICTURES") or os.path.join(tempfile.gettempdir(),
                                                                   "pm-bench-200mp")
     ours_s = ours(bench, folder, args.runs)
-    print(f"load average: {os.getloadavg()[0]:.2f}, medians of {args.runs} runs")
-    print(f"{'file':<6}{'ours s':>9}{'cv2 s':>9}{'Pillow s':>10}{'ratio':>8}")
+    rows = []
     for kind in CASES:
         path = os.path.join(folder, f"photo-16320x12240.{kind}")
         if kind not in ours_s or not os.path.exists(path):
-            print(f"{kind:<6} not measured")
+            rows.append(f"{kind:<6}{'':>6}not measured")
             continue
         cv = timed(cv2.imread, path, args.runs)
         pil = timed(pillow, path, args.runs)
-        ratio = ours_s[kind] / min(cv, pil)
-        print(f"{kind:<6}{ours_s[kind]:>9.3f}{cv:>9.3f}{pil:>10.3f}{ratio:>8.2f}")
+        for i, clock in enumerate(("wall", "CPU")):
+            ratio = ours_s[kind][i] / min(cv[i], pil[i])
+            rows.append(f"{kind:<6}{clock:>6}{ours_s[kind][i]:>9.3f}{cv[i]:>9.3f}{pil[i]:>10.3f}"
+                        f"{ratio:>8.2f}")
+    print(f"load average: {os.getloadavg()[0]:.2f}, medians of {args.runs} runs, in seconds")
+    print(f"{'file':<6}{'clock':>6}{'ours':>9}{'cv2':>9}{'Pillow':>10}{'ratio':>8}")
+    print("\n".join(rows))
     print("ratio: ours over the faster of cv2 and Pillow (the bound is 0.7)")
 
 
