@@ -38,8 +38,8 @@ struct PictureRead {
 };
 
 // Reads any picture the image loader knows (BMP, GIF, JPEG, PNG, ...), with
-// the format taken from the content, never from the name. Bitmaps and JPEGs
-// go through the program's own decoders, the rest through Qt's; photographs
+// the format taken from the content, never from the name. Bitmaps, JPEGs and
+// PNGs go through the program's own decoders, the rest through Qt's; photographs
 // are turned upright. A picture beyond the limits, a damaged one, an empty
 // or missing file, a path that is no regular file (a pipe, a device, a
 // folder) give the reason instead of a picture. A JPEG or GIF whose file
