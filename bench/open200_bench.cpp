@@ -85,12 +85,14 @@ void BM_Open200MP_Jpeg_16320x12240(benchmark::State& state) { open200(state, "JP
 BENCHMARK(BM_Open200MP_Jpeg_16320x12240)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(1);
 
 void BM_Open200MP_Png_16320x12240(benchmark::State& state) { open200(state, "PNG", -1); }
 BENCHMARK(BM_Open200MP_Png_16320x12240)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(1);
 
 }  // namespace

@@ -53,8 +53,7 @@ def ours(bench, folder, runs):
     env = dict(os.environ, PM_BENCH_PICTURES=folder, QT_QPA_PLATFORM="offscreen")
     times = {kind: [] for kind in CASES}
     for _ in range(runs):
-        out = subprocess.run([bench, "--benchmark_filter=Open200MP", "--benchmark_format=json",
-                              "--benchmark_measure_process_cpu_time"],
+        out = subprocess.run([bench, "--benchmark_filter=Open200MP", "--benchmark_format=json"],
                              env=env, check=True, capture_output=True, text=True).stdout
         for b in json.loads(out)["benchmarks"]:
             for kind, name in CASES.items():
