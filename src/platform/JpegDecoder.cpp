@@ -1,5 +1,6 @@
 #include "platform/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct Reader : JpegFailures {
   Shortfall shortfall;
   // The bytes the file has from the picture's start; negative for a stream.
   qint64 fileBytes = -1;
+  // Told of the rows done; set once the picture's size is known.
+  jpeg_progress_mgr monitor{};
+  RowReports* reports = nullptr;
+  qint64 rowsReported = 0;
+  bool stopped = false;
 };
 
 Reader& readerOf(j_common_ptr info) {
@@ -74,6 +80,24 @@ void skipInput(j_decompress_ptr info, long count) {
 }
 
 void termSource(j_decompress_ptr) {}
+
+// libjpeg tells how far it is through its passes: for a file of many scans
+// first the reading of every scan, then the rows handed out. Both count
+// toward the rows done, so the progress moves from the start however the
+// file is laid out; a stop jumps back as a failure does.
+void monitorProgress(j_common_ptr info) {
+  Reader& reader = readerOf(info);
+  const jpeg_progress_mgr& p = reader.monitor;
+  if (!reader.reports || p.total_passes <= 0 || p.pass_limit <= 0) return;
+  const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  const double pass = std::min(1.0, static_cast<double>(p.pass_counter) / p.pass_limit);
+  const double fraction = (p.completed_passes + pass) / p.total_passes;
+  const auto rows = static_cast<qint64>(fraction * decompress->image_height);
+  reader.rowsReported = std::max(reader.rowsReported, rows);
+  if (reader.reports->rowsDone(reader.rowsReported)) return;
+  reader.stopped = true;
+  std::longjmp(reader.failed, 1);
+}
 
 // Adobe's four-channel files store the inks inverted; each channel times
 // the black one gives the colour.
@@ -118,6 +142,7 @@ bool fileCanHold(const jpeg_decompress_struct& info, qint64 fileBytes) {
 bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limits, QImage& picture,
                 PictureRead& read) {
   if (setjmp(reader.failed)) {
+    read.cancelled = reader.stopped;
     read.error = reader.outOfMemory
                      ? QStringLiteral("There is not enough memory to read the picture.")
                      : damagedReason();
@@ -125,6 +150,7 @@ bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limi
   }
   jpeg_create_decompress(&info);
   info.src = &reader.source;
+  info.progress = &reader.monitor;
   jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&info, TRUE);
 
@@ -159,6 +185,7 @@ bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limi
     return false;
   }
   const bool multiScan = jpeg_has_multiple_scans(&info);
+  reader.reports->setRowCount(info.image_height);
   jpeg_start_decompress(&info);
   if (info.output_width != info.image_width || info.output_height != info.image_height) {
     read.error = damagedReason();
@@ -171,6 +198,10 @@ bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limi
     JSAMPROW row = fourChannels ? reader.inks.data() : reinterpret_cast<JSAMPROW>(out);
     if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
     if (fourChannels) cmykToRgb(reader.inks.data(), out, info.output_width);
+  }
+  if (!reader.reports->rowsDone(info.output_height)) {
+    read.cancelled = true;
+    return false;
   }
   const Shortfall& s = reader.shortfall;
   if (nothingRead(s, multiScan)) {
@@ -189,7 +220,7 @@ bool looksLikeJpeg(const QByteArray& firstBytes) {
          static_cast<uchar>(firstBytes[1]) == 0xD8;
 }
 
-PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
+PictureRead decodeJpeg(QIODevice& device, PictureLimits limits, const ReadProgress& progress) {
   Reader reader;
   reader.device = &device;
   if (!device.isSequential()) reader.fileBytes = device.size() - device.pos();
@@ -200,12 +231,19 @@ PictureRead decodeJpeg(QIODevice& device, PictureLimits limits) {
   reader.source.resync_to_restart = jpeg_resync_to_restart;
   reader.source.term_source = termSource;
 
+  reader.monitor.progress_monitor = monitorProgress;
+
   jpeg_decompress_struct info{};
   info.err = quietErrors(reader);
   QImage picture;
   PictureRead read;
+  // Made here, before the setjmp (see decodeInto); its count of rows, the
+  // picture's height, comes with the header.
+  RowReports reports(progress, 0);
+  reader.reports = &reports;
   const bool ok = decodeInto(reader, info, limits, picture, read);
   jpeg_destroy_decompress(&info);
+  if (read.cancelled) return stoppedRead();
   if (!ok) return read;
   read.picture = std::move(picture);
   read.type = PictureType::Jpeg;

@@ -4,6 +4,7 @@
 #include <QIODevice>
 
 #include "platform/PictureFiles.h"
+#include "platform/ReadProgress.h"
 
 namespace pm {
 
@@ -14,6 +15,7 @@ bool looksLikeJpeg(const QByteArray& firstBytes);
 // straight into a fresh pixel store, turned upright as the camera was held.
 // A file that ends before the picture does still gives what it holds, with
 // `incomplete` saying how much that is; the rest of the picture is grey.
-PictureRead decodeJpeg(QIODevice& device, PictureLimits limits);
+// `progress` hears of the rows handed out, and may stop the read.
+PictureRead decodeJpeg(QIODevice& device, PictureLimits limits, const ReadProgress& progress = {});
 
 }  // namespace pm

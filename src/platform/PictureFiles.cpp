@@ -23,6 +23,7 @@
 #include "platform/PictureReasons.h"
 #include "platform/PictureRows.h"
 #include "platform/PixelStore.h"
+#include "platform/PngDecoder.h"
 #include "platform/WholeFileWrite.h"
 
 namespace pm {
@@ -67,15 +68,6 @@ QString gifSizeProblem(QIODevice& device, PictureLimits limits) {
   return {};
 }
 
-// A PNG's rows are deflated, a filter byte and at least a bit a pixel each,
-// and deflate shrinks nothing to less than 1/1032 of it: a file shorter than
-// that cannot hold the picture it declares.
-bool pngCanHold(QSize size, qint64 fileBytes) {
-  constexpr qint64 kLargestDeflateRatio = 1032;
-  const qint64 rows = qint64{size.height()} * (1 + (qint64{size.width()} + 7) / 8);
-  return fileBytes * kLargestDeflateRatio >= rows;
-}
-
 // Pictures the decoder hands over as RGB32 are read into a store of ours,
 // which the decoder fills in place; others come in whatever the decoder
 // makes and are converted once by the document.
@@ -85,7 +77,6 @@ QImage storeFor(const QImageReader& reader, QSize rawSize) {
 }
 
 PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
-  const qint64 fileBytes = device.isSequential() ? -1 : device.size() - device.pos();
   QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
   // Photographs carry the way the camera was held; they open upright.
@@ -100,8 +91,6 @@ PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
   if (reader.transformation() & QImageIOHandler::TransformationRotate90) declared.transpose();
   if (declared.isValid())
     if (QString problem = sizeProblem(declared, limits); !problem.isEmpty()) return {{}, problem};
-  if (format == "png" && rawSize.isValid() && fileBytes >= 0 && !pngCanHold(rawSize, fileBytes))
-    return {{}, declaredTooLargeReason(declared, fileBytes)};
 
   // Qt's default allocation limit refuses pictures far below our own limit.
   QImageReader::setAllocationLimit(allocationLimitMiB(limits));
@@ -112,9 +101,7 @@ PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
     return {{}, damagedReason()};
   }
   if (!withinLimits(picture.size(), limits)) return {{}, tooLargeReason(picture.size(), limits)};
-  PictureRead read{std::move(picture), {}};
-  if (format == "png") read.type = PictureType::Png;
-  return read;
+  return {std::move(picture), {}};
 }
 
 QString gifShortfallSentence(const GifFrameData& frame) {
@@ -207,20 +194,27 @@ void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 qint64 bitmapFileSize(int width, int height) { return kHeaderBytes + rowStride(width) * height; }
 
-PictureRead readPicture(QIODevice& device, PictureLimits limits) {
-  const QByteArray firstBytes = device.peek(2);
+PictureRead stoppedRead() {
+  PictureRead read{{}, QStringLiteral("The reading of the picture was stopped.")};
+  read.cancelled = true;
+  return read;
+}
+
+PictureRead readPicture(QIODevice& device, PictureLimits limits, const ReadProgress& progress) {
+  const QByteArray firstBytes = device.peek(8);
   if (firstBytes.isEmpty()) return {{}, QStringLiteral("The file is empty.")};
   if (looksLikeBitmap(firstBytes)) {
     PictureRead read = decodeBitmap(device, limits);
     read.type = PictureType::Bitmap;
     return read;
   }
-  if (looksLikeJpeg(firstBytes)) return decodeJpeg(device, limits);
+  if (looksLikeJpeg(firstBytes)) return decodeJpeg(device, limits, progress);
+  if (looksLikePng(firstBytes)) return decodePng(device, limits, progress);
   if (firstBytes.startsWith("GI")) return readGif(device, limits);
   return readWithQt(device, limits);
 }
 
-PictureRead readPicture(const QString& path, PictureLimits limits) {
+PictureRead readPicture(const QString& path, PictureLimits limits, const ReadProgress& progress) {
   if (QString problem = pathNameProblem(path); !problem.isEmpty()) return {{}, problem};
   const QByteArray local = QFile::encodeName(path);
   struct stat info {};
@@ -239,7 +233,7 @@ PictureRead readPicture(const QString& path, PictureLimits limits) {
   if (!S_ISREG(info.st_mode)) return {{}, fileKindReason(info.st_mode)};
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (info.st_size == 0) return {{}, QStringLiteral("The file is empty.")};
-  return readPicture(file, limits);
+  return readPicture(file, limits, progress);
 }
 
 bool encodeBitmap(const QImage& image, QIODevice& device) {

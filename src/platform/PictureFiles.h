@@ -6,6 +6,7 @@
 
 #include "platform/PictureRows.h"
 #include "platform/PictureTypes.h"
+#include "platform/ReadProgress.h"
 
 class QIODevice;
 
@@ -31,21 +32,30 @@ struct PictureRead {
   // much of it could be read. The picture is whole in size, its missing part
   // filled in by the reader; it must not be taken for what the file holds.
   QString incomplete;
+  // Set when the read was stopped through its ReadProgress; then there is
+  // no picture, and `error` says so.
+  bool cancelled = false;
   bool ok() const { return error.isEmpty(); }
 };
 
 // Reads any picture the image loader knows (BMP, GIF, JPEG, PNG, ...), with
-// the format taken from the content, never from the name. Bitmaps and JPEGs
-// go through the program's own decoders, the rest through Qt's; photographs
+// the format taken from the content, never from the name. Bitmaps, JPEGs and
+// PNGs go through the program's own decoders, the rest through Qt's; photographs
 // are turned upright. A picture beyond the limits, a damaged one, an empty
 // or missing file, a path that is no regular file (a pipe, a device, a
 // folder) give the reason instead of a picture. A JPEG or GIF whose file
 // ends early gives what could be read, and says so (`incomplete`); other
 // kinds of file cut short are refused as damaged. Never blocks on a pipe.
-PictureRead readPicture(const QString& path, PictureLimits limits);
+// JPEGs and PNGs, the pictures large enough to take a while, tell
+// `progress` how far they are and may be stopped through it.
+PictureRead readPicture(const QString& path, PictureLimits limits,
+                        const ReadProgress& progress = {});
 
 // The same from the bytes of an open device, read from its current position.
-PictureRead readPicture(QIODevice& device, PictureLimits limits);
+PictureRead readPicture(QIODevice& device, PictureLimits limits, const ReadProgress& progress = {});
+
+// What a reader stopped through its ReadProgress gives.
+PictureRead stoppedRead();
 
 // Writes the image as a 24-bit uncompressed bitmap under exactly `path`,
 // whatever its extension. Only a regular file is replaced: a pipe, a device

@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "shell/files/BackgroundSave.h"
+#include "shell/files/OpeningProgress.h"
 #include "shell/files/RecentPictures.h"
 #include "shell/files/SaveTypes.h"
 #include "shell/files/frmNew.h"
@@ -68,7 +69,15 @@ frmPaint* openPictureDocument(WindowHost& main, const QString& path) {
   PictureRead read;
   {
     WaitCursor wait;
-    read = readPicture(path, imageLimits());
+    OpeningProgress progress(main);
+    read = readPicture(path, imageLimits(), [&progress](qint64 done, qint64 all) {
+      return progress.rowsRead(done, all);
+    });
+  }
+  // The user stopped it: nothing opens, and nothing needs saying but that.
+  if (read.cancelled) {
+    main.showStripMessage(QStringLiteral("\"%1\" was not opened.").arg(path));
+    return nullptr;
   }
   if (!read.ok()) {
     reportUnreadable(main, path, read.error);
