@@ -82,7 +82,7 @@ TEST_F(EraserTool, ADragPaintsTheBackgroundColourAlongItsPath) {
   Undo_Click(*main);
   EXPECT_EQ(erased().find('#'), std::string::npos);
 
-  QTest::mouseClick(main->controls()->Cmd5[1], Qt::LeftButton);
+  QTest::mouseClick(main->controls()->Cmd6[1], Qt::LeftButton);
   EXPECT_EQ(main->state().EraserStyle, kRoundEraser);
   setSize(5);
   click(4.5, 4.5);
