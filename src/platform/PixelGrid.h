@@ -18,4 +18,10 @@ inline constexpr int kPixelGridMagnification = 4;
 // any colour and what lies under it can still be made out.
 void drawPixelGrid(QImage& canvas, const QRect& canvasRect, int magnification, QSize imageSize);
 
+// What drawPixelGrid does to a pixel of a line.
+inline constexpr QRgb kPixelGridFlip = 0x00808080;
+
+// Whether canvas pixel (x, y) lies on a line of the grid.
+bool onPixelGrid(int x, int y, int magnification, QSize imageSize);
+
 }  // namespace pm

@@ -1,7 +1,7 @@
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QApplication>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +12,7 @@
 #include "shell/files/DocumentFiles.h"
 #include "shell/view/CanvasView.h"
 #include "support/MainWindowFixture.h"
+#include "tools/ToolTable.h"
 
 namespace pm::test {
 namespace {
@@ -76,6 +77,16 @@ TEST_F(ViewZoom, TheGridShowsInTheCanvasFrom400PercentButNotInTheFile) {
   ASSERT_EQ(saved.size(), QSize(6, 4));
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x) ASSERT_EQ(saved.pixel(x, y) & 0xffffff, white) << x << "," << y;
+  // A selection's edge on a grid line shows the image pixel inverted: black
+  // on this white image, not the grid's grey inverted into grey again.
+  main->SelectTool(kSelectAreaTool);
+  doc->PaintArea_MouseDown(Qt::LeftButton, 12, 12);
+  doc->PaintArea_MouseMove(Qt::LeftButton, 36, 28);
+  doc->PaintArea_MouseUp(Qt::LeftButton, 36, 28);
+  ASSERT_TRUE(doc->model().SelectArea.Visible);
+  int blackOnTheTopEdge = 0;
+  for (int x = 8; x < 40; ++x) blackOnTheTopEdge += canvasAt(x, 8) == 0;
+  EXPECT_GT(blackOnTheTopEdge, 0);
   type();
   EXPECT_FALSE(main->GridItem->isChecked());
   EXPECT_EQ(canvasAt(8, 9), white);

@@ -129,8 +129,13 @@ void CanvasView::renderPixels(QImage& img, const QRect& innerRect) const {
   const QImage& image = reduced ? reducedImage(num, den) : document_.model().Buffer.image();
   const int zoom = magnification();
   renderCanvas(image, zoom, innerRect, img, toQRgb(document_.model().Buffer.BackColor()));
-  if (!reduced && zoom >= kPixelGridMagnification && document_.main().state().PixelGrid)
-    drawPixelGrid(img, innerRect, zoom, image.size());
+  if (showsPixelGrid()) drawPixelGrid(img, innerRect, zoom, image.size());
+}
+
+bool CanvasView::showsPixelGrid() const {
+  int num = 0, den = 0;
+  return !zoomFraction(document_.model().ZoomPercent, num, den) &&
+         magnification() >= kPixelGridMagnification && document_.main().state().PixelGrid;
 }
 
 void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
@@ -141,9 +146,16 @@ void CanvasView::renderInto(QImage& img, const QRect& innerRect) const {
 void CanvasView::invertOverlays(QImage& img, const QRect& innerRect) const {
   uchar* const bits = img.bits();
   const qsizetype line = img.bytesPerLine();
+  // On a line of the pixel grid a band shows the image pixel inverted, not
+  // the grid's tone inverted: that would be the grid's tone again, give or
+  // take one, and a selection's top and left edges would vanish into it.
+  const bool grid = showsPixelGrid();
+  const int zoom = magnification();
+  const QSize imageSize = document_.model().Buffer.image().size();
   const auto invert = [&](int x, int y) {
-    reinterpret_cast<QRgb*>(bits + (y - innerRect.top()) * line)[x - innerRect.left()] ^=
-        0x00ffffff;
+    const QRgb flip =
+        grid && onPixelGrid(x, y, zoom, imageSize) ? 0x00ffffff ^ kPixelGridFlip : 0x00ffffff;
+    reinterpret_cast<QRgb*>(bits + (y - innerRect.top()) * line)[x - innerRect.left()] ^= flip;
   };
   for (const ShapeOverlay* o : {&document_.model().SelectArea, &document_.overlays().CropArea,
                                 &document_.overlays().DrawBox, &document_.overlays().DrawCircle,

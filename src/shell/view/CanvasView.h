@@ -71,6 +71,8 @@ class CanvasView : public SameWhenDisabled<QWidget>, public OverlayCanvas {
   void renderPixels(QImage& img, const QRect& innerRect) const;
   void renderInto(QImage& img, const QRect& innerRect) const;
   void invertOverlays(QImage& img, const QRect& innerRect) const;
+  // Whether the canvas shows the pixel grid now (src/platform/PixelGrid.h).
+  bool showsPixelGrid() const;
   // The window's own pixels that a paint event's painter draws into, where
   // the canvas may write them itself (bits is null where it may not).
   struct WindowPixels {
