@@ -13,7 +13,6 @@
 #include "platform/ShapeMasks.h"
 #include "shell/view/CanvasView.h"
 #include "shell/view/frmPaint.h"
-#include "shell/window/frmMain.h"
 #include "tools/AppState.h"
 #include "tools/ToolTable.h"
 
