@@ -179,12 +179,11 @@ void shapeOutlinePixels(const ShapeOverlay& o, const QRect& clip, Visit&& visit)
     ellipseOutlinePixels(o, clip, visit);
 }
 
-// The follow line from its first end to its second, one pixel a step; each
-// pixel of it is visited once, outside the canvas too.
+// The pixels of the line from a to b, both included, in order.
 template <class Visit>
-void linePixels(const LineOverlay& l, Visit&& visit) {
-  int x0 = roundToInt(l.X1), y0 = roundToInt(l.Y1);
-  const int x1 = roundToInt(l.X2), y1 = roundToInt(l.Y2);
+void walkLine(QPoint a, QPoint b, Visit&& visit) {
+  int x0 = a.x(), y0 = a.y();
+  const int x1 = b.x(), y1 = b.y();
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -201,6 +200,14 @@ void linePixels(const LineOverlay& l, Visit&& visit) {
       y0 += sy;
     }
   }
+}
+
+// The follow line from its first end to its second, one pixel a step; each
+// pixel of it is visited once, outside the canvas too.
+template <class Visit>
+void linePixels(const LineOverlay& l, Visit&& visit) {
+  walkLine(QPoint(roundToInt(l.X1), roundToInt(l.Y1)), QPoint(roundToInt(l.X2), roundToInt(l.Y2)),
+           visit);
 }
 
 // The path's pixels inside `clip`; each segment leaves its first pixel to

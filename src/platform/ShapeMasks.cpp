@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/OverlayPixels.h"
 #include "platform/PixelStore.h"
 
 namespace pm {
@@ -20,24 +21,10 @@ QImage blankMask(QSize size) {
 // Sets the pixels of the line from a to b, both included, where they lie in
 // the mask (placed at `at`).
 void setLine(QImage& mask, QPoint at, QPoint a, QPoint b) {
-  int x0 = a.x(), y0 = a.y();
-  const int dx = std::abs(b.x() - x0), dy = -std::abs(b.y() - y0);
-  const int sx = x0 < b.x() ? 1 : -1, sy = y0 < b.y() ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
+  walkLine(a, b, [&](int x0, int y0) {
     const int x = x0 - at.x(), y = y0 - at.y();
     if (x >= 0 && y >= 0 && x < mask.width() && y < mask.height()) mask.scanLine(y)[x] = 255;
-    if (x0 == b.x() && y0 == b.y()) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  });
 }
 
 }  // namespace
