@@ -12,12 +12,6 @@
 
 namespace pm {
 
-namespace {
-
-constexpr int kShiftSteps = 10;
-
-}  // namespace
-
 int sizeSelectorOf(int tool) {
   const auto& selectors = selectorDefaults();
   for (int i = 0; i < kSelectorCount; ++i)
@@ -27,16 +21,16 @@ int sizeSelectorOf(int tool) {
 }
 
 int sizeKeySteps(int key, Qt::KeyboardModifiers modifiers) {
-  const int step = modifiers.testFlag(Qt::ShiftModifier) ? kShiftSteps : 1;
+  const int step = modifiers.testFlag(Qt::ShiftModifier) ? kShiftSizeSteps : 1;
   switch (key) {
-    case Qt::Key_BracketLeft:
+    case kSmallerSizeKey:
       return -step;
-    case Qt::Key_BracketRight:
+    case kLargerSizeKey:
       return step;
     case Qt::Key_BraceLeft:
-      return -kShiftSteps;
+      return -kShiftSizeSteps;
     case Qt::Key_BraceRight:
-      return kShiftSteps;
+      return kShiftSizeSteps;
     default:
       return 0;
   }

@@ -15,6 +15,10 @@ class frmSelector;
 // the label as it was would seem to do nothing. The size lands on a whole
 // value within the selector's range.
 
+inline constexpr Qt::Key kSmallerSizeKey = Qt::Key_BracketLeft;
+inline constexpr Qt::Key kLargerSizeKey = Qt::Key_BracketRight;
+inline constexpr int kShiftSizeSteps = 10;
+
 // The selector holding a tool's size: its option in pixels. -1 for a tool
 // without one.
 int sizeSelectorOf(int tool);

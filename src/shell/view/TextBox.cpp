@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "shell/view/TextBoxKeys.h"
+
 namespace pm {
 
 namespace {
@@ -28,6 +30,7 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
   // The box paints every pixel of its viewport itself.
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  installTextBoxKeys(*this);
 }
 
 QString TextBox::text() const {

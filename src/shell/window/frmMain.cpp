@@ -35,6 +35,9 @@
 #include "shell/view/frmPaint.h"
 #include "shell/window/Artwork.h"
 #include "shell/window/DialogFocus.h"
+#include "shell/window/KeyToolTips.h"
+#include "shell/window/LayoutKeys.h"
+#include "shell/window/ShortcutWindow.h"
 #include "shell/window/frmAbout.h"
 
 namespace pm {
@@ -48,6 +51,9 @@ frmMain::frmMain(Dialogs& dialogs)
   buildPanels();
   buildToolColumn();
   buildMenus();
+  showKeysInToolTips(*this);
+  // Keys by their place on the keyboard, whatever the layout.
+  qApp->installEventFilter(new LayoutKeys(this));
   acceptPictureDrops(*this);
   // The inner size is the area below the menu bar.
   resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height());
@@ -189,6 +195,9 @@ void frmMain::buildMenus() {
   addViewMenu(bar, *this, *this);
   addWindowMenu(bar, *this, *this);
   Help = bar.addMenu(QStringLiteral("&Ayuda"));
+  ShortcutsItem =
+      addMenuItem(*Help, *this, tr("Atajos de &teclado"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+                  [this](WindowHost&) { openShortcutWindow(); });
   AboutMorvaneItem = addMenuItem(*Help, *this, QStringLiteral("&Acerca de Paint Morvane..."), {},
                                  [this](WindowHost&) { AboutMorvane(); });
 }
@@ -220,6 +229,13 @@ void frmMain::CanvasSize_Click() {
                        [document = QPointer<frmPaint>(document)](QSize size, Anchor anchor) {
                          return !document || resizeCanvas(*document, size, anchor);
                        });
+}
+
+ShortcutWindow* frmMain::shortcutWindow() const { return shortcutWindow_; }
+
+void frmMain::openShortcutWindow() {
+  if (!shortcutWindow_) shortcutWindow_ = new ShortcutWindow(*this);
+  shortcutWindow_->showInFront();
 }
 
 HistoryWindow* frmMain::historyWindow() const { return historyWindow_; }

@@ -44,6 +44,7 @@ class frmSplash;
 class HistoryBudget;
 class HistoryWindow;
 class RecoveryKeeper;
+class ShortcutWindow;
 
 // The main window: menu bar, the four panels around the document workspace,
 // and the shared program state. The menus' items are its own, by name; the
@@ -152,6 +153,11 @@ class frmMain : public QMainWindow,
   // "&Ayuda".
   QMenu* Help = nullptr;
   QAction* AboutMorvaneItem = nullptr;
+  // "Atajos de teclado" (Ctrl+F1): the window listing every key, made when
+  // first opened (src/shell/window/ShortcutWindow.h).
+  QAction* ShortcutsItem = nullptr;
+  void openShortcutWindow();
+  ShortcutWindow* shortcutWindow() const;
   // Where the font list finds its names; the screen fonts unless set before
   // the load handler runs.
   void setFontSource(FontSource source) { fontSource_ = std::move(source); }
@@ -199,6 +205,7 @@ class frmMain : public QMainWindow,
   FontSource fontSource_ = screenFontFamilies;
   std::shared_ptr<HistoryBudget> historyBudget_;
   QPointer<HistoryWindow> historyWindow_;
+  QPointer<ShortcutWindow> shortcutWindow_;
   QTimer* stripMessageTimer_ = nullptr;
   std::unique_ptr<RecoveryKeeper> recovery_;
 };

@@ -1,0 +1,144 @@
+#include "shell/window/ShortcutList.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+#include "options/HandDrawnButton.h"
+#include "options/SizeKeys.h"
+#include "shell/view/TextBoxKeys.h"
+#include "shell/window/frmMain.h"
+#include "tools/DragKeys.h"
+#include "tools/ToolTable.h"
+
+namespace pm {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ShortcutList", text); }
+
+QString keyName(const QKeySequence& key) { return keyText(key); }
+
+// A tool's name is its button's tooltip without the letter it ends with.
+QString toolName(const QWidget& button) {
+  QString name = button.toolTip();
+  static const QRegularExpression letter(QStringLiteral("\\s*\\(\\w\\)\\s*$"));
+  return name.remove(letter);
+}
+
+void addToolRows(QList<ShortcutRow>& rows, const frmMain& main) {
+  const QString group = tr("Herramientas");
+  for (int tool = 0; tool < kToolCount; ++tool)
+    rows.append({group, toolName(*main.Cmd[tool]), keyName(toolTable()[tool].shortcut)});
+  rows.append({group, tr("Tamaño de la herramienta: un paso menos"), keyName(kSmallerSizeKey)});
+  rows.append({group, tr("Tamaño de la herramienta: un paso más"), keyName(kLargerSizeKey)});
+  rows.append({group, tr("Tamaño de la herramienta: %1 pasos menos").arg(kShiftSizeSteps),
+               keyName(Qt::SHIFT | kSmallerSizeKey)});
+  rows.append({group, tr("Tamaño de la herramienta: %1 pasos más").arg(kShiftSizeSteps),
+               keyName(Qt::SHIFT | kLargerSizeKey)});
+  rows.append(
+      {group, tr("Al arrastrar: cuadrado, círculo o línea en pasos de 15°"), keyName(kSquareKey)});
+  rows.append({group, tr("Al arrastrar: desde el centro"), keyName(kFromCentreKey)});
+  rows.append(
+      {group, tr("Al empezar una selección: añadirla a la que flota"), keyName(kSquareKey)});
+  // Alt takes away as the centre key does (src/selection/SelectAreaTool.cpp).
+  rows.append({group, tr("Al empezar una selección: quitarla de la que flota"),
+               keyText({QKeySequence(Qt::Key_Alt), QKeySequence(kFromCentreKey)})});
+  // The value selector's own keys (src/options/frmSelector.cpp).
+  rows.append({group, tr("Selector de valores: un paso"),
+               keyText({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right),
+                        QKeySequence(Qt::Key_Down), QKeySequence(Qt::Key_Up)})});
+  rows.append({group, tr("Selector de valores: diez pasos"),
+               keyText({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp)})});
+}
+
+void addMenuRows(QList<ShortcutRow>& rows, const QString& group, const QMenu& menu,
+                 const QString& prefix) {
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    if (QMenu* sub = action->menu()) {
+      addMenuRows(rows, group, *sub, prefix + plainCaption(*action) + QStringLiteral(" › "));
+      continue;
+    }
+    if (!action->shortcuts().isEmpty())
+      rows.append({group, prefix + plainCaption(*action), keyText(action->shortcuts())});
+  }
+}
+
+// The keys of a menu's room that are no item of it.
+void addKeysBesideMenu(QList<ShortcutRow>& rows, const QString& group, frmMain& main,
+                       const QMenu& menu) {
+  if (&menu == main.File) {
+    // src/shell/files/OpeningProgress.cpp and BackgroundSave.cpp.
+    rows.append({group, tr("Detener la apertura de una imagen"), keyName(Qt::Key_Escape)});
+    rows.append({group, tr("Detener el guardado en curso"), keyName(Qt::Key_Escape)});
+  } else if (&menu == main.View) {
+    // src/shell/view/DocumentWheel.cpp.
+    const QString wheel = tr("Rueda");
+    rows.append({group, tr("Acercar o alejar bajo el puntero"),
+                 keyName(Qt::Key_Control) + QLatin1Char('+') + wheel});
+    rows.append(
+        {group, tr("Desplazar a los lados"), keyName(Qt::Key_Shift) + QLatin1Char('+') + wheel});
+  } else if (&menu == main.Window) {
+    // The workspace's own keys between its pictures, and the keys of the
+    // picture frame's menu.
+    rows.append({group, tr("Imagen siguiente"), keyName(Qt::CTRL | Qt::Key_Tab)});
+    rows.append({group, tr("Imagen anterior"), keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    QMdiSubWindow* frame = main.workspace() ? main.workspace()->currentSubWindow() : nullptr;
+    if (frame && frame->systemMenu())
+      addMenuRows(rows, group, *frame->systemMenu(),
+                  tr("Marco de la imagen") + QStringLiteral(" › "));
+  }
+}
+
+void addTextBoxRows(QList<ShortcutRow>& rows) {
+  const QString group = tr("Cuadro de texto");
+  for (const TextBoxKey& row : textBoxKeys())
+    rows.append({group, QCoreApplication::translate("TextBox", row.caption), keyText(keysOf(row))});
+}
+
+void addDialogRows(QList<ShortcutRow>& rows) {
+  // src/platform/DialogKeys.cpp.
+  const QString group = tr("Cuadros de diálogo");
+  rows.append(
+      {group, tr("Aceptar"), keyText({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})});
+  rows.append({group, tr("Cancelar"), keyText(QKeySequence::keyBindings(QKeySequence::Cancel))});
+}
+
+}  // namespace
+
+QString keyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
+
+QString keyText(const QList<QKeySequence>& keys) {
+  QStringList texts;
+  for (const QKeySequence& key : keys) texts.append(keyText(key));
+  return texts.join(QStringLiteral(", "));
+}
+
+QString plainCaption(const QAction& action) {
+  QString caption = action.text();
+  static const QRegularExpression accessMark(QStringLiteral("&(?!&)"));
+  return caption.remove(accessMark).trimmed();
+}
+
+QList<ShortcutRow> shortcutRows(frmMain& main) {
+  QList<ShortcutRow> rows;
+  addToolRows(rows, main);
+  for (QAction* title : main.menuBar()->actions()) {
+    QMenu* menu = title->menu();
+    if (!menu) continue;
+    const QString group = plainCaption(*title);
+    addMenuRows(rows, group, *menu, {});
+    addKeysBesideMenu(rows, group, main, *menu);
+  }
+  addTextBoxRows(rows);
+  addDialogRows(rows);
+  return rows;
+}
+
+}  // namespace pm
