@@ -1,0 +1,94 @@
+// The keys by their place on a Russian layout, in a real X server (Xvfb)
+// with the layout set by setxkbmap: the P key chooses the pen and Control
+// with the Z key undoes. The keys are pressed by keycode through XTest, so
+// the X server and Qt turn them into Cyrillic letters as they would for a
+// user (tests/layout/probe/LayoutKeysProbe.cpp).
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace pm::test {
+namespace {
+
+// An X server of its own, on a display number it picks itself. It keeps
+// its keyboard layout when setxkbmap, its only client then, disconnects:
+// by default the server resets to its first state as its last client goes.
+class Screen {
+ public:
+  Screen() {
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (server_.waitForReadyRead(15000))
+      display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine().trimmed());
+  }
+  ~Screen() {
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) server_.kill();
+    server_.waitForFinished(5000);
+  }
+  bool ok() const { return display_.size() > 1; }
+  const QString& display() const { return display_; }
+
+ private:
+  QProcess server_;
+  QString display_;
+};
+
+struct Finished {
+  bool finished = false;
+  int exitCode = -1;
+  QString output;
+};
+
+Finished run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+             int ms) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  Finished result;
+  result.finished = process.waitForFinished(ms);
+  if (!result.finished) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  result.exitCode = process.exitCode();
+  result.output = QString::fromLocal8Bit(process.readAll());
+  return result;
+}
+
+TEST(LayoutKeys, RussianLayoutPKeyChoosesThePenAndControlZUndoes) {
+#ifndef PM_LAYOUT_PROBE
+  GTEST_SKIP() << "built without the X11 and XTest headers (libxtst-dev)";
+#else
+  for (const char* tool : {"Xvfb", "setxkbmap"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      GTEST_SKIP() << tool << " is not installed (scripts/test.sh installs it)";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Screen screen;
+  ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), screen.display());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+
+  const Finished layout = run(QStringLiteral("setxkbmap"), {QStringLiteral("ru")}, env, 20000);
+  ASSERT_TRUE(layout.finished && layout.exitCode == 0)
+      << "setxkbmap ru: " << layout.output.toStdString();
+
+  const Finished probe = run(QStringLiteral(PM_LAYOUT_PROBE), {}, env, 60000);
+  ASSERT_TRUE(probe.finished) << "the probe hung:\n" << probe.output.toStdString();
+  if (probe.exitCode == 77) GTEST_SKIP() << probe.output.toStdString();
+  EXPECT_EQ(probe.exitCode, 0) << probe.output.toStdString();
+#endif
+}
+
+}  // namespace
+}  // namespace pm::test
