@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <ostream>
 
@@ -126,6 +127,15 @@ TEST_F(LayoutShortcuts, TheTextBoxKeepsTheUsersLettersAndItsOwnKeys) {
   typeAt(&box, 0x042F, kKeyZ, {}, Qt::ControlModifier);
   EXPECT_NE(box.toPlainText(), u"зя"_qs) << "the typing is undone";
   EXPECT_EQ(inkedPixels(), ink) << "the image is not";
+}
+
+// Alt with the key of a menu's access letter drops that menu down:
+// "&Archivo" by the A key, which types "ф".
+TEST_F(LayoutShortcuts, AltWithTheKeysPlaceOpensTheMenu) {
+  doc->PaintArea->setFocus();
+  typeAt(QApplication::focusWidget(), 0x0424, kKeyA, {}, Qt::AltModifier);
+  EXPECT_TRUE(main->File->isVisible());
+  main->File->hide();
 }
 
 TEST_F(LayoutShortcuts, ALineEditKeepsTheUsersLetters) {

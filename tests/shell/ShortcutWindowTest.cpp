@@ -209,8 +209,11 @@ TEST_F(ShortcutWindowTest, ToolTipsNameTheKeys) {
               QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
                                             native(action->shortcuts())));
   }
-  for (QAction* title : main->menuBar()->actions())
-    if (title->menu()) EXPECT_TRUE(title->menu()->toolTipsVisible());
+  for (QAction* title : main->menuBar()->actions()) {
+    if (title->menu()) {
+      EXPECT_TRUE(title->menu()->toolTipsVisible());
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/window/LayoutKeys.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -25,8 +26,12 @@ QString usText(int key, Qt::KeyboardModifiers modifiers) {
   return QString(modifiers.testFlag(Qt::ShiftModifier) ? c : c.toLower());
 }
 
-// A widget the user types text into; what it is given is the user's letter.
-bool takesText(const QWidget& widget) { return widget.testAttribute(Qt::WA_InputMethodEnabled); }
+// A widget the user types text into, or a list that finds its rows by the
+// letters typed: what it is given is the user's letter.
+bool takesText(const QWidget& widget) {
+  return widget.testAttribute(Qt::WA_InputMethodEnabled) ||
+         qobject_cast<const QAbstractItemView*>(&widget);
+}
 
 void collectMenuActions(const QList<QAction*>& actions, QList<QAction*>& into) {
   for (QAction* action : actions) {
@@ -94,24 +99,22 @@ bool LayoutKeys::eventFilter(QObject* watched, QEvent* event) {
   auto& key = *static_cast<QKeyEvent*>(event);
   const int usKey = keyByPosition(key);
   if (usKey == key.key()) return false;
-  if (key.modifiers() & kShortcutModifiers) {
-    const QKeySequence sequence(QKeyCombination(key.modifiers(), Qt::Key(usKey)));
-    if (press && claimsKey(*widget, key, usKey)) {
+  if (press && (key.modifiers() & kShortcutModifiers)) {
+    if (claimsKey(*widget, key, usKey)) {
       deliverAs(*widget, key, usKey);
       return true;
     }
-    if (press) {
-      QWidget& window = *widget->window();
-      if (QAction* action = actionOfKey(window, sequence)) {
-        action->trigger();
-        key.accept();
-        return true;
-      }
-      if ((key.modifiers() & kShortcutModifiers) == Qt::AltModifier &&
-          openMenuOfAccessKey(window, sequence)) {
-        key.accept();
-        return true;
-      }
+    QWidget& window = *widget->window();
+    const QKeySequence sequence(QKeyCombination(key.modifiers(), Qt::Key(usKey)));
+    if (QAction* action = actionOfKey(window, sequence)) {
+      action->trigger();
+      key.accept();
+      return true;
+    }
+    if ((key.modifiers() & kShortcutModifiers) == Qt::AltModifier &&
+        openMenuOfAccessKey(window, sequence)) {
+      key.accept();
+      return true;
     }
   }
   if (takesText(*widget)) return false;

@@ -10,7 +10,8 @@ namespace pm {
 // same place (src/platform/KeyPositions.h):
 // - without Control or Alt, it reaches its widget as that key, so the P key
 //   chooses the pen; never in a widget that takes typed text (the text box,
-//   a dialog's line edit), where it is the letter the user typed;
+//   a dialog's line edit) or finds a list's rows by it, where it is the
+//   letter the user typed;
 // - with Control or Alt it is a shortcut: the focused widget gets it as the
 //   Latin key when it claims that key for itself (the text box's Ctrl+Z
 //   undoes its typing), else the enabled action of the window whose key it

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   const pm::Colour inverted = pm::GetPixel(document->model().Buffer, 0, 0);
   std::printf("picture inverted: %s\n", inverted != white ? "yes" : "no");
   main.activateWindow();
-  QTest::qWaitForWindowActive(&main, 5000);
+  if (!QTest::qWaitForWindowActive(&main, 5000)) std::printf("the window did not come back\n");
   document->PaintArea->setFocus();
   waitFor([&] { return document->PaintArea->hasFocus(); }, 2000);
 
