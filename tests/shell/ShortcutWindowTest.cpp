@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -109,6 +110,17 @@ TEST_F(ShortcutWindowTest, ListsEveryMenuItemWithAKeyAndEveryToolLetter) {
         << title.toStdString() << " > " << caption.toStdString() << " "
         << native(action->shortcuts()).toStdString();
   }
+  // The picture frame's own menu, whose keys act on the active picture
+  // (which ones depends on the desktop).
+  auto* frame = qobject_cast<QMdiSubWindow*>(doc->frameWindow());
+  ASSERT_TRUE(frame && frame->systemMenu());
+  for (QAction* action : frame->systemMenu()->actions()) {
+    if (action->shortcuts().isEmpty()) continue;
+    const QString caption =
+        QStringLiteral("Marco de la imagen › ") + action->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(lists(shown, QStringLiteral("Ventana"), caption, native(action->shortcuts())))
+        << caption.toStdString() << " " << native(action->shortcuts()).toStdString();
+  }
   const auto& tools = toolTable();
   for (int tool = 0; tool < kToolCount; ++tool) {
     QString name = QString::fromLatin1(tools[tool].tooltip);
@@ -125,7 +137,7 @@ TEST_F(ShortcutWindowTest, ListsEveryMenuItemWithAKeyAndEveryToolLetter) {
                     QStringLiteral("[")));
   EXPECT_TRUE(lists(shown, QStringLiteral("Herramientas"),
                     QStringLiteral("Al arrastrar: desde el centro"),
-                    native(QKeySequence(Qt::Key_Control))));
+                    native(QKeySequence(Qt::CTRL | Qt::Key_A)).chopped(2)));
   EXPECT_TRUE(lists(shown, QStringLiteral("Cuadro de texto"), QStringLiteral("Deshacer lo escrito"),
                     native(QKeySequence::keyBindings(QKeySequence::Undo))));
   EXPECT_TRUE(lists(shown, QStringLiteral("Archivo"),
@@ -143,6 +155,20 @@ TEST_F(ShortcutWindowTest, FollowsAKeyThatChanged) {
                     native(QKeySequence(Qt::CTRL | Qt::Key_U))));
   EXPECT_EQ(main->Undo->toolTip(),
             QStringLiteral("Deshacer (%1)").arg(native(QKeySequence(Qt::CTRL | Qt::Key_U))));
+}
+
+// The workspace's own keys the window lists beside the Window menu's items
+// do what it says.
+TEST_F(ShortcutWindowTest, ControlTabGoesToTheOtherPicture) {
+  frmPaint* second = newImage(8, 6);
+  ASSERT_EQ(main->activeDocument(), second);
+  EXPECT_TRUE(lists(rows(open()), QStringLiteral("Ventana"), QStringLiteral("Imagen siguiente"),
+                    native(QKeySequence(Qt::CTRL | Qt::Key_Tab))));
+  main->shortcutWindow()->close();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(main->activeDocument(), doc);
 }
 
 TEST_F(ShortcutWindowTest, FilterKeepsOnlyTheRowsHoldingItsText) {

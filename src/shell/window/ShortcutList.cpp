@@ -20,9 +20,19 @@ namespace pm {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ShortcutList", text); }
-
 QString keyName(const QKeySequence& key) { return keyText(key); }
+
+// A modifier key held alone, named as the key sequences name it ("Ctrl",
+// not the key's own "Control").
+QString modifierName(Qt::Key key) {
+  const Qt::KeyboardModifier modifier = key == Qt::Key_Control ? Qt::ControlModifier
+                                        : key == Qt::Key_Shift ? Qt::ShiftModifier
+                                        : key == Qt::Key_Alt   ? Qt::AltModifier
+                                                               : Qt::MetaModifier;
+  QString name = keyName(QKeyCombination(modifier, Qt::Key_A));
+  name.chop(2);  // "+A"
+  return name;
+}
 
 // A tool's name is its button's tooltip without the letter it ends with.
 QString toolName(const QWidget& button) {
@@ -32,28 +42,46 @@ QString toolName(const QWidget& button) {
 }
 
 void addToolRows(QList<ShortcutRow>& rows, const frmMain& main) {
-  const QString group = tr("Herramientas");
+  const QString group = QCoreApplication::translate("ShortcutList", "Herramientas");
   for (int tool = 0; tool < kToolCount; ++tool)
     rows.append({group, toolName(*main.Cmd[tool]), keyName(toolTable()[tool].shortcut)});
-  rows.append({group, tr("Tamaño de la herramienta: un paso menos"), keyName(kSmallerSizeKey)});
-  rows.append({group, tr("Tamaño de la herramienta: un paso más"), keyName(kLargerSizeKey)});
-  rows.append({group, tr("Tamaño de la herramienta: %1 pasos menos").arg(kShiftSizeSteps),
-               keyName(Qt::SHIFT | kSmallerSizeKey)});
-  rows.append({group, tr("Tamaño de la herramienta: %1 pasos más").arg(kShiftSizeSteps),
+  rows.append(
+      {group,
+       QCoreApplication::translate("ShortcutList", "Tamaño de la herramienta: un paso menos"),
+       keyName(kSmallerSizeKey)});
+  rows.append({group,
+               QCoreApplication::translate("ShortcutList", "Tamaño de la herramienta: un paso más"),
+               keyName(kLargerSizeKey)});
+  rows.append(
+      {group,
+       QCoreApplication::translate("ShortcutList", "Tamaño de la herramienta: %1 pasos menos")
+           .arg(kShiftSizeSteps),
+       keyName(Qt::SHIFT | kSmallerSizeKey)});
+  rows.append({group,
+               QCoreApplication::translate("ShortcutList", "Tamaño de la herramienta: %1 pasos más")
+                   .arg(kShiftSizeSteps),
                keyName(Qt::SHIFT | kLargerSizeKey)});
-  rows.append(
-      {group, tr("Al arrastrar: cuadrado, círculo o línea en pasos de 15°"), keyName(kSquareKey)});
-  rows.append({group, tr("Al arrastrar: desde el centro"), keyName(kFromCentreKey)});
-  rows.append(
-      {group, tr("Al empezar una selección: añadirla a la que flota"), keyName(kSquareKey)});
+  rows.append({group,
+               QCoreApplication::translate(
+                   "ShortcutList", "Al arrastrar: cuadrado, círculo o línea en pasos de 15°"),
+               modifierName(kSquareKey)});
+  rows.append({group, QCoreApplication::translate("ShortcutList", "Al arrastrar: desde el centro"),
+               modifierName(kFromCentreKey)});
+  rows.append({group,
+               QCoreApplication::translate("ShortcutList",
+                                           "Al empezar una selección: añadirla a la que flota"),
+               modifierName(kSquareKey)});
   // Alt takes away as the centre key does (src/selection/SelectAreaTool.cpp).
-  rows.append({group, tr("Al empezar una selección: quitarla de la que flota"),
-               keyText({QKeySequence(Qt::Key_Alt), QKeySequence(kFromCentreKey)})});
+  rows.append({group,
+               QCoreApplication::translate("ShortcutList",
+                                           "Al empezar una selección: quitarla de la que flota"),
+               modifierName(Qt::Key_Alt) + QStringLiteral(", ") + modifierName(kFromCentreKey)});
   // The value selector's own keys (src/options/frmSelector.cpp).
-  rows.append({group, tr("Selector de valores: un paso"),
+  rows.append({group, QCoreApplication::translate("ShortcutList", "Selector de valores: un paso"),
                keyText({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right),
                         QKeySequence(Qt::Key_Down), QKeySequence(Qt::Key_Up)})});
-  rows.append({group, tr("Selector de valores: diez pasos"),
+  rows.append({group,
+               QCoreApplication::translate("ShortcutList", "Selector de valores: diez pasos"),
                keyText({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp)})});
 }
 
@@ -75,39 +103,47 @@ void addKeysBesideMenu(QList<ShortcutRow>& rows, const QString& group, frmMain& 
                        const QMenu& menu) {
   if (&menu == main.File) {
     // src/shell/files/OpeningProgress.cpp and BackgroundSave.cpp.
-    rows.append({group, tr("Detener la apertura de una imagen"), keyName(Qt::Key_Escape)});
-    rows.append({group, tr("Detener el guardado en curso"), keyName(Qt::Key_Escape)});
+    rows.append({group,
+                 QCoreApplication::translate("ShortcutList", "Detener la apertura de una imagen"),
+                 keyName(Qt::Key_Escape)});
+    rows.append({group, QCoreApplication::translate("ShortcutList", "Detener el guardado en curso"),
+                 keyName(Qt::Key_Escape)});
   } else if (&menu == main.View) {
     // src/shell/view/DocumentWheel.cpp.
-    const QString wheel = tr("Rueda");
-    rows.append({group, tr("Acercar o alejar bajo el puntero"),
-                 keyName(Qt::Key_Control) + QLatin1Char('+') + wheel});
-    rows.append(
-        {group, tr("Desplazar a los lados"), keyName(Qt::Key_Shift) + QLatin1Char('+') + wheel});
+    const QString wheel = QCoreApplication::translate("ShortcutList", "Rueda");
+    rows.append({group,
+                 QCoreApplication::translate("ShortcutList", "Acercar o alejar bajo el puntero"),
+                 modifierName(Qt::Key_Control) + QLatin1Char('+') + wheel});
+    rows.append({group, QCoreApplication::translate("ShortcutList", "Desplazar a los lados"),
+                 modifierName(Qt::Key_Shift) + QLatin1Char('+') + wheel});
   } else if (&menu == main.Window) {
     // The workspace's own keys between its pictures, and the keys of the
     // picture frame's menu.
-    rows.append({group, tr("Imagen siguiente"), keyName(Qt::CTRL | Qt::Key_Tab)});
-    rows.append({group, tr("Imagen anterior"), keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    rows.append({group, QCoreApplication::translate("ShortcutList", "Imagen siguiente"),
+                 keyName(Qt::CTRL | Qt::Key_Tab)});
+    rows.append({group, QCoreApplication::translate("ShortcutList", "Imagen anterior"),
+                 keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     QMdiSubWindow* frame = main.workspace() ? main.workspace()->currentSubWindow() : nullptr;
     if (frame && frame->systemMenu())
       addMenuRows(rows, group, *frame->systemMenu(),
-                  tr("Marco de la imagen") + QStringLiteral(" › "));
+                  QCoreApplication::translate("ShortcutList", "Marco de la imagen") +
+                      QStringLiteral(" › "));
   }
 }
 
 void addTextBoxRows(QList<ShortcutRow>& rows) {
-  const QString group = tr("Cuadro de texto");
+  const QString group = QCoreApplication::translate("ShortcutList", "Cuadro de texto");
   for (const TextBoxKey& row : textBoxKeys())
     rows.append({group, QCoreApplication::translate("TextBox", row.caption), keyText(keysOf(row))});
 }
 
 void addDialogRows(QList<ShortcutRow>& rows) {
   // src/platform/DialogKeys.cpp.
-  const QString group = tr("Cuadros de diálogo");
-  rows.append(
-      {group, tr("Aceptar"), keyText({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})});
-  rows.append({group, tr("Cancelar"), keyText(QKeySequence::keyBindings(QKeySequence::Cancel))});
+  const QString group = QCoreApplication::translate("ShortcutList", "Cuadros de diálogo");
+  rows.append({group, QCoreApplication::translate("ShortcutList", "Aceptar"),
+               keyText({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})});
+  rows.append({group, QCoreApplication::translate("ShortcutList", "Cancelar"),
+               keyText(QKeySequence::keyBindings(QKeySequence::Cancel))});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/window/ShortcutWindow.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,17 +14,18 @@
 namespace pm {
 
 ShortcutWindow::ShortcutWindow(frmMain& main)
-    : QDialog(&main), main_(main), filter_(new QLineEdit(this)), list_(new QTreeWidget(this)) {
-  setWindowTitle(tr("Atajos de teclado"));
+    : QDialog(&main),
+      main_(main),
+      filterLabel_(new QLabel(this)),
+      filter_(new QLineEdit(this)),
+      list_(new QTreeWidget(this)) {
   setModal(false);
-  auto* label = new QLabel(tr("Filtro:"), this);
-  label->setBuddy(filter_);
+  filterLabel_->setBuddy(filter_);
   filter_->setClearButtonEnabled(true);
   auto* filterRow = new QHBoxLayout;
-  filterRow->addWidget(label);
+  filterRow->addWidget(filterLabel_);
   filterRow->addWidget(filter_, 1);
   list_->setColumnCount(2);
-  list_->setHeaderLabels({tr("Acción"), tr("Tecla")});
   list_->setRootIsDecorated(false);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   list_->setFocusPolicy(Qt::NoFocus);
@@ -36,7 +38,26 @@ ShortcutWindow::ShortcutWindow(frmMain& main)
   connect(filter_, &QLineEdit::textChanged, this, &ShortcutWindow::setFilter);
   // Closed, it gives the keys back to the picture being worked on.
   connect(this, &QDialog::finished, &main_, [this] { main_.takeFocusBack(); });
-  resize(520, 560);
+  showTexts();
+  resize(660, 640);
+}
+
+void ShortcutWindow::showTexts() {
+  setWindowTitle(tr("Atajos de teclado"));
+  filterLabel_->setText(tr("Filtro:"));
+  list_->setHeaderLabels({tr("Acción"), tr("Tecla")});
+}
+
+// Another language chosen while the window exists: its own texts and the
+// list's captions follow.
+void ShortcutWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  showTexts();
+  if (isVisible()) {
+    fill();
+    setFilter(filter_->text());
+  }
 }
 
 void ShortcutWindow::showInFront() {

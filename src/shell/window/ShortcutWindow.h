@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 
@@ -29,10 +30,15 @@ class ShortcutWindow : public QDialog {
   QLineEdit* filterBox() const { return filter_; }
   QTreeWidget* list() const { return list_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void fill();
+  void showTexts();
 
   frmMain& main_;
+  QLabel* filterLabel_;
   QLineEdit* filter_;
   QTreeWidget* list_;
 };
