@@ -78,6 +78,9 @@ TEST(LayoutKeys, RussianLayoutPKeyChoosesThePenAndControlZUndoes) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+  // The X and font libraries keep what they load until the process ends;
+  // the program's own memory is checked by the in-process tests.
+  env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
   const Finished layout = run(QStringLiteral("setxkbmap"), {QStringLiteral("ru")}, env, 20000);
   ASSERT_TRUE(layout.finished && layout.exitCode == 0)
