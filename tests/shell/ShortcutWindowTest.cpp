@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,6 +15,7 @@
 
 #include "options/HandDrawnButton.h"
 #include "shell/view/CanvasView.h"
+#include "shell/view/TextBox.h"
 #include "shell/window/ShortcutWindow.h"
 #include "support/MainWindowFixture.h"
 #include "tools/ToolTable.h"
@@ -169,6 +171,31 @@ TEST_F(ShortcutWindowTest, ControlTabGoesToTheOtherPicture) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_EQ(main->activeDocument(), doc);
+}
+
+// While the text box has the focus it keeps some of the menus' keys for
+// its typing (Ctrl+Z undoes the typing); the window's "Cuadro de texto"
+// rows name exactly those, and the others still reach the menus.
+TEST_F(ShortcutWindowTest, TextBoxRowsAreTheMenuKeysTheBoxKeeps) {
+  main->SelectTool(kTextTool);
+  doc->PaintArea_MouseDown(Qt::LeftButton, 1, 1);
+  doc->PaintArea_MouseUp(Qt::LeftButton, 1, 1);
+  QWidget& box = *doc->TextInput;
+  ASSERT_TRUE(box.isVisible());
+  QStringList listed;
+  for (const Row& row : rows(open()))
+    if (row.group == QStringLiteral("Cuadro de texto"))
+      listed += row.keys.split(QStringLiteral(", "));
+  ASSERT_FALSE(listed.isEmpty());
+  for (const auto& [title, action] : menuItemsWithKeys()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      QKeyEvent ask(QEvent::ShortcutOverride, key[0].key(), key[0].keyboardModifiers());
+      ask.ignore();
+      QApplication::sendEvent(&box, &ask);
+      EXPECT_EQ(ask.isAccepted(), listed.contains(native(key)))
+          << native(key).toStdString() << " (" << action->text().toStdString() << ")";
+    }
+  }
 }
 
 TEST_F(ShortcutWindowTest, FilterKeepsOnlyTheRowsHoldingItsText) {

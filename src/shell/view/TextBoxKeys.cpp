@@ -20,7 +20,9 @@ constexpr TextBoxKey kTextBoxKeys[] = {
     {QKeySequence::Copy, {}, QT_TRANSLATE_NOOP("TextBox", "Copiar texto")},
     {QKeySequence::Paste, {}, QT_TRANSLATE_NOOP("TextBox", "Pegar texto")},
     {QKeySequence::SelectAll, {}, QT_TRANSLATE_NOOP("TextBox", "Seleccionar todo el texto")},
-    {QKeySequence::Delete, {}, QT_TRANSLATE_NOOP("TextBox", "Borrar el carácter siguiente")},
+    // Delete alone: the desktop's other delete keys (Ctrl+D) stay the menus'.
+    {QKeySequence::UnknownKey, Qt::Key_Delete,
+     QT_TRANSLATE_NOOP("TextBox", "Borrar el carácter siguiente")},
 };
 
 // Asked before any menu shortcut acts: accepting keeps the key for the box.
