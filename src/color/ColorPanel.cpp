@@ -1,5 +1,6 @@
 #include "color/ColorPanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -49,13 +50,15 @@ ColorPanel::~ColorPanel() = default;
 
 void ColorPanel::buildColorPanel() {
   QWidget* panel = main_.ColorsBg;
-  ShiftColors = pictureButton(panel, 40, 12, swapColorsPicture(),
-                              QStringLiteral("Flip foreground and background color"));
-  RestoreColors = pictureButton(panel, 12, 36, resetColorsPicture(),
-                                QStringLiteral("Restore colors to black and white"));
+  ShiftColors = pictureButton(
+      panel, 40, 12, swapColorsPicture(),
+      QCoreApplication::translate("ColorPanel", "Flip foreground and background color"));
+  RestoreColors =
+      pictureButton(panel, 12, 36, resetColorsPicture(),
+                    QCoreApplication::translate("ColorPanel", "Restore colors to black and white"));
   Gradient = new PictureBox(panel, FrameKind::Flat);
   Gradient->Move(0, 56, 61, 17);
-  Gradient->setToolTip(QStringLiteral("Gradient Scale"));
+  Gradient->setToolTip(QCoreApplication::translate("ColorPanel", "Gradient Scale"));
   Gradient->setCursor(gradientScaleCursor());
 
   connect(ShiftColors, &PictureBox::clicked, this, [this] { ShiftColors_Click(); });
@@ -70,7 +73,7 @@ void ColorPanel::buildColorPanel() {
 void ColorPanel::buildRgbPanel() {
   SwatchesBg = new QWidget(main_.RightBar);
   SwatchesBg->setGeometry(4, 128, 145, 133);
-  caption(QStringLiteral("Color:"), SwatchesBg, 0, 0);
+  caption(QCoreApplication::translate("ColorPanel", "Color:"), SwatchesBg, 0, 0);
 
   // The background's bar chip lies under the foreground's, like the chips.
   ColorBlend[1] = new PictureBox(SwatchesBg, FrameKind::Flat);
@@ -183,8 +186,9 @@ void ColorPanel::SelColor_Click(int index) {
   if (!frmColor_) frmColor_ = std::make_unique<frmColor>(main_);
   frmColor_->open();
   frmColor_->OldColor->setBackColor(chip(index).BackColor());
-  frmColor_->lblTitle->setText(index == 0 ? QStringLiteral("Select foreground color:")
-                                          : QStringLiteral("Select background color:"));
+  frmColor_->lblTitle->setText(
+      index == 0 ? QCoreApplication::translate("ColorPanel", "Select foreground color:")
+                 : QCoreApplication::translate("ColorPanel", "Select background color:"));
   frmColor_->lblTitle->adjustSize();
 }
 

@@ -39,14 +39,14 @@ SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
     : QObject(parent), main_(main), home_(swatchHome(QCoreApplication::applicationDirPath())) {
   SwatchesPanel = new QWidget(main.RightBar);
   SwatchesPanel->setGeometry(4, 4, 141, 113);
-  auto* caption = new QLabel(QStringLiteral("Muestras:"), SwatchesPanel);
+  auto* caption = new QLabel(QCoreApplication::translate("Swatches", "Muestras:"), SwatchesPanel);
   caption->move(0, 0);
   caption->adjustSize();
 
   SwatchBg = new PictureBox(SwatchesPanel, FrameKind::ThreeD);
   SwatchBg->Move(0, 16, 125, 97);
   SwatchBg->setBackColor(systemColour(SystemColour::ButtonFace));
-  SwatchBg->setToolTip(QStringLiteral("Add New Swatch"));
+  SwatchBg->setToolTip(QCoreApplication::translate("Swatches", "Add New Swatch"));
   // The strip lives in the viewport's inner area, which clips it as it scrolls.
   const int inset = SwatchBg->surface().frameExtra() / 2;
   auto* viewport = new QWidget(SwatchBg);
@@ -54,7 +54,7 @@ SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
                         SwatchBg->surface().ScaleHeight());
   SwatchScroll = new SwatchStrip(viewport, swatches_);
   SwatchScroll->setGeometry(0, 0, 121, kEmptyStripHeight);
-  SwatchScroll->setToolTip(QStringLiteral("Add New Swatch"));
+  SwatchScroll->setToolTip(QCoreApplication::translate("Swatches", "Add New Swatch"));
   connect(SwatchScroll, &SwatchStrip::stripClicked, this, [this] { SwatchScroll_Click(); });
   // Any mouse button picks the swatch.
   connect(SwatchScroll, &SwatchStrip::swatchClicked, this, [this](int i) { Swatch_Click(i); });
@@ -150,8 +150,9 @@ void SwatchPanel::NewSwatchAction(int index) {
   }
   const QString name = dialog->txtSwatch->text();
   if (onlySpaces(name)) {
-    main_.dialogs().messageBox(dialog, QStringLiteral("You have to enter a name for the swatch."),
-                               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Name required"));
+    main_.dialogs().messageBox(
+        dialog, QCoreApplication::translate("Swatches", "You have to enter a name for the swatch."),
+        MsgButtons::Ok, MsgIcon::Warning, QCoreApplication::translate("Swatches", "Name required"));
     return;
   }
 
@@ -170,10 +171,12 @@ void SwatchPanel::NewSwatchAction(int index) {
     toldNotKept_ = true;
     main_.dialogs().messageBox(
         dialog,
-        QStringLiteral("The swatches could not be saved to %1 (%2). New swatches stay in the "
-                       "panel until the program closes, and are not kept after it.")
+        QCoreApplication::translate(
+            "Swatches",
+            "The swatches could not be saved to %1 (%2). New swatches stay in the "
+            "panel until the program closes, and are not kept after it.")
             .arg(QDir::toNativeSeparators(swatchPath(kSwatchFileName)), error),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Swatches"));
+        MsgButtons::Ok, MsgIcon::Warning, QCoreApplication::translate("Swatches", "Swatches"));
   }
   dialog->close();
 }

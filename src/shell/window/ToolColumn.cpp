@@ -1,6 +1,7 @@
 // The tool column on the left of the main window: one hand-drawn button per
 // tool in three groups split by etched separators, with hover feedback.
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "options/HandDrawnButton.h"
@@ -54,7 +55,7 @@ void frmMain::buildToolColumn() {
     auto* button = new HandDrawnButton(LeftBar, tool.icon());
     button->Move(tool.buttonLeft, tool.buttonTop, kButtonSize, kButtonSize);
     button->setLook(ButtonLook::Flat);
-    button->setToolTip(QString::fromLatin1(tool.tooltip));
+    button->setToolTip(QCoreApplication::translate("Tools", tool.tooltip));
     connect(button, &PictureBox::clicked, this, [this, i] { SelectTool(i); });
     Cmd[i] = button;
     MyCursor[i] = tool.cursor ? tool.cursor() : QCursor(Qt::ArrowCursor);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -35,6 +36,7 @@
 #include "shell/view/frmPaint.h"
 #include "shell/window/Artwork.h"
 #include "shell/window/DialogFocus.h"
+#include "shell/window/LanguageMenu.h"
 #include "shell/window/frmAbout.h"
 
 namespace pm {
@@ -88,9 +90,10 @@ void frmMain::showDocument(frmPaint* document, ImageSource source) {
   // The image as it opens is the first state of its history.
   Document& model = document->model();
   if (source == ImageSource::Recovery)
-    model.beginHistory(QStringLiteral("Recuperar"), false);
+    model.beginHistory(QCoreApplication::translate("History", "Recuperar"), false);
   else
-    model.beginHistory(model.path().isEmpty() ? QStringLiteral("Nuevo") : QStringLiteral("Abrir"),
+    model.beginHistory(model.path().isEmpty() ? QCoreApplication::translate("History", "Nuevo")
+                                              : QCoreApplication::translate("History", "Abrir"),
                        source == ImageSource::NewOrFile);
   if (QWidget* frame = document->frameWindow()) {
     frame->adjustSize();
@@ -188,9 +191,11 @@ void frmMain::buildMenus() {
   addImageMenu(bar, *this, *this);
   addViewMenu(bar, *this, *this);
   addWindowMenu(bar, *this, *this);
-  Help = bar.addMenu(QStringLiteral("&Ayuda"));
-  AboutMorvaneItem = addMenuItem(*Help, *this, QStringLiteral("&Acerca de Paint Morvane..."), {},
-                                 [this](WindowHost&) { AboutMorvane(); });
+  Help = bar.addMenu(QCoreApplication::translate("HelpMenu", "&Ayuda"));
+  addLanguageMenu(*Help, *this);
+  AboutMorvaneItem = addMenuItem(
+      *Help, *this, QCoreApplication::translate("HelpMenu", "&Acerca de Paint Morvane..."), {},
+      [this](WindowHost&) { AboutMorvane(); });
 }
 
 // The requests the panels and the menus make of the active document, each
