@@ -179,7 +179,6 @@ const char* const kTextActions[] = {QT_TRANSLATE_NOOP("OptionBars", "Apply Text"
 // and a longer name is cut at the right, where it matters least.
 const QString kWidestAngle = QStringLiteral("360 \u00b0 ");
 const QString kWidestChannel = QStringLiteral("255");
-const QString kWidestFontStyle = QStringLiteral(" Bold Italic");
 
 // The space a caption has before the next control of its bar.
 int roomAfter(const BarLayout& layout, const BarItem& item) {
@@ -335,7 +334,8 @@ void frmControls::buildBars() {
           connect(CmdFont, &PictureBox::clicked, this, [this] { ShowHideFonts(); });
           break;
         case Item::FontStyleLabel:
-          lblFontStyle = valueLabel(bar, item, Qt::AlignLeft, kWidestFontStyle);
+          lblFontStyle = valueLabel(bar, item, Qt::AlignLeft,
+                                    QCoreApplication::translate("FontStyles", " Bold Italic"));
           break;
         case Item::FontStyleButton:
           CmdFontStyle = dropDownButton(bar, item);
