@@ -145,6 +145,39 @@ TEST_F(ShapedSelectionTest, EachShapeIsLiftedMovedAndSteppedBackExactly) {
   }
 }
 
+// The lasso's triangle is lopsided, so every turn and flip changes its mask;
+// Undo right after one must give back the pixels and the shape together.
+TEST_F(ShapedSelectionTest, UndoAfterATurnOrFlipGivesBackTheShapeWithThePixels) {
+  const struct {
+    const char* what;
+    QAction* ImageMenu::*item;
+  } orientations[] = {{"right", &ImageMenu::TurnRight},
+                      {"half", &ImageMenu::TurnHalf},
+                      {"horizontal", &ImageMenu::FlipHorizontal},
+                      {"vertical", &ImageMenu::FlipVertical}};
+  for (const auto& o : orientations) {
+    SCOPED_TRACE(o.what);
+    picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
+    setBackground('.');
+    selectShape(kSelectLasso);
+    const std::string before = image();
+    const std::string shape = mask();
+    (main.get()->*o.item)->trigger();
+    const std::string after = image();
+    const std::string changed = mask();
+    ASSERT_NE(changed, shape);
+    Undo_Click(*main);
+    EXPECT_EQ(image(), before);
+    EXPECT_EQ(mask(), shape);
+    EXPECT_EQ(doc->model().SelectArea.mask->mask().cacheKey(),
+              doc->model().SelectionMask.cacheKey())
+        << "the outline follows the shape given back";
+    Undo_Click(*main);
+    EXPECT_EQ(image(), after);
+    EXPECT_EQ(mask(), changed);
+  }
+}
+
 TEST_F(ShapedSelectionTest, CutGivesTheBoxWithTheBackgroundOutsideAndPasteFloatsIt) {
   for (const ShapeCase& c : kShapes) {
     SCOPED_TRACE(c.what);
