@@ -145,6 +145,19 @@ TEST_F(ShapedSelectionTest, EachShapeIsLiftedMovedAndSteppedBackExactly) {
   }
 }
 
+// A shape dragged partly off the image shows only what stays on it, each
+// pixel through the mask, and comes back whole.
+TEST_F(ShapedSelectionTest, AShapeMovedPartlyOffTheImageIsClippedThroughItsMask) {
+  picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
+  setBackground('.');
+  selectShape(kSelectEllipse);
+  chooseCursor();
+  drag({{at(2), at(2)}, {at(1), at(4)}});
+  EXPECT_EQ(image(), "a...ef\n.....l\nbcd..r\nhijk.x\nnopq23\ntuvw89\n");
+  drag({{at(1), at(4)}, {at(3), at(2)}});
+  EXPECT_EQ(image(), kShapes[0].moved);
+}
+
 // The lasso's triangle is lopsided, so every turn and flip changes its mask;
 // Undo right after one must give back the pixels and the shape together.
 TEST_F(ShapedSelectionTest, UndoAfterATurnOrFlipGivesBackTheShapeWithThePixels) {
