@@ -144,6 +144,33 @@ Written in C++ with Qt by the Paint Morvane developers.</translation>
         <source>Select background color:</source>
         <translation>Select background color:</translation>
     </message>
+    <message>
+        <source>Color de primer plano</source>
+        <translation>Foreground color</translation>
+    </message>
+    <message>
+        <source>Color de fondo</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Rojo %1, Verde %2, Azul %3</source>
+        <translation>Red %1, Green %2, Blue %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -945,6 +972,10 @@ What could be read opens as a new image, so saving it cannot write over the file
         <source> pixel </source>
         <translation> pixel </translation>
     </message>
+    <message>
+        <source>Font style</source>
+        <translation>Font style</translation>
+    </message>
 </context>
 <context>
     <name>PictureReasons</name>
@@ -1312,6 +1343,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>SwatchPanel</name>
+    <message>
+        <source>Muestras</source>
+        <translation>Swatches</translation>
+    </message>
+</context>
+<context>
     <name>Swatches</name>
     <message>
         <source>New Swatch...</source>
@@ -1356,6 +1394,13 @@ Do you want to replace it?</translation>
     <message>
         <source>Swatches</source>
         <translation>Swatches</translation>
+    </message>
+</context>
+<context>
+    <name>ToolColumn</name>
+    <message>
+        <source>Herramientas</source>
+        <translation>Tools</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1629,17 @@ Close anyway?</translation>
     <message>
         <source>&amp;Cascade</source>
         <translation>&amp;Cascade</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelector</name>
+    <message>
+        <source>Selector de valor</source>
+        <translation>Value selector</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "color/ColorArtwork.h"
 #include "color/ColorRamps.h"
 #include "color/frmColor.h"
+#include "platform/AccessibleControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
@@ -48,6 +49,26 @@ ColorPanel::ColorPanel(PanelHost& main, QObject* parent) : QObject(parent), main
 
 ColorPanel::~ColorPanel() = default;
 
+QString chipName(int index) {
+  return index == 0 ? QCoreApplication::translate("ColorPanel", "Color de primer plano")
+                    : QCoreApplication::translate("ColorPanel", "Color de fondo");
+}
+
+namespace {
+
+QString barName(int bar) {
+  switch (bar) {
+    case 0:
+      return QCoreApplication::translate("ColorPanel", "Rojo");
+    case 1:
+      return QCoreApplication::translate("ColorPanel", "Verde");
+    default:
+      return QCoreApplication::translate("ColorPanel", "Azul");
+  }
+}
+
+}  // namespace
+
 void ColorPanel::buildColorPanel() {
   QWidget* panel = main_.ColorsBg;
   ShiftColors = pictureButton(
@@ -66,8 +87,14 @@ void ColorPanel::buildColorPanel() {
   connect(Gradient, &PictureBox::pressed, this, [this](Qt::MouseButton button, QPointF pos) {
     Gradient_MouseDown(button, pos.x(), pos.y());
   });
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     connect(main_.SelColor[i], &PictureBox::clicked, this, [this, i] { SelColor_Click(i); });
+    describeColourControl(*main_.SelColor[i], QAccessible::Button, chipName(i),
+                          main_.SelColor[i]->BackColor());
+  }
+  describeControl(*ShiftColors, QAccessible::Button);
+  describeControl(*RestoreColors, QAccessible::Button);
+  describeControl(*Gradient, QAccessible::ColorChooser);
 }
 
 void ColorPanel::buildRgbPanel() {
@@ -82,8 +109,11 @@ void ColorPanel::buildRgbPanel() {
   ColorBlend[0] = new PictureBox(SwatchesBg, FrameKind::Flat);
   ColorBlend[0]->Move(36, 16, 41, 21);
   ColorBlend[0]->setBackColor(kBlack);
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     connect(ColorBlend[i], &PictureBox::clicked, this, [this, i] { ColorBlend_Click(i); });
+    describeColourControl(*ColorBlend[i], QAccessible::Button, chipName(i),
+                          ColorBlend[i]->BackColor());
+  }
 
   const QString names[] = {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")};
   const QImage thumb = thumbPicture();
@@ -103,6 +133,11 @@ void ColorPanel::buildRgbPanel() {
     figures.setPixelSize(10);
     lblColor[i]->setFont(figures);
 
+    // The thumb is what a user moves; the ramp under it shows the same level.
+    describeControl(*ColorScroll[i], QAccessible::Slider, barName(i));
+    readValueFrom(*ColorScroll[i], *lblColor[i]);
+    describeControl(*ColorBar[i], QAccessible::Graphic, barName(i));
+    readValueFrom(*ColorBar[i], *lblColor[i]);
     connect(ColorScroll[i], &PictureBox::pressed, this,
             [this, i](Qt::MouseButton, QPointF pos) { ColorScroll_MouseDown(i, pos.x()); });
     connect(ColorScroll[i], &PictureBox::moved, this,

@@ -58,6 +58,8 @@ SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
   connect(SwatchScroll, &SwatchStrip::stripClicked, this, [this] { SwatchScroll_Click(); });
   // Any mouse button picks the swatch.
   connect(SwatchScroll, &SwatchStrip::swatchClicked, this, [this](int i) { Swatch_Click(i); });
+  connect(SwatchScroll, &SwatchStrip::currentSwatchChanged, this,
+          [this](int i) { scrollIntoView(i); });
 
   ScrollSwatch = new QScrollBar(Qt::Vertical, SwatchesPanel);
   ScrollSwatch->setGeometry(124, 16, 17, 97);
@@ -118,6 +120,17 @@ void SwatchPanel::updateScrollBar() {
 void SwatchPanel::scrollTo(int value) {
   SwatchScroll->setFocus();
   SwatchScroll->move(SwatchScroll->x(), -value);
+}
+
+void SwatchPanel::scrollIntoView(int index) {
+  if (!ScrollSwatch->isEnabled()) return;
+  const QRect swatch = SwatchScroll->swatchRect(index);
+  const int viewHeight = SwatchBg->surface().ScaleHeight();
+  const int shown = ScrollSwatch->value();
+  if (swatch.top() < shown)
+    ScrollSwatch->setValue(swatch.top());
+  else if (swatch.bottom() >= shown + viewHeight)
+    ScrollSwatch->setValue(swatch.bottom() + 1 - viewHeight);
 }
 
 void SwatchPanel::Swatch_Click(int index) {

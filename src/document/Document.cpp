@@ -47,6 +47,7 @@ void Document::TakeUndoSnapshot(const Surface& source) {
     Undo.takeSurface(source);
   Undo.ofSelection = &source == &BufferSelected;
   Undo.origin = Undo.ofSelection ? selectionOrigin(*this) : QPoint();
+  Undo.mask = Undo.ofSelection ? SelectionMask : QImage();
   Undo.epoch = epoch_;
 }
 
@@ -64,6 +65,10 @@ void Document::exchangeUndo() {
     return;
   }
   exchangeWithUndo(Undo.surface(), target());
+  if (floating() && Undo.mask.cacheKey() != SelectionMask.cacheKey()) {
+    std::swap(Undo.mask, SelectionMask);
+    showOutline(QRectF(SelectArea.Left, SelectArea.Top, SelectArea.Width, SelectArea.Height));
+  }
   RefreshView(Buffer);
 }
 

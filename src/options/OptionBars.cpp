@@ -13,6 +13,7 @@
 #include "options/OptionValues.h"
 #include "options/StyleSetters.h"
 #include "options/frmControls.h"
+#include "platform/AccessibleControl.h"
 #include "platform/FitText.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemColours.h"
@@ -213,15 +214,28 @@ HandDrawnButton* styleButton(QWidget* bar, const BarItem& item, const QImage& ic
                              const char* tooltip) {
   auto* button = new HandDrawnButton(bar, icon);
   button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
-  button->setLook(ButtonLook::Flat);
   button->setToolTip(QCoreApplication::translate("OptionBars", tooltip));
+  // A style button is one choice of its row: the sunken one is chosen.
+  describeControl(*button, QAccessible::Button);
+  setControlChecked(*button, false);
+  button->setLook(ButtonLook::Flat);
   return button;
 }
 
-HandDrawnButton* dropDownButton(QWidget* bar, const BarItem& item) {
+// A drop-down goes by the caption before it and holds the value its box
+// shows.
+HandDrawnButton* dropDownButton(QWidget* bar, const BarItem& item, const QString& name,
+                                const QLabel* valueBox) {
   auto* button = new HandDrawnButton(bar, optionart::dropDownArrow());
   button->Move(item.x, kDropDownTop, kDropDownSize, kDropDownSize);
+  describeControl(*button, QAccessible::ButtonDropDown, name);
+  if (valueBox) readValueFrom(*button, *valueBox);
   return button;
+}
+
+QString withoutColon(QString caption) {
+  if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+  return caption;
 }
 
 PictureBox* toolIcon(QWidget* bar, int tool) {
@@ -259,6 +273,7 @@ void frmControls::buildBars() {
     DrawToolbar[tool] = bar;
     ToolIcon[tool] = toolIcon(bar, tool);
 
+    QString lastCaption;
     for (const BarItem& item : layouts[tool].items) {
       const int i = item.index;
       switch (item.kind) {
@@ -266,6 +281,7 @@ void frmControls::buildBars() {
           auto* label = new QLabel(QCoreApplication::translate("OptionBars", item.text), bar);
           label->move(item.x, kCaptionTop);
           fitCaption(*label, roomAfter(layouts[tool], item));
+          lastCaption = withoutColon(label->text());
           break;
         }
         case Item::SelectorLabel:
@@ -273,7 +289,7 @@ void frmControls::buildBars() {
               valueLabel(bar, item, Qt::AlignRight, selectorCaption(i, selectorDefaults()[i].max));
           break;
         case Item::DropDown:
-          CmdDropDown[i] = dropDownButton(bar, item);
+          CmdDropDown[i] = dropDownButton(bar, item, lastCaption, main_.lblSelector[i]);
           connect(CmdDropDown[i], &PictureBox::clicked, this, [this, i] { ClickDropDown(i); });
           break;
         case Item::RectangleStyle:
@@ -316,6 +332,7 @@ void frmControls::buildBars() {
           main_.ColorPick = new PictureBox(bar, FrameKind::Flat);
           main_.ColorPick->Move(item.x, kStyleTop, 29, 21);
           main_.ColorPick->setBackColor(kBlack);
+          describeColourControl(*main_.ColorPick, QAccessible::Graphic, lastCaption, kBlack);
           break;
         case Item::RedLabel:
           main_.lblRed = valueLabel(bar, item, Qt::AlignRight, kWidestChannel);
@@ -330,7 +347,7 @@ void frmControls::buildBars() {
           LblFont = valueLabel(bar, item, Qt::AlignLeft, QString::fromLatin1(item.text));
           break;
         case Item::FontButton:
-          CmdFont = dropDownButton(bar, item);
+          CmdFont = dropDownButton(bar, item, lastCaption, LblFont);
           connect(CmdFont, &PictureBox::clicked, this, [this] { ShowHideFonts(); });
           break;
         case Item::FontStyleLabel:
@@ -338,7 +355,8 @@ void frmControls::buildBars() {
                                     QCoreApplication::translate("FontStyles", " Bold Italic"));
           break;
         case Item::FontStyleButton:
-          CmdFontStyle = dropDownButton(bar, item);
+          CmdFontStyle = dropDownButton(
+              bar, item, QCoreApplication::translate("OptionBars", "Font style"), lblFontStyle);
           connect(CmdFontStyle, &PictureBox::clicked, this, [this] { ShowHideFontStyle(); });
           break;
         case Item::TextAction: {
@@ -346,6 +364,7 @@ void frmControls::buildBars() {
           auto* button = new HandDrawnButton(bar, optionart::textActionIcon(i));
           button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
           button->setToolTip(QCoreApplication::translate("OptionBars", kTextActions[i]));
+          describeControl(*button, QAccessible::Button);
           CmdButton[i] = button;
           connect(button, &PictureBox::pressed, this, [this, i] { CmdButton_MouseDown(i); });
           connect(button, &PictureBox::released, this, [this, i] { CmdButton_MouseUp(i); });
