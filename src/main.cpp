@@ -8,6 +8,7 @@
 #include "platform/DisplayReach.h"
 #include "platform/InterfaceFont.h"
 #include "platform/PictureFiles.h"
+#include "platform/Translations.h"
 #include "shell/files/ProgramOptions.h"
 
 namespace {
@@ -34,7 +35,12 @@ int main(int argc, char** argv) {
   // looks for one.
   QStringList raw;
   for (int i = 1; i < argc; ++i) raw.append(QString::fromLocal8Bit(argv[i]));
-  if (pm::asksForHelpOrVersion(raw)) return printAndExit(pm::parseProgramOptions(raw));
+  if (pm::asksForHelpOrVersion(raw)) {
+    // The help speaks the user's language too, and still needs no display.
+    QCoreApplication core(argc, argv);
+    pm::installChosenTranslation(QCoreApplication::applicationDirPath());
+    return printAndExit(pm::parseProgramOptions(raw));
+  }
   int qtArgc = argumentsForQt(argc, argv);
   const QStringList pictureArguments = raw.mid(qtArgc - 1);  // "--" and what follows it
   const QString noDisplay = pm::unreachableDisplay(raw.mid(0, qtArgc - 1));
@@ -47,6 +53,8 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, qtArgv.data());
   QApplication::setApplicationName(QStringLiteral("Paint Morvane"));
   QApplication::setApplicationVersion(QStringLiteral(PM_VERSION));
+  // Every window and message is built in the language chosen here.
+  pm::installChosenTranslation(QCoreApplication::applicationDirPath());
   // The desktop matches the windows to the launcher entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paintmorvane.PaintMorvane"));
   // Qt has taken its own options (such as -platform) out of the arguments.

@@ -1,11 +1,13 @@
 #include "color/ColorPanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
 #include "color/ColorArtwork.h"
 #include "color/ColorRamps.h"
 #include "color/frmColor.h"
+#include "platform/AccessibleControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
@@ -47,15 +49,37 @@ ColorPanel::ColorPanel(PanelHost& main, QObject* parent) : QObject(parent), main
 
 ColorPanel::~ColorPanel() = default;
 
+QString chipName(int index) {
+  return index == 0 ? QCoreApplication::translate("ColorPanel", "Color de primer plano")
+                    : QCoreApplication::translate("ColorPanel", "Color de fondo");
+}
+
+namespace {
+
+QString barName(int bar) {
+  switch (bar) {
+    case 0:
+      return QCoreApplication::translate("ColorPanel", "Rojo");
+    case 1:
+      return QCoreApplication::translate("ColorPanel", "Verde");
+    default:
+      return QCoreApplication::translate("ColorPanel", "Azul");
+  }
+}
+
+}  // namespace
+
 void ColorPanel::buildColorPanel() {
   QWidget* panel = main_.ColorsBg;
-  ShiftColors = pictureButton(panel, 40, 12, swapColorsPicture(),
-                              QStringLiteral("Flip foreground and background color"));
-  RestoreColors = pictureButton(panel, 12, 36, resetColorsPicture(),
-                                QStringLiteral("Restore colors to black and white"));
+  ShiftColors = pictureButton(
+      panel, 40, 12, swapColorsPicture(),
+      QCoreApplication::translate("ColorPanel", "Flip foreground and background color"));
+  RestoreColors =
+      pictureButton(panel, 12, 36, resetColorsPicture(),
+                    QCoreApplication::translate("ColorPanel", "Restore colors to black and white"));
   Gradient = new PictureBox(panel, FrameKind::Flat);
   Gradient->Move(0, 56, 61, 17);
-  Gradient->setToolTip(QStringLiteral("Gradient Scale"));
+  Gradient->setToolTip(QCoreApplication::translate("ColorPanel", "Gradient Scale"));
   Gradient->setCursor(gradientScaleCursor());
 
   connect(ShiftColors, &PictureBox::clicked, this, [this] { ShiftColors_Click(); });
@@ -63,14 +87,20 @@ void ColorPanel::buildColorPanel() {
   connect(Gradient, &PictureBox::pressed, this, [this](Qt::MouseButton button, QPointF pos) {
     Gradient_MouseDown(button, pos.x(), pos.y());
   });
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     connect(main_.SelColor[i], &PictureBox::clicked, this, [this, i] { SelColor_Click(i); });
+    describeColourControl(*main_.SelColor[i], QAccessible::Button, chipName(i),
+                          main_.SelColor[i]->BackColor());
+  }
+  describeControl(*ShiftColors, QAccessible::Button);
+  describeControl(*RestoreColors, QAccessible::Button);
+  describeControl(*Gradient, QAccessible::ColorChooser);
 }
 
 void ColorPanel::buildRgbPanel() {
   SwatchesBg = new QWidget(main_.RightBar);
   SwatchesBg->setGeometry(4, 128, 145, 133);
-  caption(QStringLiteral("Color:"), SwatchesBg, 0, 0);
+  caption(QCoreApplication::translate("ColorPanel", "Color:"), SwatchesBg, 0, 0);
 
   // The background's bar chip lies under the foreground's, like the chips.
   ColorBlend[1] = new PictureBox(SwatchesBg, FrameKind::Flat);
@@ -79,8 +109,11 @@ void ColorPanel::buildRgbPanel() {
   ColorBlend[0] = new PictureBox(SwatchesBg, FrameKind::Flat);
   ColorBlend[0]->Move(36, 16, 41, 21);
   ColorBlend[0]->setBackColor(kBlack);
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     connect(ColorBlend[i], &PictureBox::clicked, this, [this, i] { ColorBlend_Click(i); });
+    describeColourControl(*ColorBlend[i], QAccessible::Button, chipName(i),
+                          ColorBlend[i]->BackColor());
+  }
 
   const QString names[] = {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")};
   const QImage thumb = thumbPicture();
@@ -100,6 +133,11 @@ void ColorPanel::buildRgbPanel() {
     figures.setPixelSize(10);
     lblColor[i]->setFont(figures);
 
+    // The thumb is what a user moves; the ramp under it shows the same level.
+    describeControl(*ColorScroll[i], QAccessible::Slider, barName(i));
+    readValueFrom(*ColorScroll[i], *lblColor[i]);
+    describeControl(*ColorBar[i], QAccessible::Graphic, barName(i));
+    readValueFrom(*ColorBar[i], *lblColor[i]);
     connect(ColorScroll[i], &PictureBox::pressed, this,
             [this, i](Qt::MouseButton, QPointF pos) { ColorScroll_MouseDown(i, pos.x()); });
     connect(ColorScroll[i], &PictureBox::moved, this,
@@ -183,8 +221,9 @@ void ColorPanel::SelColor_Click(int index) {
   if (!frmColor_) frmColor_ = std::make_unique<frmColor>(main_);
   frmColor_->open();
   frmColor_->OldColor->setBackColor(chip(index).BackColor());
-  frmColor_->lblTitle->setText(index == 0 ? QStringLiteral("Select foreground color:")
-                                          : QStringLiteral("Select background color:"));
+  frmColor_->lblTitle->setText(
+      index == 0 ? QCoreApplication::translate("ColorPanel", "Select foreground color:")
+                 : QCoreApplication::translate("ColorPanel", "Select background color:"));
   frmColor_->lblTitle->adjustSize();
 }
 

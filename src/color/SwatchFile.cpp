@@ -1,5 +1,6 @@
 #include "color/SwatchFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +67,9 @@ bool writeSwatchFile(const QString& path, const std::vector<SwatchEntry>& swatch
                      QString* error) {
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder)) {
-    if (error) *error = QStringLiteral("the folder %1 cannot be created").arg(folder);
+    if (error)
+      *error =
+          QCoreApplication::translate("Swatches", "the folder %1 cannot be created").arg(folder);
     return false;
   }
   QSaveFile file(path);

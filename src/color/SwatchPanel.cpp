@@ -39,14 +39,14 @@ SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
     : QObject(parent), main_(main), home_(swatchHome(QCoreApplication::applicationDirPath())) {
   SwatchesPanel = new QWidget(main.RightBar);
   SwatchesPanel->setGeometry(4, 4, 141, 113);
-  auto* caption = new QLabel(QStringLiteral("Muestras:"), SwatchesPanel);
+  auto* caption = new QLabel(QCoreApplication::translate("Swatches", "Muestras:"), SwatchesPanel);
   caption->move(0, 0);
   caption->adjustSize();
 
   SwatchBg = new PictureBox(SwatchesPanel, FrameKind::ThreeD);
   SwatchBg->Move(0, 16, 125, 97);
   SwatchBg->setBackColor(systemColour(SystemColour::ButtonFace));
-  SwatchBg->setToolTip(QStringLiteral("Add New Swatch"));
+  SwatchBg->setToolTip(QCoreApplication::translate("Swatches", "Add New Swatch"));
   // The strip lives in the viewport's inner area, which clips it as it scrolls.
   const int inset = SwatchBg->surface().frameExtra() / 2;
   auto* viewport = new QWidget(SwatchBg);
@@ -54,10 +54,12 @@ SwatchPanel::SwatchPanel(PanelHost& main, QObject* parent)
                         SwatchBg->surface().ScaleHeight());
   SwatchScroll = new SwatchStrip(viewport, swatches_);
   SwatchScroll->setGeometry(0, 0, 121, kEmptyStripHeight);
-  SwatchScroll->setToolTip(QStringLiteral("Add New Swatch"));
+  SwatchScroll->setToolTip(QCoreApplication::translate("Swatches", "Add New Swatch"));
   connect(SwatchScroll, &SwatchStrip::stripClicked, this, [this] { SwatchScroll_Click(); });
   // Any mouse button picks the swatch.
   connect(SwatchScroll, &SwatchStrip::swatchClicked, this, [this](int i) { Swatch_Click(i); });
+  connect(SwatchScroll, &SwatchStrip::currentSwatchChanged, this,
+          [this](int i) { scrollIntoView(i); });
 
   ScrollSwatch = new QScrollBar(Qt::Vertical, SwatchesPanel);
   ScrollSwatch->setGeometry(124, 16, 17, 97);
@@ -120,6 +122,17 @@ void SwatchPanel::scrollTo(int value) {
   SwatchScroll->move(SwatchScroll->x(), -value);
 }
 
+void SwatchPanel::scrollIntoView(int index) {
+  if (!ScrollSwatch->isEnabled()) return;
+  const QRect swatch = SwatchScroll->swatchRect(index);
+  const int viewHeight = SwatchBg->surface().ScaleHeight();
+  const int shown = ScrollSwatch->value();
+  if (swatch.top() < shown)
+    ScrollSwatch->setValue(swatch.top());
+  else if (swatch.bottom() >= shown + viewHeight)
+    ScrollSwatch->setValue(swatch.bottom() + 1 - viewHeight);
+}
+
 void SwatchPanel::Swatch_Click(int index) {
   main_.SelColor[main_.GetSelectedColor()]->setBackColor(swatches_[index].colour);
   main_.ApplyColors();
@@ -150,8 +163,9 @@ void SwatchPanel::NewSwatchAction(int index) {
   }
   const QString name = dialog->txtSwatch->text();
   if (onlySpaces(name)) {
-    main_.dialogs().messageBox(dialog, QStringLiteral("You have to enter a name for the swatch."),
-                               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Name required"));
+    main_.dialogs().messageBox(
+        dialog, QCoreApplication::translate("Swatches", "You have to enter a name for the swatch."),
+        MsgButtons::Ok, MsgIcon::Warning, QCoreApplication::translate("Swatches", "Name required"));
     return;
   }
 
@@ -170,10 +184,12 @@ void SwatchPanel::NewSwatchAction(int index) {
     toldNotKept_ = true;
     main_.dialogs().messageBox(
         dialog,
-        QStringLiteral("The swatches could not be saved to %1 (%2). New swatches stay in the "
-                       "panel until the program closes, and are not kept after it.")
+        QCoreApplication::translate(
+            "Swatches",
+            "The swatches could not be saved to %1 (%2). New swatches stay in the "
+            "panel until the program closes, and are not kept after it.")
             .arg(QDir::toNativeSeparators(swatchPath(kSwatchFileName)), error),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Swatches"));
+        MsgButtons::Ok, MsgIcon::Warning, QCoreApplication::translate("Swatches", "Swatches"));
   }
   dialog->close();
 }

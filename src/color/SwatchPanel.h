@@ -65,6 +65,8 @@ class SwatchPanel : public QObject {
   void setStripHeight(int height);
   void updateScrollBar();
   void scrollTo(int value);
+  // Scrolls the strip the least that shows swatch `index` whole.
+  void scrollIntoView(int index);
 
   PanelHost& main_;
   SwatchHome home_;

@@ -1,12 +1,14 @@
 #include "color/SwatchStrip.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
 
 #include "color/ColorArtwork.h"
+#include "color/SwatchStripAccessible.h"
 #include "platform/SystemColours.h"
 
 namespace pm {
@@ -21,6 +23,8 @@ SwatchStrip::SwatchStrip(QWidget* parent, const std::vector<SwatchEntry>& swatch
     : SameWhenDisabled<QWidget>(parent), swatches_(swatches), swatchCursor_(swatchCursor()) {
   setMouseTracking(true);  // the cursor changes over the swatches
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::TabFocus);
+  describeSwatchStrip(*this);
 }
 
 // Swatches follow one another at the pitch while the next one would still end
@@ -67,6 +71,67 @@ void SwatchStrip::paintEvent(QPaintEvent* event) {
     p.setBrush(QColor(toQRgb(swatches_[i].colour)));
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
+  if (markShown_ && current_ >= first && current_ < end) {
+    // Black and white dots, so the mark shows on any swatch's colour.
+    const QRect inside = swatchRect(current_).adjusted(2, 2, -3, -3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(inside);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(inside);
+  }
+}
+
+void SwatchStrip::moveCurrent(int index) {
+  if (count() == 0) return;
+  index = std::clamp(index, 0, count() - 1);
+  const int before = current_;
+  current_ = index;
+  markShown_ = true;
+  if (before >= 0 && before < count()) update(swatchRect(before));
+  update(swatchRect(current_));
+  emit currentSwatchChanged(current_);
+  swatchFocusMoved(*this, current_);
+}
+
+void SwatchStrip::keyPressEvent(QKeyEvent* event) {
+  const int perRow = swatchesPerRow();
+  const int from = current_ >= 0 && current_ < count() ? current_ : -1;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      moveCurrent(from < 0 ? 0 : from - 1);
+      return;
+    case Qt::Key_Right:
+      moveCurrent(from < 0 ? 0 : from + 1);
+      return;
+    case Qt::Key_Up:
+      moveCurrent(from < 0 ? 0 : from - perRow < 0 ? from : from - perRow);
+      return;
+    case Qt::Key_Down:
+      moveCurrent(from < 0 ? 0 : from + perRow >= count() ? from : from + perRow);
+      return;
+    case Qt::Key_Home:
+      moveCurrent(0);
+      return;
+    case Qt::Key_End:
+      moveCurrent(count() - 1);
+      return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (from >= 0) emit swatchClicked(from);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void SwatchStrip::focusOutEvent(QFocusEvent* event) {
+  if (markShown_) {
+    markShown_ = false;
+    if (current_ >= 0 && current_ < count()) update(swatchRect(current_));
+  }
+  QWidget::focusOutEvent(event);
 }
 
 bool SwatchStrip::event(QEvent* event) {

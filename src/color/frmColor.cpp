@@ -1,6 +1,7 @@
 #include "color/frmColor.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -70,10 +71,10 @@ frmColor::frmColor(PanelHost& main)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
-  setWindowTitle(QStringLiteral("Seleccion de color"));
+  setWindowTitle(QCoreApplication::translate("ColorDialog", "Seleccion de color"));
   setFixedSize(369, 284);
 
-  lblTitle = caption(QStringLiteral("Seleccionar color:"), this, 4, 4);
+  lblTitle = caption(QCoreApplication::translate("ColorDialog", "Seleccionar color:"), this, 4, 4);
 
   ColorSel = new PictureBox(this, FrameKind::ThreeD);
   ColorSel->Move(4, 20, 259, 259);
@@ -98,8 +99,9 @@ frmColor::frmColor(PanelHost& main)
   OldColor = new PictureBox(colourBox);
   OldColor->Move(2, 30, 65, 29);
 
-  const QString names[] = {QStringLiteral("Rojo:"), QStringLiteral("Verde:"),
-                           QStringLiteral("Azul:")};
+  const QString names[] = {QCoreApplication::translate("ColorDialog", "Rojo:"),
+                           QCoreApplication::translate("ColorDialog", "Verde:"),
+                           QCoreApplication::translate("ColorDialog", "Azul:")};
   for (int i = 0; i < 3; ++i) {
     caption(names[i], this, 296, 92 + 20 * i);
     lblRGB[i] = new QLabel(QStringLiteral("0"), this);
@@ -108,9 +110,9 @@ frmColor::frmColor(PanelHost& main)
     lblRGB[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 
-  Command1[1] = new QPushButton(QStringLiteral("Vale"), this);
+  Command1[1] = new QPushButton(QCoreApplication::translate("ColorDialog", "Vale"), this);
   Command1[1]->setGeometry(296, 236, 69, 21);
-  Command1[0] = new QPushButton(QStringLiteral("Cancelar"), this);
+  Command1[0] = new QPushButton(QCoreApplication::translate("ColorDialog", "Cancelar"), this);
   Command1[0]->setGeometry(296, 260, 69, 21);
   for (int i = 0; i < 2; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

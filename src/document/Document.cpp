@@ -1,5 +1,6 @@
 #include "document/Document.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 #include <utility>
@@ -37,7 +38,7 @@ bool sameContent(const HistoryState& a, const HistoryState& b) {
 
 void Document::TakeUndoSnapshot(const Surface& source) {
   if (history_.empty())
-    beginHistory(QStringLiteral("Imagen"));
+    beginHistory(QCoreApplication::translate("History", "Imagen"));
   else
     recordPending();
   if (&source == &Buffer)
@@ -46,6 +47,7 @@ void Document::TakeUndoSnapshot(const Surface& source) {
     Undo.takeSurface(source);
   Undo.ofSelection = &source == &BufferSelected;
   Undo.origin = Undo.ofSelection ? selectionOrigin(*this) : QPoint();
+  Undo.mask = Undo.ofSelection ? SelectionMask : QImage();
   Undo.epoch = epoch_;
 }
 
@@ -63,6 +65,10 @@ void Document::exchangeUndo() {
     return;
   }
   exchangeWithUndo(Undo.surface(), target());
+  if (floating() && Undo.mask.cacheKey() != SelectionMask.cacheKey()) {
+    std::swap(Undo.mask, SelectionMask);
+    showOutline(QRectF(SelectArea.Left, SelectArea.Top, SelectArea.Width, SelectArea.Height));
+  }
   RefreshView(Buffer);
 }
 
@@ -75,7 +81,8 @@ bool Document::undoCopyMatches() const {
 
 bool Document::recordPending() {
   // A copy taken since the last state belongs to the change not yet recorded.
-  return !history_.empty() && recordState(QStringLiteral("Cambio"), Undo.epoch == epoch_);
+  return !history_.empty() &&
+         recordState(QCoreApplication::translate("History", "Cambio"), Undo.epoch == epoch_);
 }
 
 void Document::undoCommand() {
@@ -85,7 +92,7 @@ void Document::undoCommand() {
     // The copy now holds what the exchange replaced: the next Undo brings
     // it back.
     Undo.epoch = epoch_;
-    recordState(QStringLiteral("Deshacer"));
+    recordState(QCoreApplication::translate("History", "Deshacer"));
     return;
   }
   goToState(history_.find(cameFrom_) ? cameFrom_ : history_.previousId());

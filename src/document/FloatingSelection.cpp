@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "document/Document.h"
 #include "platform/PixelStore.h"
@@ -118,22 +119,68 @@ bool liftShapedSelection(Document& document, const QRect& lifted, const QImage& 
 
 namespace {
 
-// One row of a shaped selection: its own pixels where the mask is set, what
-// lies under it elsewhere. The row goes run by run, each copied whole: a
-// shape's rows are mostly a few long runs, found eight mask bytes a step.
-void composeRow(QRgb* to, const QRgb* in, const QRgb* under, const uchar* mask, int n) {
-  int x = 0;
-  while (x < n) {
-    const bool inside = mask[x] != 0;
-    const std::uint64_t same = inside ? ~std::uint64_t{0} : 0;
-    int end = x + 1;
-    for (std::uint64_t eight = 0; end + 8 <= n; end += 8) {
-      std::memcpy(&eight, mask + end, 8);
-      if (eight != same) break;
+// A mask as the places along each row where it turns from outside to
+// inside or back, the first turn being into the inside. A move composes the
+// whole shape again and again with the same mask, so the mask is read once
+// and each compose only copies runs.
+struct MaskRuns {
+  qint64 key = 0;
+  QSize size;
+  std::vector<int> rowStart;  // where each row's turns begin in `turns`, one past the last row
+  std::vector<int> turns;
+};
+
+// A shape's rows are mostly a few long runs, found eight mask bytes a step.
+MaskRuns runsOf(const QImage& mask) {
+  MaskRuns runs;
+  runs.key = mask.cacheKey();
+  runs.size = mask.size();
+  runs.rowStart.reserve(static_cast<std::size_t>(mask.height()) + 1);
+  const int n = mask.width();
+  for (int y = 0; y < mask.height(); ++y) {
+    runs.rowStart.push_back(static_cast<int>(runs.turns.size()));
+    const uchar* m = mask.constScanLine(y);
+    bool inside = false;
+    int x = 0;
+    while (x < n) {
+      const std::uint64_t same = inside ? ~std::uint64_t{0} : 0;
+      int end = x;
+      for (std::uint64_t eight = 0; end + 8 <= n; end += 8) {
+        std::memcpy(&eight, m + end, 8);
+        if (eight != same) break;
+      }
+      while (end < n && (m[end] != 0) == inside) ++end;
+      if (end < n) runs.turns.push_back(end);
+      inside = !inside;
+      x = end;
     }
-    while (end < n && (mask[end] != 0) == inside) ++end;
-    std::memcpy(to + x, (inside ? in : under) + x, static_cast<std::size_t>(end - x) * 4);
-    x = end;
+  }
+  runs.rowStart.push_back(static_cast<int>(runs.turns.size()));
+  return runs;
+}
+
+// The runs of the mask composed last; only the editing thread composes.
+const MaskRuns& runsFor(const QImage& mask) {
+  static MaskRuns last;
+  if (last.key != mask.cacheKey() || last.size != mask.size()) last = runsOf(mask);
+  return last;
+}
+
+// Columns [from, from + n) of a row: the selection's own pixels inside the
+// shape, what lies under it outside.
+void composeRow(QRgb* to, const QRgb* in, const QRgb* under, const int* turn, const int* lastTurn,
+                int from, int n) {
+  const int end = from + n;
+  bool inside = false;
+  int x = 0;
+  for (;; ++turn) {
+    const int next = turn < lastTurn ? *turn : end;
+    const int a = std::max(x, from), b = std::min(next, end);
+    if (a < b)
+      std::memcpy(to + (a - from), (inside ? in : under) + a, static_cast<std::size_t>(b - a) * 4);
+    if (next >= end) return;
+    x = next;
+    inside = !inside;
   }
 }
 
@@ -148,17 +195,25 @@ void composeShapedSelection(const Document& document, QImage& target, const QRec
   if (mask.size() != pixels.size()) return;
   const bool underFits = under.size() == pixels.size();
   const int from = area.left() - origin.x(), n = area.width();
+  if (!underFits) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const int row = y - origin.y();
+      const uchar* m = mask.constScanLine(row) + from;
+      const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) + from;
+      auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
+      for (int x = 0; x < n; ++x)
+        if (m[x]) to[x] = in[x];
+    }
+    return;
+  }
+  const MaskRuns& runs = runsFor(mask);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int row = y - origin.y();
-    const uchar* m = mask.constScanLine(row) + from;
-    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) + from;
-    auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
-    if (underFits) {
-      composeRow(to, in, reinterpret_cast<const QRgb*>(under.constScanLine(row)) + from, m, n);
-      continue;
-    }
-    for (int x = 0; x < n; ++x)
-      if (m[x]) to[x] = in[x];
+    composeRow(reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left(),
+               reinterpret_cast<const QRgb*>(pixels.constScanLine(row)),
+               reinterpret_cast<const QRgb*>(under.constScanLine(row)),
+               runs.turns.data() + runs.rowStart[row], runs.turns.data() + runs.rowStart[row + 1],
+               from, n);
   }
 }
 

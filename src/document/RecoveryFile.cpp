@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,7 +132,7 @@ class Reader {
   const char* take(qsizetype length) {
     if (!ok()) return nullptr;
     if (length < 0 || length > left()) {
-      fail(QStringLiteral("The file ends too early."));
+      fail(QCoreApplication::translate("RecoveryFile", "The file ends too early."));
       return nullptr;
     }
     const char* p = data_.data() + at_;
@@ -162,7 +163,7 @@ class Reader {
   QString text() {
     const quint32 length = u32();
     if (length > kMaxText) {
-      fail(QStringLiteral("A name in the file is too long."));
+      fail(QCoreApplication::translate("RecoveryFile", "A name in the file is too long."));
       return {};
     }
     const char* p = take(length);
@@ -188,7 +189,7 @@ QImage readTiles(Reader& in, int width, int height) {
   const qint64 tiles = qint64{tilesAcross(width)} * tilesAcross(height);
   // The store is only made when the file can hold every tile it promises.
   if (in.left() < tiles * kMinBlock) {
-    in.fail(QStringLiteral("The file ends too early."));
+    in.fail(QCoreApplication::translate("RecoveryFile", "The file ends too early."));
     return {};
   }
   if (QString problem = memoryShortfall(QSize(width, height)); !problem.isEmpty()) {
@@ -197,7 +198,8 @@ QImage readTiles(Reader& in, int width, int height) {
   }
   QImage image = allocatePixels(width, height);
   if (image.isNull()) {
-    in.fail(QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
+    in.fail(QCoreApplication::translate(
+                "RecoveryFile", "There is not enough memory for an image of %1 x %2 pixels.")
                 .arg(width)
                 .arg(height));
     return {};
@@ -209,7 +211,8 @@ QImage readTiles(Reader& in, int width, int height) {
       const quint32 expected = static_cast<quint32>(w * h * 4);
       const quint32 length = in.u32();
       if (in.ok() && (length < kMinBlock - 4 || length > kMaxBlock))
-        in.fail(QStringLiteral("A block of pixels has an impossible length."));
+        in.fail(QCoreApplication::translate("RecoveryFile",
+                                            "A block of pixels has an impossible length."));
       const char* packed = in.take(length);
       if (!packed) return {};
       const auto* b = reinterpret_cast<const unsigned char*>(packed);
@@ -219,7 +222,7 @@ QImage readTiles(Reader& in, int width, int height) {
       const QByteArray pixels =
           stated == expected ? qUncompress(b, static_cast<qsizetype>(length)) : QByteArray();
       if (pixels.size() != static_cast<qsizetype>(expected)) {
-        in.fail(QStringLiteral("A block of pixels is damaged."));
+        in.fail(QCoreApplication::translate("RecoveryFile", "A block of pixels is damaged."));
         return {};
       }
       const auto* from = reinterpret_cast<const QRgb*>(pixels.constData());
@@ -310,20 +313,25 @@ QString writeRecoveryFile(const RecoverySnapshot& snapshot, const QString& path,
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly))
-    return QStringLiteral("The recovery file cannot be made: %1.").arg(file.errorString());
+    return QCoreApplication::translate("RecoveryFile", "The recovery file cannot be made: %1.")
+        .arg(file.errorString());
   if (!writeRecoveryData(snapshot, file, blocks) || !file.flush()) {
     const QString reason = file.errorString();
     file.cancelWriting();
-    return QStringLiteral("The recovery file cannot be written: %1.").arg(reason);
+    return QCoreApplication::translate("RecoveryFile", "The recovery file cannot be written: %1.")
+        .arg(reason);
   }
   // The bytes reach the disk before the name does.
   if (::fsync(file.handle()) != 0) {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     file.cancelWriting();
-    return QStringLiteral("The recovery file cannot be written to the disk: %1.").arg(reason);
+    return QCoreApplication::translate("RecoveryFile",
+                                       "The recovery file cannot be written to the disk: %1.")
+        .arg(reason);
   }
   if (!file.commit())
-    return QStringLiteral("The recovery file cannot be written: %1.").arg(file.errorString());
+    return QCoreApplication::translate("RecoveryFile", "The recovery file cannot be written: %1.")
+        .arg(file.errorString());
   syncFolder(QFileInfo(path).absolutePath());
   return {};
 }
@@ -332,34 +340,39 @@ RecoveredImage readRecoveryData(QByteArrayView bytes, PictureLimits limits) {
   RecoveredImage result;
   if (bytes.size() < static_cast<qsizetype>(sizeof kMagic + 4) ||
       std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
-    result.error = QStringLiteral("This is not a recovery file.");
+    result.error = QCoreApplication::translate("RecoveryFile", "This is not a recovery file.");
     return result;
   }
   const QByteArrayView body = bytes.first(bytes.size() - 4);
   Reader tail(bytes.last(4));
   if (crc32(0, body.data(), static_cast<std::size_t>(body.size())) != tail.u32()) {
-    result.error = QStringLiteral("The file is damaged or was cut short (its checksum is wrong).");
+    result.error = QCoreApplication::translate(
+        "RecoveryFile", "The file is damaged or was cut short (its checksum is wrong).");
     return result;
   }
   Reader in(body);
   in.take(sizeof kMagic);
   const quint32 version = in.u32();
   if (in.ok() && version != kRecoveryVersion)
-    in.fail(QStringLiteral("The file was written by another version of the program (%1).")
+    in.fail(QCoreApplication::translate(
+                "RecoveryFile", "The file was written by another version of the program (%1).")
                 .arg(version));
   const qint64 time = in.i64();
   const quint32 type = in.u32();
   if (in.ok() && type > static_cast<quint32>(PictureType::Other))
-    in.fail(QStringLiteral("The file names an unknown type of picture."));
+    in.fail(
+        QCoreApplication::translate("RecoveryFile", "The file names an unknown type of picture."));
   result.title = in.text();
   result.path = in.text();
   const quint32 width = in.u32(), height = in.u32();
   if (in.ok() && !sizeWithin(width, height, limits, false))
-    in.fail(QStringLiteral("The image in the file has an impossible size (%1 x %2).")
+    in.fail(QCoreApplication::translate("RecoveryFile",
+                                        "The image in the file has an impossible size (%1 x %2).")
                 .arg(width)
                 .arg(height));
   const quint8 floating = in.u8();
-  if (in.ok() && floating > 2) in.fail(QStringLiteral("The file is damaged."));
+  if (in.ok() && floating > 2)
+    in.fail(QCoreApplication::translate("RecoveryFile", "The file is damaged."));
   FloatingState f;
   quint32 sizes[4] = {0, 0, 0, 0};
   if (floating >= 1) {
@@ -373,7 +386,8 @@ RecoveredImage readRecoveryData(QByteArrayView bytes, PictureLimits limits) {
         finiteWithin(v[6], 1, 1000);
     if (in.ok() && (!placed || !sizeWithin(sizes[0], sizes[1], limits, true) ||
                     !sizeWithin(sizes[2], sizes[3], limits, true)))
-      in.fail(QStringLiteral("The floating selection in the file is damaged."));
+      in.fail(QCoreApplication::translate("RecoveryFile",
+                                          "The floating selection in the file is damaged."));
     f.left = v[0];
     f.top = v[1];
     f.outline = QRectF(v[2], v[3], v[4], v[5]);
@@ -391,10 +405,12 @@ RecoveredImage readRecoveryData(QByteArrayView bytes, PictureLimits limits) {
       const QImage mask = readTiles(in, static_cast<int>(sizes[0]), static_cast<int>(sizes[1]));
       f.mask = mask.convertToFormat(QImage::Format_Grayscale8);
       if (in.ok() && f.mask.isNull())
-        in.fail(QStringLiteral("The floating selection in the file is damaged."));
+        in.fail(QCoreApplication::translate("RecoveryFile",
+                                            "The floating selection in the file is damaged."));
     }
   }
-  if (in.ok() && in.left() != 0) in.fail(QStringLiteral("The file has bytes past its end."));
+  if (in.ok() && in.left() != 0)
+    in.fail(QCoreApplication::translate("RecoveryFile", "The file has bytes past its end."));
   if (!in.ok()) {
     result = RecoveredImage();
     result.error = in.error();
@@ -420,7 +436,8 @@ RecoveredImage readRecoveryFile(const QString& path, PictureLimits limits) {
   const qint64 largest =
       4 * (limits.maxPixels * 4 + tiles * (kMaxBlock - kTileBytes + 4)) + 2 * kMaxText + 4096;
   if (file.size() > largest) {
-    result.error = QStringLiteral("The file is larger than any recovery file can be.");
+    result.error = QCoreApplication::translate("RecoveryFile",
+                                               "The file is larger than any recovery file can be.");
     return result;
   }
   const uchar* mapped = file.map(0, file.size());

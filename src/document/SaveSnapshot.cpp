@@ -1,5 +1,6 @@
 #include "document/SaveSnapshot.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "document/Document.h"
@@ -8,7 +9,7 @@ namespace pm {
 
 SaveSnapshot takeSaveSnapshot(Document& document) {
   if (document.history().empty())
-    document.beginHistory(QStringLiteral("Imagen"));
+    document.beginHistory(QCoreApplication::translate("History", "Imagen"));
   else
     document.recordPending();
   SaveSnapshot snapshot;

@@ -54,6 +54,9 @@ class UndoCopy {
   // (`epoch`); the Undo command exchanges only a copy that still matches.
   bool ofSelection = false;
   QPoint origin;
+  // A copy of a shaped selection keeps the shape it had, since a turn or a
+  // flip changes both; the exchange gives it back with the pixels.
+  QImage mask;
   qint64 epoch = -2;
 
  private:

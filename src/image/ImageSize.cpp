@@ -1,5 +1,7 @@
 #include "image/ImageSize.h"
 
+#include <QCoreApplication>
+
 #include "document/Document.h"
 #include "document/FloatingSelection.h"
 #include "image/Resample.h"
@@ -9,7 +11,8 @@
 namespace pm {
 
 QString noMemoryToResize(QSize size) {
-  return QStringLiteral("There is not enough memory to resize the image to %1 x %2 pixels.")
+  return QCoreApplication::translate(
+             "ImageSize", "There is not enough memory to resize the image to %1 x %2 pixels.")
       .arg(size.width())
       .arg(size.height());
 }

@@ -1,5 +1,7 @@
 #include "image/TypedImageSize.h"
 
+#include <QCoreApplication>
+
 namespace pm {
 
 namespace {
@@ -21,7 +23,9 @@ std::optional<QSize> typedImageSize(const QString& width, const QString& height)
 }
 
 QString imageSizeRule() {
-  return QStringLiteral("Width and height must be whole numbers from 1 to %1.").arg(kMaxImageSide);
+  return QCoreApplication::translate("ImageSize",
+                                     "Width and height must be whole numbers from 1 to %1.")
+      .arg(kMaxImageSide);
 }
 
 }  // namespace pm

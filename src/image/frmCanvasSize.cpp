@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,9 @@ namespace pm {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Tamaño del lienzo");
+QString dialogTitle() {
+  return QCoreApplication::translate("CanvasSizeDialog", "Tamaño del lienzo");
+}
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y) {
   auto* l = new QLabel(text, parent);
@@ -43,8 +46,15 @@ QIcon placeIcon(bool chosen) {
   return QIcon(pixmap);
 }
 
-const char* const kPlaceTips[9] = {"Top left", "Top",         "Top right", "Left",        "Centre",
-                                   "Right",    "Bottom left", "Bottom",    "Bottom right"};
+const char* const kPlaceTips[9] = {QT_TRANSLATE_NOOP("CanvasSizeDialog", "Top left"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Top"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Top right"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Left"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Centre"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Right"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Bottom left"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Bottom"),
+                                   QT_TRANSLATE_NOOP("CanvasSizeDialog", "Bottom right")};
 
 }  // namespace
 
@@ -52,21 +62,22 @@ frmCanvasSize::frmCanvasSize(PanelHost& main)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
-  setWindowTitle(kTitle);
+  setWindowTitle(dialogTitle());
   setFixedSize(276, 148);
 
-  auto* frame = new QGroupBox(QStringLiteral("Tamaño nuevo"), this);
+  auto* frame =
+      new QGroupBox(QCoreApplication::translate("CanvasSizeDialog", "Tamaño nuevo"), this);
   frame->setGeometry(4, 0, 185, 69);
-  label(QStringLiteral("Ancho:"), frame, 12, 20);
+  label(QCoreApplication::translate("CanvasSizeDialog", "Ancho:"), frame, 12, 20);
   txtWidth = new QLineEdit(frame);
   txtWidth->setGeometry(52, 16, 65, 19);
   txtWidth->setAlignment(Qt::AlignRight);
-  label(QStringLiteral("Altura:"), frame, 12, 44);
+  label(QCoreApplication::translate("CanvasSizeDialog", "Altura:"), frame, 12, 44);
   txtHeight = new QLineEdit(frame);
   txtHeight->setGeometry(52, 40, 65, 19);
   txtHeight->setAlignment(Qt::AlignRight);
 
-  auto* anchor = new QGroupBox(QStringLiteral("Posición"), this);
+  auto* anchor = new QGroupBox(QCoreApplication::translate("CanvasSizeDialog", "Posición"), this);
   anchor->setGeometry(4, 72, 185, 72);
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {
@@ -74,7 +85,7 @@ frmCanvasSize::frmCanvasSize(PanelHost& main)
     button->setGeometry(52 + (i % 3) * 18, 16 + (i / 3) * 17, 18, 17);
     button->setCheckable(true);
     button->setAutoRaise(false);
-    button->setToolTip(QString::fromLatin1(kPlaceTips[i]));
+    button->setToolTip(QCoreApplication::translate("CanvasSizeDialog", kPlaceTips[i]));
     button->setIcon(placeIcon(false));
     group->addButton(button, i);
     Place[i] = button;
@@ -84,10 +95,10 @@ frmCanvasSize::frmCanvasSize(PanelHost& main)
           [this](int id, bool checked) { Place[id]->setIcon(placeIcon(checked)); });
   Place[static_cast<int>(Anchor::Centre)]->setChecked(true);
 
-  Command1[1] = new QPushButton(QStringLiteral("Vale"), this);
+  Command1[1] = new QPushButton(QCoreApplication::translate("CanvasSizeDialog", "Vale"), this);
   Command1[1]->setGeometry(196, 0, 77, 21);
   Command1[1]->setDefault(true);
-  Command1[0] = new QPushButton(QStringLiteral("Cancelar"), this);
+  Command1[0] = new QPushButton(QCoreApplication::translate("CanvasSizeDialog", "Cancelar"), this);
   Command1[0]->setGeometry(196, 24, 77, 21);
   for (int i = 0; i < 2; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -120,12 +131,12 @@ void frmCanvasSize::Command1_Click(int index) {
     const std::optional<QSize> size = typedImageSize(txtWidth->text(), txtHeight->text());
     const QString problem = size ? memoryShortfall(*size) : imageSizeRule();
     if (!problem.isEmpty()) {
-      main_.dialogs().messageBox(this, problem, MsgButtons::Ok, MsgIcon::Warning, kTitle);
+      main_.dialogs().messageBox(this, problem, MsgButtons::Ok, MsgIcon::Warning, dialogTitle());
       return;
     }
     if (!resize_(*size, static_cast<Anchor>(chosenPlace()))) {
       main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
-                                 kTitle);
+                                 dialogTitle());
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,9 @@ namespace pm {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Tamaño de imagen ...");
+QString dialogTitle() {
+  return QCoreApplication::translate("ImageSizeDialog", "Tamaño de imagen ...");
+}
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y) {
   auto* l = new QLabel(text, parent);
@@ -50,16 +53,17 @@ frmSize::frmSize(PanelHost& main)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
-  setWindowTitle(kTitle);
+  setWindowTitle(dialogTitle());
   setFixedSize(276, 117);
 
-  auto* frame = new QGroupBox(QStringLiteral("Tamaño de imagen"), this);
+  auto* frame =
+      new QGroupBox(QCoreApplication::translate("ImageSizeDialog", "Tamaño de imagen"), this);
   frame->setGeometry(4, 0, 185, 69);
-  label(QStringLiteral("Ancho:"), frame, 12, 20);
+  label(QCoreApplication::translate("ImageSizeDialog", "Ancho:"), frame, 12, 20);
   txtWidth = new QLineEdit(frame);
   txtWidth->setGeometry(52, 16, 65, 19);
   txtWidth->setAlignment(Qt::AlignRight);
-  label(QStringLiteral("Altura:"), frame, 12, 44);
+  label(QCoreApplication::translate("ImageSizeDialog", "Altura:"), frame, 12, 44);
   txtHeight = new QLineEdit(frame);
   txtHeight->setGeometry(52, 40, 65, 19);
   txtHeight->setAlignment(Qt::AlignRight);
@@ -72,20 +76,22 @@ frmSize::frmSize(PanelHost& main)
   Constrain->setGeometry(120, 16, 45, 45);
   Constrain->setPixmap(QPixmap::fromImage(linkIcon(45)));
 
-  Check1 = new QCheckBox(QStringLiteral("Limitando de proporciones"), this);
+  Check1 = new QCheckBox(
+      QCoreApplication::translate("ImageSizeDialog", "Limitando de proporciones"), this);
   // Its place is fixed; it widens when the interface font needs more room
   // for the caption than the dialog's layout allows.
   Check1->setGeometry(56, 76, std::max(149, Check1->sizeHint().width()), 17);
   Check1->setChecked(true);
   connect(Check1, &QCheckBox::clicked, this, &frmSize::Check1_Click);
-  Smooth = new QCheckBox(QStringLiteral("Suavizado"), this);
+  Smooth = new QCheckBox(QCoreApplication::translate("ImageSizeDialog", "Suavizado"), this);
   Smooth->setGeometry(56, 96, std::max(149, Smooth->sizeHint().width()), 17);
-  Smooth->setToolTip(QStringLiteral("Average what shrinks and blend what grows"));
+  Smooth->setToolTip(
+      QCoreApplication::translate("ImageSizeDialog", "Average what shrinks and blend what grows"));
 
-  Command1[1] = new QPushButton(QStringLiteral("Vale"), this);
+  Command1[1] = new QPushButton(QCoreApplication::translate("ImageSizeDialog", "Vale"), this);
   Command1[1]->setGeometry(196, 0, 77, 21);
   Command1[1]->setDefault(true);
-  Command1[0] = new QPushButton(QStringLiteral("Cancelar"), this);
+  Command1[0] = new QPushButton(QCoreApplication::translate("ImageSizeDialog", "Cancelar"), this);
   Command1[0]->setGeometry(196, 24, 77, 21);
   for (int i = 0; i < 2; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -136,12 +142,12 @@ void frmSize::Command1_Click(int index) {
     const std::optional<QSize> size = typedImageSize(txtWidth->text(), txtHeight->text());
     const QString problem = size ? memoryShortfall(*size) : imageSizeRule();
     if (!problem.isEmpty()) {
-      main_.dialogs().messageBox(this, problem, MsgButtons::Ok, MsgIcon::Warning, kTitle);
+      main_.dialogs().messageBox(this, problem, MsgButtons::Ok, MsgIcon::Warning, dialogTitle());
       return;
     }
     if (!resize_(*size, Smooth->isChecked())) {
       main_.dialogs().messageBox(this, noMemoryToResize(*size), MsgButtons::Ok, MsgIcon::Warning,
-                                 kTitle);
+                                 dialogTitle());
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/AccessibleControl.h"
 #include "platform/SystemColours.h"
 
 namespace pm {
@@ -44,7 +45,24 @@ void HandDrawnButton::setLook(ButtonLook look, ButtonEdges edges) {
   if (drawn_ && look == look_ && edges == edges_) return;
   look_ = look;
   edges_ = edges;
+  if (isCheckableControl(*this)) setControlChecked(*this, look == ButtonLook::Sunken);
   redraw();
+}
+
+void HandDrawnButton::setFocusMark(bool shown) {
+  if (focusMark_ == shown) return;
+  focusMark_ = shown;
+  update();
+}
+
+void HandDrawnButton::paintEvent(QPaintEvent* event) {
+  PictureBox::paintEvent(event);
+  if (!focusMark_) return;
+  QPainter p(this);
+  QPen dots(QColor(toQRgb(systemColour(SystemColour::WindowText))));
+  dots.setStyle(Qt::DotLine);
+  p.setPen(dots);
+  p.drawRect(rect().adjusted(2, 2, -3, -3));
 }
 
 void HandDrawnButton::giveHoverFeedback(const bool* pressed) {

@@ -42,7 +42,13 @@ class HandDrawnButton : public PictureBox {
   // been cleared: the pointer may be resting on it.
   void showHover();
 
+  // The dotted mark of the button the keyboard rests on, in a row walked
+  // with the arrow keys; drawn over the look, never part of it.
+  void setFocusMark(bool shown);
+  bool focusMark() const { return focusMark_; }
+
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -56,6 +62,7 @@ class HandDrawnButton : public PictureBox {
   ButtonLook look_ = ButtonLook::Flat;
   ButtonEdges edges_ = ButtonEdges::Standard;
   bool drawn_ = false;
+  bool focusMark_ = false;
 };
 
 }  // namespace pm

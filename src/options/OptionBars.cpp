@@ -1,6 +1,7 @@
 // The fourteen option bars, laid out from one table: every caption, value
 // label, colour box and button at its place on its tool's bar.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "options/OptionValues.h"
 #include "options/StyleSetters.h"
 #include "options/frmControls.h"
+#include "platform/AccessibleControl.h"
 #include "platform/FitText.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemColours.h"
@@ -75,55 +77,71 @@ std::vector<BarLayout> barLayouts() {
   return {
       empty,
       {249,
-       {caption("Brush:", 32), selectorLabel(4, 68, 53), dropDown(4, 124), caption("Style:", 152),
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Brush:"), 32), selectorLabel(4, 68, 53),
+        dropDown(4, 124), caption(QT_TRANSLATE_NOOP("OptionBars", "Style:"), 152),
         buttonAt(Item::PenStyle, 0, 184), buttonAt(Item::PenStyle, 1, 216)}},
-      {121, {caption("Zoom:", 32), {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
-      {329, {caption("Tolerancia:", 32), selectorLabel(9, 88, 53), dropDown(9, 144)}},
-      {109, {caption("Angle:", 32), {Item::AngleLabel, 68, 0, 37, "N/A"}}},
+      {121,
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Zoom:"), 32),
+        {Item::ZoomLabel, 68, 0, 45, "100 %"}}},
       {329,
-       {caption("Forma:", 32), buttonAt(Item::SelectShape, 0, 68),
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Tolerancia:"), 32), selectorLabel(9, 88, 53),
+        dropDown(9, 144)}},
+      {109,
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Angle:"), 32),
+        {Item::AngleLabel, 68, 0, 37, QT_TRANSLATE_NOOP("OptionBars", "N/A")}}},
+      {329,
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Forma:"), 32), buttonAt(Item::SelectShape, 0, 68),
         buttonAt(Item::SelectShape, 1, 100), buttonAt(Item::SelectShape, 2, 132),
-        buttonAt(Item::SelectShape, 3, 164), caption("Tolerancia:", kWandOptionsX),
+        buttonAt(Item::SelectShape, 3, 164),
+        caption(QT_TRANSLATE_NOOP("OptionBars", "Tolerancia:"), kWandOptionsX),
         selectorLabel(10, 252, 53), dropDown(10, 308)}},
       {257,
-       {caption("Size:", 32), selectorLabel(2, 60, 53), dropDown(2, 116), caption("Pressure:", 144),
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Size:"), 32), selectorLabel(2, 60, 53),
+        dropDown(2, 116), caption(QT_TRANSLATE_NOOP("OptionBars", "Pressure:"), 144),
         selectorLabel(0, 192, 41), dropDown(0, 236)}},
       empty,
       {225,
-       {caption("Color:", 32),
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Color:"), 32),
         {Item::ColourBox, 64},
-        caption("RGB:", 108),
+        caption(QT_TRANSLATE_NOOP("OptionBars", "RGB:"), 108),
         {Item::RedLabel, 140, 0, 25, "0"},
         {Item::GreenLabel, 168, 0, 25, "0"},
         {Item::BlueLabel, 196, 0, 25, "0"}}},
       {297,
-       {caption("Bordersize:", 32), selectorLabel(5, 88, 53), dropDown(5, 144),
-        caption("Style:", 172), buttonAt(Item::RectangleStyle, 0, 204),
-        buttonAt(Item::RectangleStyle, 1, 236), buttonAt(Item::RectangleStyle, 2, 268)}},
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Bordersize:"), 32), selectorLabel(5, 88, 53),
+        dropDown(5, 144), caption(QT_TRANSLATE_NOOP("OptionBars", "Style:"), 172),
+        buttonAt(Item::RectangleStyle, 0, 204), buttonAt(Item::RectangleStyle, 1, 236),
+        buttonAt(Item::RectangleStyle, 2, 268)}},
       {297,
-       {caption("Bordersize:", 32), selectorLabel(6, 88, 53), dropDown(6, 144),
-        caption("Style:", 172), buttonAt(Item::CircleStyle, 0, 204),
-        buttonAt(Item::CircleStyle, 1, 236), buttonAt(Item::CircleStyle, 2, 268)}},
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Bordersize:"), 32), selectorLabel(6, 88, 53),
+        dropDown(6, 144), caption(QT_TRANSLATE_NOOP("OptionBars", "Style:"), 172),
+        buttonAt(Item::CircleStyle, 0, 204), buttonAt(Item::CircleStyle, 1, 236),
+        buttonAt(Item::CircleStyle, 2, 268)}},
       {361,
-       {caption("Size:", 32), selectorLabel(3, 60, 53), dropDown(3, 116), caption("Pressure:", 144),
-        selectorLabel(1, 192, 41), dropDown(1, 236), caption("Style:", 264),
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Size:"), 32), selectorLabel(3, 60, 53),
+        dropDown(3, 116), caption(QT_TRANSLATE_NOOP("OptionBars", "Pressure:"), 144),
+        selectorLabel(1, 192, 41), dropDown(1, 236),
+        caption(QT_TRANSLATE_NOOP("OptionBars", "Style:"), 264),
         buttonAt(Item::BrightenStyle, 0, 296), buttonAt(Item::BrightenStyle, 1, 328)}},
       {545,
-       {caption("Size:", 32),
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Size:"), 32),
         selectorLabel(7, 60, 53),
         dropDown(7, 116),
-        caption("Font:", 144),
+        caption(QT_TRANSLATE_NOOP("OptionBars", "Font:"), 144),
         {Item::FontLabel, 172, 0, 97, "Fontname"},
         {Item::FontButton, 272},
-        caption("Font:", 300),
+        caption(QT_TRANSLATE_NOOP("OptionBars", "Font:"), 300),
         {Item::FontStyleLabel, 328, 0, 81, "FontStyle"},
         {Item::FontStyleButton, 412},
-        caption("Action:", 440),
+        caption(QT_TRANSLATE_NOOP("OptionBars", "Action:"), 440),
         buttonAt(Item::TextAction, 0, 480),
         buttonAt(Item::TextAction, 1, 512)}},
-      {329, {caption("Size:", 32), selectorLabel(8, 60, 53), dropDown(8, 116)}},
+      {329,
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Size:"), 32), selectorLabel(8, 60, 53),
+        dropDown(8, 116)}},
       {249,
-       {caption("Size:", 32), selectorLabel(11, 60, 53), dropDown(11, 116), caption("Style:", 152),
+       {caption(QT_TRANSLATE_NOOP("OptionBars", "Size:"), 32), selectorLabel(11, 60, 53),
+        dropDown(11, 116), caption(QT_TRANSLATE_NOOP("OptionBars", "Style:"), 152),
         buttonAt(Item::EraserStyle, 0, 184), buttonAt(Item::EraserStyle, 1, 216)}},
   };
 }
@@ -138,13 +156,22 @@ constexpr int kDropDownTop = 6;
 constexpr int kDropDownSize = 17;
 constexpr int kIconSize = 28;
 
-const char* const kShapeTooltips[] = {"Border Only", "Border and Fill", "Fill Only"};
-const char* const kPenTooltips[] = {"Freehand", "Straight Line"};
-const char* const kBrightenTooltips[] = {"Brighten", "Darken"};
-const char* const kSelectShapeTooltips[] = {"Selección rectangular", "Selección elíptica",
-                                            "Selección a mano alzada", "Varita mágica"};
-const char* const kEraserTooltips[] = {"Square Tip", "Round Tip"};
-const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
+const char* const kShapeTooltips[] = {QT_TRANSLATE_NOOP("OptionBars", "Border Only"),
+                                      QT_TRANSLATE_NOOP("OptionBars", "Border and Fill"),
+                                      QT_TRANSLATE_NOOP("OptionBars", "Fill Only")};
+const char* const kPenTooltips[] = {QT_TRANSLATE_NOOP("OptionBars", "Freehand"),
+                                    QT_TRANSLATE_NOOP("OptionBars", "Straight Line")};
+const char* const kBrightenTooltips[] = {QT_TRANSLATE_NOOP("OptionBars", "Brighten"),
+                                         QT_TRANSLATE_NOOP("OptionBars", "Darken")};
+const char* const kSelectShapeTooltips[] = {
+    QT_TRANSLATE_NOOP("OptionBars", "Selección rectangular"),
+    QT_TRANSLATE_NOOP("OptionBars", "Selección elíptica"),
+    QT_TRANSLATE_NOOP("OptionBars", "Selección a mano alzada"),
+    QT_TRANSLATE_NOOP("OptionBars", "Varita mágica")};
+const char* const kEraserTooltips[] = {QT_TRANSLATE_NOOP("OptionBars", "Square Tip"),
+                                       QT_TRANSLATE_NOOP("OptionBars", "Round Tip")};
+const char* const kTextActions[] = {QT_TRANSLATE_NOOP("OptionBars", "Apply Text"),
+                                    QT_TRANSLATE_NOOP("OptionBars", "Cancel Text")};
 
 // The longest texts of the labels whose values come from elsewhere: the
 // gradient's angle runs from 0 to 360 and reads right-aligned while dragging,
@@ -153,7 +180,6 @@ const char* const kTextActions[] = {"Apply Text", "Cancel Text"};
 // and a longer name is cut at the right, where it matters least.
 const QString kWidestAngle = QStringLiteral("360 \u00b0 ");
 const QString kWidestChannel = QStringLiteral("255");
-const QString kWidestFontStyle = QStringLiteral(" Bold Italic");
 
 // The space a caption has before the next control of its bar.
 int roomAfter(const BarLayout& layout, const BarItem& item) {
@@ -174,7 +200,8 @@ void fillWith(QWidget* w, SystemColour colour) {
 // is fitted to `widest`, the longest text it will show.
 QLabel* valueLabel(QWidget* bar, const BarItem& item, Qt::Alignment alignment,
                    const QString& widest) {
-  auto* label = new QLabel(QString::fromLatin1(item.text ? item.text : ""), bar);
+  auto* label =
+      new QLabel(item.text ? QCoreApplication::translate("OptionBars", item.text) : QString(), bar);
   label->setGeometry(item.x, kValueTop, item.width, kValueHeight);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(alignment | Qt::AlignVCenter);
@@ -187,15 +214,28 @@ HandDrawnButton* styleButton(QWidget* bar, const BarItem& item, const QImage& ic
                              const char* tooltip) {
   auto* button = new HandDrawnButton(bar, icon);
   button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
+  button->setToolTip(QCoreApplication::translate("OptionBars", tooltip));
+  // A style button is one choice of its row: the sunken one is chosen.
+  describeControl(*button, QAccessible::Button);
+  setControlChecked(*button, false);
   button->setLook(ButtonLook::Flat);
-  button->setToolTip(QString::fromUtf8(tooltip));
   return button;
 }
 
-HandDrawnButton* dropDownButton(QWidget* bar, const BarItem& item) {
+// A drop-down goes by the caption before it and holds the value its box
+// shows.
+HandDrawnButton* dropDownButton(QWidget* bar, const BarItem& item, const QString& name,
+                                const QLabel* valueBox) {
   auto* button = new HandDrawnButton(bar, optionart::dropDownArrow());
   button->Move(item.x, kDropDownTop, kDropDownSize, kDropDownSize);
+  describeControl(*button, QAccessible::ButtonDropDown, name);
+  if (valueBox) readValueFrom(*button, *valueBox);
   return button;
+}
+
+QString withoutColon(QString caption) {
+  if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+  return caption;
 }
 
 PictureBox* toolIcon(QWidget* bar, int tool) {
@@ -219,7 +259,7 @@ void frmControls::attachPopups(frmSelector* selector, frmFonts* fonts, frmFontSt
 
 frmControls::frmControls(PanelHost& main, QWidget* parent)
     : QWidget(parent, Qt::Window), main_(main) {
-  setWindowTitle(QStringLiteral("Controls"));
+  setWindowTitle(QCoreApplication::translate("OptionBars", "Controls"));
   buildBars();
   giveStyleRowsHoverFeedback();
 }
@@ -233,13 +273,15 @@ void frmControls::buildBars() {
     DrawToolbar[tool] = bar;
     ToolIcon[tool] = toolIcon(bar, tool);
 
+    QString lastCaption;
     for (const BarItem& item : layouts[tool].items) {
       const int i = item.index;
       switch (item.kind) {
         case Item::Caption: {
-          auto* label = new QLabel(QString::fromLatin1(item.text), bar);
+          auto* label = new QLabel(QCoreApplication::translate("OptionBars", item.text), bar);
           label->move(item.x, kCaptionTop);
           fitCaption(*label, roomAfter(layouts[tool], item));
+          lastCaption = withoutColon(label->text());
           break;
         }
         case Item::SelectorLabel:
@@ -247,7 +289,7 @@ void frmControls::buildBars() {
               valueLabel(bar, item, Qt::AlignRight, selectorCaption(i, selectorDefaults()[i].max));
           break;
         case Item::DropDown:
-          CmdDropDown[i] = dropDownButton(bar, item);
+          CmdDropDown[i] = dropDownButton(bar, item, lastCaption, main_.lblSelector[i]);
           connect(CmdDropDown[i], &PictureBox::clicked, this, [this, i] { ClickDropDown(i); });
           break;
         case Item::RectangleStyle:
@@ -290,6 +332,7 @@ void frmControls::buildBars() {
           main_.ColorPick = new PictureBox(bar, FrameKind::Flat);
           main_.ColorPick->Move(item.x, kStyleTop, 29, 21);
           main_.ColorPick->setBackColor(kBlack);
+          describeColourControl(*main_.ColorPick, QAccessible::Graphic, lastCaption, kBlack);
           break;
         case Item::RedLabel:
           main_.lblRed = valueLabel(bar, item, Qt::AlignRight, kWidestChannel);
@@ -304,21 +347,24 @@ void frmControls::buildBars() {
           LblFont = valueLabel(bar, item, Qt::AlignLeft, QString::fromLatin1(item.text));
           break;
         case Item::FontButton:
-          CmdFont = dropDownButton(bar, item);
+          CmdFont = dropDownButton(bar, item, lastCaption, LblFont);
           connect(CmdFont, &PictureBox::clicked, this, [this] { ShowHideFonts(); });
           break;
         case Item::FontStyleLabel:
-          lblFontStyle = valueLabel(bar, item, Qt::AlignLeft, kWidestFontStyle);
+          lblFontStyle = valueLabel(bar, item, Qt::AlignLeft,
+                                    QCoreApplication::translate("FontStyles", " Bold Italic"));
           break;
         case Item::FontStyleButton:
-          CmdFontStyle = dropDownButton(bar, item);
+          CmdFontStyle = dropDownButton(
+              bar, item, QCoreApplication::translate("OptionBars", "Font style"), lblFontStyle);
           connect(CmdFontStyle, &PictureBox::clicked, this, [this] { ShowHideFontStyle(); });
           break;
         case Item::TextAction: {
           // Shaped like a style button, drawn like a drop-down.
           auto* button = new HandDrawnButton(bar, optionart::textActionIcon(i));
           button->Move(item.x, kStyleTop, kStyleWidth, kStyleHeight);
-          button->setToolTip(QString::fromLatin1(kTextActions[i]));
+          button->setToolTip(QCoreApplication::translate("OptionBars", kTextActions[i]));
+          describeControl(*button, QAccessible::Button);
           CmdButton[i] = button;
           connect(button, &PictureBox::pressed, this, [this, i] { CmdButton_MouseDown(i); });
           connect(button, &PictureBox::released, this, [this, i] { CmdButton_MouseUp(i); });

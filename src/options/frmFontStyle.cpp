@@ -20,10 +20,10 @@ struct StyleEntry {
 };
 
 constexpr std::array<StyleEntry, frmFontStyle::kStyleCount> kStyles{{
-    {" Normal", false, false},
-    {" Bold", true, false},
-    {" Italic", false, true},
-    {" Bold Italic", true, true},
+    {QT_TRANSLATE_NOOP("FontStyles", " Normal"), false, false},
+    {QT_TRANSLATE_NOOP("FontStyles", " Bold"), true, false},
+    {QT_TRANSLATE_NOOP("FontStyles", " Italic"), false, true},
+    {QT_TRANSLATE_NOOP("FontStyles", " Bold Italic"), true, true},
 }};
 
 constexpr int kStyleHeight = 13;
@@ -48,7 +48,8 @@ frmFontStyle::frmFontStyle(PanelHost& main, frmControls& controls)
   StyleBg->setBackColor(systemColour(SystemColour::WindowBackground));
 
   for (int i = 0; i < kStyleCount; ++i) {
-    auto* label = new QLabel(QString::fromLatin1(kStyles[i].caption), StyleBg);
+    auto* label =
+        new QLabel(QCoreApplication::translate("FontStyles", kStyles[i].caption), StyleBg);
     label->setGeometry(0, i * kStyleSpacing, kWidth, kStyleHeight);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = label->font();

@@ -1,11 +1,13 @@
 #include "options/frmSelector.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
 #include "options/OptionValues.h"
 #include "options/SizeKeys.h"
+#include "platform/AccessibleControl.h"
 #include "platform/Rounding.h"
 #include "platform/SystemColours.h"
 #include "tools/PanelHost.h"
@@ -47,6 +49,12 @@ frmSelector::frmSelector(PanelHost& main) : PictureBox(main.popupParent()), main
   ScrollBlock->setFocusPolicy(Qt::ClickFocus);
   placeThumb(4);
 
+  // The thumb takes the keys; a screen reader hears it as the slider of the
+  // value being edited.
+  describeControl(*this, QAccessible::Pane,
+                  QCoreApplication::translate("frmSelector", "Selector de valor"));
+  describeControl(*ScrollBlock, QAccessible::Slider,
+                  QCoreApplication::translate("frmSelector", "Valor"));
   ScrollBlock->installEventFilter(this);
   connect(ScrollBlock, &PictureBox::pressed, this,
           [this](Qt::MouseButton, QPointF pos) { ScrollBlock_MouseDown(pos.x()); });
@@ -62,7 +70,11 @@ int frmSelector::selectorIndex() const {
   return ok && index >= 0 && index < kSelectorCount ? index : -1;
 }
 
-void frmSelector::setSelectorIndex(int index) { surface().Tag = QString::number(index); }
+void frmSelector::setSelectorIndex(int index) {
+  surface().Tag = QString::number(index);
+  if (index >= 0 && index < static_cast<int>(main_.lblSelector.size()) && main_.lblSelector[index])
+    readValueFrom(*ScrollBlock, *main_.lblSelector[index]);
+}
 
 double frmSelector::trackLeft() const { return ScrollBar->surface().Left; }
 

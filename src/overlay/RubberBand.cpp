@@ -75,7 +75,11 @@ QRegion ellipseOutlineRegion(const ShapeOverlay& o, const QRect& box, const QRec
     const double t = (y - cy) / b;
     return std::abs(t) >= 1 ? 0.0 : a * std::sqrt(1 - t * t);
   };
-  QRegion region;
+  // The strips' rectangles come top to bottom and, within a strip, left to
+  // right without overlapping: the order a region keeps them in, so they are
+  // handed over in one go instead of merged one by one.
+  std::vector<QRect> pieces;
+  pieces.reserve(static_cast<std::size_t>(rows.height() / kEllipseStrip + 1) * 2);
   for (int y0 = rows.top(); y0 <= rows.bottom(); y0 += kEllipseStrip) {
     const int y1 = std::min(y0 + kEllipseStrip - 1, rows.bottom());
     // A row shows the outline where the curve passes within half a row of
@@ -89,7 +93,8 @@ QRegion ellipseOutlineRegion(const ShapeOverlay& o, const QRect& box, const QRec
     const int inner = std::max(0, static_cast<int>(std::floor(halfWidth(furthest))) - 2);
     const int mid = static_cast<int>(std::floor(cx));
     const auto add = [&](int x0, int x1) {
-      region += QRect(QPoint(x0, y0), QPoint(x1, y1)) & rows;
+      const QRect piece = QRect(QPoint(x0, y0), QPoint(x1, y1)) & rows;
+      if (!piece.isEmpty()) pieces.push_back(piece);
     };
     if (inner == 0) {
       add(mid - outer, mid + outer + 1);
@@ -98,6 +103,8 @@ QRegion ellipseOutlineRegion(const ShapeOverlay& o, const QRect& box, const QRec
       add(mid + inner, mid + outer + 1);
     }
   }
+  QRegion region;
+  region.setRects(pieces.data(), static_cast<int>(pieces.size()));
   return region;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/BitmapHeader.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <limits>
 
@@ -16,11 +17,14 @@ constexpr int kInfoHeaderBytes = 40;
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kFields = 3, kAlphaFields = 6 };
 
 QString nonsense(const QString& what) {
-  return QStringLiteral("The bitmap's header makes no sense: %1.").arg(what);
+  return QCoreApplication::translate("PictureReasons", "The bitmap's header makes no sense: %1.")
+      .arg(what);
 }
 
 QString unsupported(const QString& what) {
-  return QStringLiteral("The bitmap is of a kind this program does not read: %1.").arg(what);
+  return QCoreApplication::translate("PictureReasons",
+                                     "The bitmap is of a kind this program does not read: %1.")
+      .arg(what);
 }
 
 bool validCoding(int bits, std::uint32_t compression) {
@@ -55,7 +59,8 @@ BitmapHeaderRead parseBitmapHeaders(const uchar* b, qsizetype length) {
   const std::uint32_t infoBytes = u32(kFileHeaderBytes);
   const bool core = infoBytes == kCoreHeaderBytes;
   if (!core && infoBytes < kInfoHeaderBytes)
-    return fail(unsupported(QStringLiteral("a %1-byte info header").arg(infoBytes)));
+    return fail(unsupported(
+        QCoreApplication::translate("PictureReasons", "a %1-byte info header").arg(infoBytes)));
   if (length < kFileHeaderBytes + (core ? kCoreHeaderBytes : kInfoHeaderBytes))
     return fail(damagedReason());
 
@@ -74,15 +79,20 @@ BitmapHeaderRead parseBitmapHeaders(const uchar* b, qsizetype length) {
     coloursUsed = u32(46);
   }
   if (compression == 4 || compression == 5)
-    return fail(unsupported(QStringLiteral("it holds a compressed photograph inside")));
+    return fail(unsupported(
+        QCoreApplication::translate("PictureReasons", "it holds a compressed photograph inside")));
   if (!validCoding(f.bitsPerPixel, compression))
-    return fail(nonsense(QStringLiteral("%1 bits a pixel with compression %2")
-                             .arg(f.bitsPerPixel)
-                             .arg(compression)));
+    return fail(nonsense(
+        QCoreApplication::translate("PictureReasons", "%1 bits a pixel with compression %2")
+            .arg(f.bitsPerPixel)
+            .arg(compression)));
   f.topDown = height < 0;
   if (f.topDown) height = -height;
   if (width <= 0 || height <= 0 || height > std::numeric_limits<int>::max())
-    return fail(nonsense(QStringLiteral("a picture of %1 x %2 pixels").arg(width).arg(height)));
+    return fail(
+        nonsense(QCoreApplication::translate("PictureReasons", "a picture of %1 x %2 pixels")
+                     .arg(width)
+                     .arg(height)));
   f.size = QSize(static_cast<int>(width), static_cast<int>(height));
   f.coding = compression == kRle8   ? BitmapFormat::Coding::Rle8
              : compression == kRle4 ? BitmapFormat::Coding::Rle4
@@ -123,7 +133,8 @@ BitmapHeaderRead parseBitmapHeaders(const uchar* b, qsizetype length) {
     f.dataOffset = at;
   }
   if (f.dataOffset < kFileHeaderBytes + (core ? kCoreHeaderBytes : kInfoHeaderBytes))
-    return fail(nonsense(QStringLiteral("the pixels start inside the headers")));
+    return fail(nonsense(
+        QCoreApplication::translate("PictureReasons", "the pixels start inside the headers")));
   return read;
 }
 

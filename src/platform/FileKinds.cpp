@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <climits>
@@ -10,14 +11,16 @@
 namespace pm {
 
 QString pathNameProblem(const QString& path) {
-  if (path.isEmpty()) return QStringLiteral("No file name was given.");
+  if (path.isEmpty()) return QCoreApplication::translate("FileKinds", "No file name was given.");
   const QByteArray local = QFile::encodeName(path);
   if (local.size() >= PATH_MAX)
-    return QStringLiteral("The path is too long: a path may have at most %1 bytes.")
+    return QCoreApplication::translate("FileKinds",
+                                       "The path is too long: a path may have at most %1 bytes.")
         .arg(PATH_MAX - 1);
   for (const QByteArray& part : local.split('/'))
     if (part.size() > NAME_MAX)
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "FileKinds",
                  "A name in the path is too long: a file or folder name may have "
                  "at most %1 bytes.")
           .arg(NAME_MAX);
@@ -26,12 +29,16 @@ QString pathNameProblem(const QString& path) {
 
 QString fileKindReason(unsigned mode) {
   if (S_ISREG(mode)) return {};
-  if (S_ISDIR(mode)) return QStringLiteral("It is a folder, not a file.");
-  if (S_ISFIFO(mode)) return QStringLiteral("It is a named pipe (FIFO), not a file.");
-  if (S_ISSOCK(mode)) return QStringLiteral("It is a socket, not a file.");
-  if (S_ISCHR(mode)) return QStringLiteral("It is a character device, not a file.");
-  if (S_ISBLK(mode)) return QStringLiteral("It is a block device, not a file.");
-  return QStringLiteral("It is not a regular file.");
+  if (S_ISDIR(mode)) return QCoreApplication::translate("FileKinds", "It is a folder, not a file.");
+  if (S_ISFIFO(mode))
+    return QCoreApplication::translate("FileKinds", "It is a named pipe (FIFO), not a file.");
+  if (S_ISSOCK(mode))
+    return QCoreApplication::translate("FileKinds", "It is a socket, not a file.");
+  if (S_ISCHR(mode))
+    return QCoreApplication::translate("FileKinds", "It is a character device, not a file.");
+  if (S_ISBLK(mode))
+    return QCoreApplication::translate("FileKinds", "It is a block device, not a file.");
+  return QCoreApplication::translate("FileKinds", "It is not a regular file.");
 }
 
 QString notARegularFileReason(const QString& path) {
@@ -43,13 +50,13 @@ QString notARegularFileReason(const QString& path) {
 QString openErrorReason(int error) {
   switch (error) {
     case ENOENT:
-      return QStringLiteral("The file does not exist.");
+      return QCoreApplication::translate("FileKinds", "The file does not exist.");
     case ENOTDIR:
-      return QStringLiteral("A part of the path is not a folder.");
+      return QCoreApplication::translate("FileKinds", "A part of the path is not a folder.");
     case ENAMETOOLONG:
-      return QStringLiteral("The path or a name in it is too long.");
+      return QCoreApplication::translate("FileKinds", "The path or a name in it is too long.");
     default:
-      return QStringLiteral("The file cannot be read: %1.")
+      return QCoreApplication::translate("FileKinds", "The file cannot be read: %1.")
           .arg(QString::fromLocal8Bit(std::strerror(error)));
   }
 }

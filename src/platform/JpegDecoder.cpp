@@ -1,5 +1,6 @@
 #include "platform/JpegDecoder.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <csetjmp>
 #include <vector>
@@ -109,13 +110,19 @@ void cmykToRgb(const JSAMPLE* in, QRgb* out, JDIMENSION width) {
 }
 
 QString incompleteSentence(const Shortfall& s, const jpeg_decompress_struct& info, bool multiScan) {
+  // Whole sentences, so a translation need not fit a word into another.
   if (multiScan)
-    return QStringLiteral(
-               "The picture comes in passes of growing detail, and the file ends %1 pass %2: "
-               "parts of the picture lack detail or are grey.")
-        .arg(s.scanWhole ? QStringLiteral("after") : QStringLiteral("in"))
+    return (s.scanWhole ? QCoreApplication::translate(
+                              "PictureReasons",
+                              "The picture comes in passes of growing detail, and the file ends "
+                              "after pass %1: parts of the picture lack detail or are grey.")
+                        : QCoreApplication::translate(
+                              "PictureReasons",
+                              "The picture comes in passes of growing detail, and the file ends "
+                              "in pass %1: parts of the picture lack detail or are grey."))
         .arg(s.scan);
-  return QStringLiteral("Only the top %1 of its %2 rows could be read; the rest is grey.")
+  return QCoreApplication::translate(
+             "PictureReasons", "Only the top %1 of its %2 rows could be read; the rest is grey.")
       .arg(s.rowsOut)
       .arg(info.output_height);
 }
@@ -144,7 +151,8 @@ bool decodeInto(Reader& reader, jpeg_decompress_struct& info, PictureLimits limi
   if (setjmp(reader.failed)) {
     read.cancelled = reader.stopped;
     read.error = reader.outOfMemory
-                     ? QStringLiteral("There is not enough memory to read the picture.")
+                     ? QCoreApplication::translate(
+                           "PictureReasons", "There is not enough memory to read the picture.")
                      : damagedReason();
     return false;
   }

@@ -1,5 +1,6 @@
 #include "platform/JpegEncoder.h"
 
+#include <QCoreApplication>
 #include <csetjmp>
 #include <vector>
 
@@ -59,10 +60,15 @@ void termDestination(j_compress_ptr info) {
 QString encodeWith(Writer& writer, jpeg_compress_struct& info, PictureRows& rows, int quality,
                    const RowsTaken& taken) {
   if (setjmp(writer.failed)) {
-    if (writer.stopped) return QStringLiteral("The save was cancelled.");
-    if (writer.refused) return QStringLiteral("The file could not be written.");
-    return writer.outOfMemory ? QStringLiteral("There is not enough memory to write the picture.")
-                              : QStringLiteral("The picture could not be made into a JPEG file.");
+    if (writer.stopped)
+      return QCoreApplication::translate("PictureWriters", "The save was cancelled.");
+    if (writer.refused)
+      return QCoreApplication::translate("PictureWriters", "The file could not be written.");
+    return writer.outOfMemory
+               ? QCoreApplication::translate("PictureWriters",
+                                             "There is not enough memory to write the picture.")
+               : QCoreApplication::translate("PictureWriters",
+                                             "The picture could not be made into a JPEG file.");
   }
   jpeg_create_compress(&info);
   info.dest = &writer.destination;
@@ -103,9 +109,12 @@ QString encodeWith(Writer& writer, jpeg_compress_struct& info, PictureRows& rows
 
 QString encodeJpeg(PictureRows& rows, int quality, const ByteSink& write, const RowsTaken& taken) {
   const QSize size = rows.size();
-  if (size.isEmpty()) return QStringLiteral("There is no image to write.");
+  if (size.isEmpty())
+    return QCoreApplication::translate("PictureWriters", "There is no image to write.");
   if (size.width() > JPEG_MAX_DIMENSION || size.height() > JPEG_MAX_DIMENSION)
-    return QStringLiteral("The image is too large for a JPEG file: at most %1 pixels a side.")
+    return QCoreApplication::translate(
+               "PictureWriters",
+               "The image is too large for a JPEG file: at most %1 pixels a side.")
         .arg(JPEG_MAX_DIMENSION);
 
   Writer writer;
@@ -123,12 +132,14 @@ QString encodeJpeg(PictureRows& rows, int quality, const ByteSink& write, const 
 }
 
 QString encodeJpeg(const QImage& source, int quality, const ByteSink& write) {
-  if (source.isNull()) return QStringLiteral("There is no image to write.");
+  if (source.isNull())
+    return QCoreApplication::translate("PictureWriters", "There is no image to write.");
   // The colour bytes of 32-bit pixels are read in place; the fourth is left
   // out, so a picture's alpha never reaches the file.
   ImageRows rows(source);
   if (rows.size().isEmpty())
-    return QStringLiteral("There is not enough memory to write the picture.");
+    return QCoreApplication::translate("PictureWriters",
+                                       "There is not enough memory to write the picture.");
   return encodeJpeg(rows, quality, write, {});
 }
 

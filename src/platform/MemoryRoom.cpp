@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -87,7 +88,9 @@ QString memoryShortfall(QSize size) {
   const qint64 free = memoryAvailable();
   const qint64 need = pictureMemoryNeed(size);
   if (free < 0 || need <= free) return {};
-  return QStringLiteral("A picture of %1 x %2 pixels needs about %3 of memory; only %4 are free.")
+  return QCoreApplication::translate(
+             "MemoryRoom",
+             "A picture of %1 x %2 pixels needs about %3 of memory; only %4 are free.")
       .arg(size.width())
       .arg(size.height())
       .arg(bytesText(need), bytesText(free));
@@ -95,10 +98,14 @@ QString memoryShortfall(QSize size) {
 
 QString bytesText(qint64 bytes) {
   constexpr double kMB = 1e6, kGB = 1e9;
-  if (bytes >= kGB) return QStringLiteral("%1 GB").arg(QString::number(bytes / kGB, 'f', 1));
-  if (bytes >= kMB) return QStringLiteral("%1 MB").arg(qRound64(bytes / kMB));
-  if (bytes >= 1000) return QStringLiteral("%1 KB").arg(qRound64(bytes / 1e3));
-  return QStringLiteral("%1 bytes").arg(bytes);
+  if (bytes >= kGB)
+    return QCoreApplication::translate("MemoryRoom", "%1 GB")
+        .arg(QString::number(bytes / kGB, 'f', 1));
+  if (bytes >= kMB)
+    return QCoreApplication::translate("MemoryRoom", "%1 MB").arg(qRound64(bytes / kMB));
+  if (bytes >= 1000)
+    return QCoreApplication::translate("MemoryRoom", "%1 KB").arg(qRound64(bytes / 1e3));
+  return QCoreApplication::translate("MemoryRoom", "%1 bytes").arg(bytes);
 }
 
 }  // namespace pm

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/AccessibleControl.h"
 #include "platform/SystemColours.h"
 
 namespace pm {
@@ -18,6 +19,7 @@ void PictureBox::Move(int left, int top, int width, int height) {
 
 void PictureBox::setBackColor(Colour c) {
   surface_.setBackColor(c);
+  colourChanged(*this, c);
   update();
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -51,7 +52,8 @@ int allocationLimitMiB(PictureLimits limits) {
 }
 
 QString notAPictureReason() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "PictureReasons",
       "The file is not a picture in a format this program reads (such as BMP, GIF, JPEG or PNG).");
 }
 
@@ -107,9 +109,11 @@ PictureRead readWithQt(QIODevice& device, PictureLimits limits) {
 QString gifShortfallSentence(const GifFrameData& frame) {
   const qint64 all = qint64{frame.size.width()} * frame.size.height();
   if (frame.interlaced)
-    return QStringLiteral("Only %1 % of its pixels could be read, spread over the picture.")
+    return QCoreApplication::translate(
+               "PictureReasons", "Only %1 % of its pixels could be read, spread over the picture.")
         .arg(frame.pixels * 100 / all);
-  return QStringLiteral("Only the top %1 of its %2 rows could be read.")
+  return QCoreApplication::translate("PictureReasons",
+                                     "Only the top %1 of its %2 rows could be read.")
       .arg(frame.pixels / frame.size.width())
       .arg(frame.size.height());
 }
@@ -195,14 +199,16 @@ void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 qint64 bitmapFileSize(int width, int height) { return kHeaderBytes + rowStride(width) * height; }
 
 PictureRead stoppedRead() {
-  PictureRead read{{}, QStringLiteral("The reading of the picture was stopped.")};
+  PictureRead read{
+      {}, QCoreApplication::translate("PictureReasons", "The reading of the picture was stopped.")};
   read.cancelled = true;
   return read;
 }
 
 PictureRead readPicture(QIODevice& device, PictureLimits limits, const ReadProgress& progress) {
   const QByteArray firstBytes = device.peek(8);
-  if (firstBytes.isEmpty()) return {{}, QStringLiteral("The file is empty.")};
+  if (firstBytes.isEmpty())
+    return {{}, QCoreApplication::translate("PictureReasons", "The file is empty.")};
   if (looksLikeBitmap(firstBytes)) {
     PictureRead read = decodeBitmap(device, limits);
     read.type = PictureType::Bitmap;
@@ -227,12 +233,15 @@ PictureRead readPicture(const QString& path, PictureLimits limits, const ReadPro
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return {{}, QStringLiteral("The file cannot be read: %1.").arg(file.errorString())};
+    return {{},
+            QCoreApplication::translate("PictureReasons", "The file cannot be read: %1.")
+                .arg(file.errorString())};
   }
   if (fstat(fd, &info) != 0) return {{}, openErrorReason(errno)};
   if (!S_ISREG(info.st_mode)) return {{}, fileKindReason(info.st_mode)};
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  if (info.st_size == 0) return {{}, QStringLiteral("The file is empty.")};
+  if (info.st_size == 0)
+    return {{}, QCoreApplication::translate("PictureReasons", "The file is empty.")};
   return readPicture(file, limits, progress);
 }
 
@@ -249,28 +258,32 @@ bool encodeBitmap(const QImage& image, QIODevice& device) {
 
 QString writeBitmap(PictureRows& rows, const QString& path, const RowsTaken& taken) {
   const QSize size = rows.size();
-  if (size.isEmpty()) return QStringLiteral("There is no image to write.");
+  if (size.isEmpty())
+    return QCoreApplication::translate("PictureReasons", "There is no image to write.");
   if (bitmapFileSize(size.width(), size.height()) > std::numeric_limits<std::uint32_t>::max())
-    return QStringLiteral("The image is too large for a bitmap file.");
+    return QCoreApplication::translate("PictureReasons",
+                                       "The image is too large for a bitmap file.");
 
   return writeWholeFile(path, [&](const ByteSink& write) {
     switch (encodeBitmapTo(rows, write, taken)) {
       case Encoded::Whole:
         return QString();
       case Encoded::Stopped:
-        return QStringLiteral("The save was cancelled.");
+        return QCoreApplication::translate("PictureReasons", "The save was cancelled.");
       case Encoded::Refused:
         break;
     }
-    return QStringLiteral("The file could not be written.");
+    return QCoreApplication::translate("PictureReasons", "The file could not be written.");
   });
 }
 
 QString writeBitmap(const QImage& image, const QString& path) {
-  if (image.isNull()) return QStringLiteral("There is no image to write.");
+  if (image.isNull())
+    return QCoreApplication::translate("PictureReasons", "There is no image to write.");
   ImageRows rows(image);
   if (rows.size().isEmpty())
-    return QStringLiteral("There is not enough memory to write the picture.");
+    return QCoreApplication::translate("PictureReasons",
+                                       "There is not enough memory to write the picture.");
   return writeBitmap(rows, path, {});
 }
 

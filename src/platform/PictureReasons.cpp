@@ -1,5 +1,7 @@
 #include "platform/PictureReasons.h"
 
+#include <QCoreApplication>
+
 #include "platform/MemoryRoom.h"
 
 namespace pm {
@@ -11,13 +13,15 @@ bool withinLimits(QSize size, PictureLimits limits) {
 
 QString tooLargeReason(QSize size, PictureLimits limits) {
   if (size.width() > limits.maxSide || size.height() > limits.maxSide)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "PictureReasons",
                "The picture is %1 x %2 pixels, too large for this program: at most %3 "
                "pixels a side.")
         .arg(size.width())
         .arg(size.height())
         .arg(limits.maxSide);
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "PictureReasons",
              "The picture is %1 x %2 pixels, too large for this program: at most %3 "
              "pixels in all.")
       .arg(size.width())
@@ -31,7 +35,8 @@ QString sizeProblem(QSize size, PictureLimits limits) {
 }
 
 QString declaredTooLargeReason(QSize size, qint64 fileBytes) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "PictureReasons",
              "The file says it holds a picture of %1 x %2 pixels, but its %3 bytes cannot "
              "hold one that large: it is damaged.")
       .arg(size.width())
@@ -39,10 +44,13 @@ QString declaredTooLargeReason(QSize size, qint64 fileBytes) {
       .arg(fileBytes);
 }
 
-QString damagedReason() { return QStringLiteral("The picture is damaged or incomplete."); }
+QString damagedReason() {
+  return QCoreApplication::translate("PictureReasons", "The picture is damaged or incomplete.");
+}
 
 QString notEnoughMemoryReason(QSize size) {
-  return QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+  return QCoreApplication::translate("PictureReasons",
+                                     "There is not enough memory for a picture of %1 x %2 pixels.")
       .arg(size.width())
       .arg(size.height());
 }

@@ -1,5 +1,6 @@
 #include "platform/PictureTypes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "platform/JpegEncoder.h"
@@ -65,9 +66,11 @@ QString nameWrittenAs(const QString& path, PictureType type) {
 QString writePicture(PictureRows& rows, const QString& path, PictureType type,
                      const RowsTaken& taken) {
   if (type == PictureType::Bitmap) return writeBitmap(rows, path, taken);
-  if (rows.size().isEmpty()) return QStringLiteral("There is no image to write.");
+  if (rows.size().isEmpty())
+    return QCoreApplication::translate("PictureWriters", "There is no image to write.");
   if (type == PictureType::Other)
-    return QStringLiteral("Pictures of this kind are read but not written.");
+    return QCoreApplication::translate("PictureWriters",
+                                       "Pictures of this kind are read but not written.");
   return writeWholeFile(path, [&](const ByteSink& write) {
     return type == PictureType::Png ? encodePng(rows, write, taken)
                                     : encodeJpeg(rows, kJpegQuality, write, taken);
@@ -75,10 +78,12 @@ QString writePicture(PictureRows& rows, const QString& path, PictureType type,
 }
 
 QString writePicture(const QImage& image, const QString& path, PictureType type) {
-  if (image.isNull()) return QStringLiteral("There is no image to write.");
+  if (image.isNull())
+    return QCoreApplication::translate("PictureWriters", "There is no image to write.");
   ImageRows rows(image);
   if (rows.size().isEmpty())
-    return QStringLiteral("There is not enough memory to write the picture.");
+    return QCoreApplication::translate("PictureWriters",
+                                       "There is not enough memory to write the picture.");
   return writePicture(rows, path, type, {});
 }
 

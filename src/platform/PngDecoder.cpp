@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
@@ -167,7 +168,9 @@ PictureRead decodePng(QIODevice& device, PictureLimits limits, const ReadProgres
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return {{}, QStringLiteral("There is not enough memory to read the picture.")};
+    return {{},
+            QCoreApplication::translate("PictureReasons",
+                                        "There is not enough memory to read the picture.")};
   }
   png_set_read_fn(png, &reader, readInput);
   QImage picture;

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <QCoreApplication>
 #include <csetjmp>
 
 namespace pm {
@@ -44,10 +45,15 @@ void warned(png_structp, png_const_charp) {}
 QString encodeWith(png_structp png, png_infop info, Writer& writer, PictureRows& rows,
                    const RowsTaken& taken) {
   if (setjmp(png_jmpbuf(png))) {
-    if (writer.stopped) return QStringLiteral("The save was cancelled.");
-    if (writer.refused) return QStringLiteral("The file could not be written.");
-    return writer.outOfMemory ? QStringLiteral("There is not enough memory to write the picture.")
-                              : QStringLiteral("The picture could not be made into a PNG file.");
+    if (writer.stopped)
+      return QCoreApplication::translate("PictureWriters", "The save was cancelled.");
+    if (writer.refused)
+      return QCoreApplication::translate("PictureWriters", "The file could not be written.");
+    return writer.outOfMemory
+               ? QCoreApplication::translate("PictureWriters",
+                                             "There is not enough memory to write the picture.")
+               : QCoreApplication::translate("PictureWriters",
+                                             "The picture could not be made into a PNG file.");
   }
   const QSize size = rows.size();
   png_set_write_fn(png, &writer, writeBytes, flushNothing);
@@ -79,15 +85,19 @@ QString encodeWith(png_structp png, png_infop info, Writer& writer, PictureRows&
 }  // namespace
 
 QString encodePng(PictureRows& rows, const ByteSink& write, const RowsTaken& taken) {
-  if (rows.size().isEmpty()) return QStringLiteral("There is no image to write.");
+  if (rows.size().isEmpty())
+    return QCoreApplication::translate("PictureWriters", "There is no image to write.");
   Writer writer;
   writer.write = &write;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer, failed, warned);
-  if (!png) return QStringLiteral("There is not enough memory to write the picture.");
+  if (!png)
+    return QCoreApplication::translate("PictureWriters",
+                                       "There is not enough memory to write the picture.");
   png_infop info = png_create_info_struct(png);
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    return QStringLiteral("There is not enough memory to write the picture.");
+    return QCoreApplication::translate("PictureWriters",
+                                       "There is not enough memory to write the picture.");
   }
   const QString failure = encodeWith(png, info, writer, rows, taken);
   png_destroy_write_struct(&png, &info);

@@ -31,4 +31,16 @@ QString installedDataFile(const QString& programFolder, const QString& name) {
                                 kProgramFolderName + QLatin1Char('/') + name);
 }
 
+QStringList installedDataFolders(const QString& programFolder, const QString& name) {
+  QStringList folders;
+  const QString beside =
+      QDir(QDir(programFolder).filePath(QStringLiteral(PM_DATA_FROM_BIN))).filePath(name);
+  if (QFileInfo(beside).isDir()) folders.append(QDir::cleanPath(beside));
+  for (const QString& folder : QStandardPaths::locateAll(
+           QStandardPaths::GenericDataLocation, kProgramFolderName + QLatin1Char('/') + name,
+           QStandardPaths::LocateDirectory))
+    if (!folders.contains(QDir::cleanPath(folder))) folders.append(QDir::cleanPath(folder));
+  return folders;
+}
+
 }  // namespace pm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pm {
 
@@ -17,5 +18,9 @@ QString userSettingsFile();
 // tree finds its own, then in the system's data folders. Empty when there is
 // none.
 QString installedDataFile(const QString& programFolder, const QString& name);
+
+// The folders of that name the program was installed with, in the same
+// order of search; only those that exist.
+QStringList installedDataFolders(const QString& programFolder, const QString& name);
 
 }  // namespace pm

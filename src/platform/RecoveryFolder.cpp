@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 
 namespace pm {
 
@@ -79,7 +79,8 @@ QString recoveryRoot() {
 
 RecoverySession::RecoverySession(const QString& root) {
   if (!makePrivateFolder(root)) {
-    error_ = QStringLiteral("The folder \"%1\" cannot be made: %2.").arg(root, systemReason());
+    error_ = QCoreApplication::translate("RecoveryFolder", "The folder \"%1\" cannot be made: %2.")
+                 .arg(root, systemReason());
     return;
   }
   // The folder is made and locked under a name other programs pass over,
@@ -90,7 +91,8 @@ RecoverySession::RecoverySession(const QString& root) {
   const QString building = root + QStringLiteral("/.new-") + name;
   const QString folder = root + QLatin1Char('/') + kSessionPrefix + name;
   const auto refuse = [this, &root] {
-    error_ = QStringLiteral("Nothing can be written in \"%1\": %2.").arg(root, systemReason());
+    error_ = QCoreApplication::translate("RecoveryFolder", "Nothing can be written in \"%1\": %2.")
+                 .arg(root, systemReason());
   };
   if (::mkdir(QFile::encodeName(building).constData(), 0700) != 0) {
     refuse();

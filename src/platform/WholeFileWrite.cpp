@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -32,7 +33,7 @@ int writeAll(int fd, const char* bytes, qint64 size) {
 QString failureOf(const QFileDevice& file) {
   const QString reason = file.errorString();
   if (reason.isEmpty() || reason == QStringLiteral("Unknown error"))
-    return QStringLiteral("The file could not be written.");
+    return QCoreApplication::translate("PictureWriters", "The file could not be written.");
   return reason + QLatin1Char('.');
 }
 

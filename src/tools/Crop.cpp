@@ -4,6 +4,7 @@
 
 #include "tools/Crop.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "document/Document.h"
@@ -37,10 +38,11 @@ bool cropImage(ToolContext& context, const QRect& pixels) {
   QImage cropped = copyOfArea(document.Buffer.image(), pixels);
   const QImage kept = cropped.isNull() ? QImage() : copyOfArea(cropped, cropped.rect());
   if (kept.isNull()) {
-    context.ask(QStringLiteral("There is not enough memory to crop the image to %1 x %2 pixels.")
+    context.ask(QCoreApplication::translate(
+                    "Tools", "There is not enough memory to crop the image to %1 x %2 pixels.")
                     .arg(pixels.width())
                     .arg(pixels.height()),
-                MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Crop"));
+                MsgButtons::Ok, MsgIcon::Warning, QCoreApplication::translate("Tools", "Crop"));
     return false;
   }
   scratch.setPicture(kept);
@@ -77,9 +79,9 @@ void cropBranch(const ToolEvent& e) {
     hideOverlay(canvas, band);
     return;
   }
-  const MsgAnswer answer =
-      e.context.ask(QStringLiteral("Are you sure you wish to crop?"), MsgButtons::YesNo,
-                    MsgIcon::Warning, QStringLiteral("Crop?"));
+  const MsgAnswer answer = e.context.ask(
+      QCoreApplication::translate("Tools", "Are you sure you wish to crop?"), MsgButtons::YesNo,
+      MsgIcon::Warning, QCoreApplication::translate("Tools", "Crop?"));
   if (answer != MsgAnswer::Yes || !cropImage(e.context, pixels)) hideOverlay(canvas, band);
 }
 

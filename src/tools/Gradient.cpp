@@ -4,6 +4,7 @@
 // foreground colour to the background colour, on the image or on the
 // floating selection.
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -114,7 +115,7 @@ void paintSweep(Surface& target, const std::vector<spans::SweptLine>& lines) {
 void paintBlend(const ToolEvent& e) {
   Document& document = e.document;
   Surface& buffer = e.surface;
-  e.context.showAngle(QStringLiteral("N/A"), Qt::AlignHCenter);
+  e.context.showAngle(QCoreApplication::translate("Tools", "N/A"), Qt::AlignHCenter);
   buffer.DrawWidth = kLineWidth;
   document.BufferSelected.DrawWidth = kLineWidth;
   // The blend runs from the press point to the last drag point, which the
@@ -173,7 +174,7 @@ void gradientBranch(const ToolEvent& e) {
 // A blend left half-made paints nothing; its band goes and the angle with it.
 void gradientDragEnd(ToolContext& context) {
   hideFollowLine(context.canvas(), context.overlays().FollowLine);
-  context.showAngle(QStringLiteral("N/A"), Qt::AlignHCenter);
+  context.showAngle(QCoreApplication::translate("Tools", "N/A"), Qt::AlignHCenter);
 }
 
 }  // namespace pm

@@ -1,5 +1,7 @@
 #include "tools/ToolNames.h"
 
+#include <QCoreApplication>
+
 #include "tools/AppState.h"
 #include "tools/ToolTable.h"
 
@@ -8,38 +10,39 @@ namespace pm {
 QString toolChangeName(int tool, const AppState& settings) {
   switch (tool) {
     case kCursorTool:
-      return QStringLiteral("Mover selección");
+      return QCoreApplication::translate("Tools", "Mover selección");
     case kPenTool:
-      return QStringLiteral("Lápiz");
+      return QCoreApplication::translate("Tools", "Lápiz");
     case kMagnifierTool:
-      return QStringLiteral("Lupa");
+      return QCoreApplication::translate("Tools", "Lupa");
     case kFloodFillTool:
-      return QStringLiteral("Relleno");
+      return QCoreApplication::translate("Tools", "Relleno");
     case kGradientTool:
-      return QStringLiteral("Degradado");
+      return QCoreApplication::translate("Tools", "Degradado");
     case kSelectAreaTool:
-      return QStringLiteral("Seleccionar área");
+      return QCoreApplication::translate("Tools", "Seleccionar área");
     case kAirbrushTool:
-      return QStringLiteral("Aerógrafo");
+      return QCoreApplication::translate("Tools", "Aerógrafo");
     case kCropTool:
-      return QStringLiteral("Recortar");
+      return QCoreApplication::translate("Tools", "Recortar");
     case kEyedropperTool:
-      return QStringLiteral("Cuentagotas");
+      return QCoreApplication::translate("Tools", "Cuentagotas");
     case kRectangleTool:
-      return QStringLiteral("Rectángulo");
+      return QCoreApplication::translate("Tools", "Rectángulo");
     case kCircleTool:
-      return QStringLiteral("Círculo");
+      return QCoreApplication::translate("Tools", "Círculo");
     case kBrightenTool:
       // The option bar's first style brightens, the second darkens.
-      return settings.BrightenStyle == 0 ? QStringLiteral("Aclarar") : QStringLiteral("Oscurecer");
+      return settings.BrightenStyle == 0 ? QCoreApplication::translate("Tools", "Aclarar")
+                                         : QCoreApplication::translate("Tools", "Oscurecer");
     case kTextTool:
-      return QStringLiteral("Texto");
+      return QCoreApplication::translate("Tools", "Texto");
     case kBlurTool:
-      return QStringLiteral("Difuminar");
+      return QCoreApplication::translate("Tools", "Difuminar");
     case kEraserTool:
-      return QStringLiteral("Borrador");
+      return QCoreApplication::translate("Tools", "Borrador");
     default:
-      return QStringLiteral("Herramienta");
+      return QCoreApplication::translate("Tools", "Herramienta");
   }
 }
 

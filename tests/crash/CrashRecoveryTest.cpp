@@ -69,6 +69,9 @@ class CrashRecoveryTest : public ::testing::Test {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    // The windows are found by their Spanish titles, whatever the machine's
+    // language.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("es"));
     // Killed programs leave what they hold; that is no leak of ours.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   }

@@ -28,7 +28,8 @@ for f in bin/paint-morvane \
   share/applications/$app_id.desktop \
   share/metainfo/$app_id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$app_id.svg \
-  share/paint-morvane/Default.swt; do
+  share/paint-morvane/Default.swt \
+  share/paint-morvane/translations/paint-morvane_en.qm; do
   [[ -f $prefix/$f ]] || fail "$f is not installed"
 done
 for size in 16 24 32 48 64 128 256; do

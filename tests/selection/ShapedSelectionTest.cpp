@@ -145,6 +145,52 @@ TEST_F(ShapedSelectionTest, EachShapeIsLiftedMovedAndSteppedBackExactly) {
   }
 }
 
+// A shape dragged partly off the image shows only what stays on it, each
+// pixel through the mask, and comes back whole.
+TEST_F(ShapedSelectionTest, AShapeMovedPartlyOffTheImageIsClippedThroughItsMask) {
+  picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
+  setBackground('.');
+  selectShape(kSelectEllipse);
+  chooseCursor();
+  drag({{at(2), at(2)}, {at(1), at(4)}});
+  EXPECT_EQ(image(), "a...ef\n.....l\nbcd..r\nhijk.x\nnopq23\ntuvw89\n");
+  drag({{at(1), at(4)}, {at(3), at(2)}});
+  EXPECT_EQ(image(), kShapes[0].moved);
+}
+
+// The lasso's triangle is lopsided, so every turn and flip changes its mask;
+// Undo right after one must give back the pixels and the shape together.
+TEST_F(ShapedSelectionTest, UndoAfterATurnOrFlipGivesBackTheShapeWithThePixels) {
+  const struct {
+    const char* what;
+    QAction* ImageMenu::*item;
+  } orientations[] = {{"right", &ImageMenu::TurnRight},
+                      {"half", &ImageMenu::TurnHalf},
+                      {"horizontal", &ImageMenu::FlipHorizontal},
+                      {"vertical", &ImageMenu::FlipVertical}};
+  for (const auto& o : orientations) {
+    SCOPED_TRACE(o.what);
+    picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
+    setBackground('.');
+    selectShape(kSelectLasso);
+    const std::string before = image();
+    const std::string shape = mask();
+    (main.get()->*o.item)->trigger();
+    const std::string after = image();
+    const std::string changed = mask();
+    ASSERT_NE(changed, shape);
+    Undo_Click(*main);
+    EXPECT_EQ(image(), before);
+    EXPECT_EQ(mask(), shape);
+    EXPECT_EQ(doc->model().SelectArea.mask->mask().cacheKey(),
+              doc->model().SelectionMask.cacheKey())
+        << "the outline follows the shape given back";
+    Undo_Click(*main);
+    EXPECT_EQ(image(), after);
+    EXPECT_EQ(mask(), changed);
+  }
+}
+
 TEST_F(ShapedSelectionTest, CutGivesTheBoxWithTheBackgroundOutsideAndPasteFloatsIt) {
   for (const ShapeCase& c : kShapes) {
     SCOPED_TRACE(c.what);

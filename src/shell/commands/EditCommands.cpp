@@ -1,6 +1,7 @@
 #include "shell/commands/EditCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -66,7 +67,7 @@ void Cut_Click(WindowHost& main) {
   if (!document || !document->model().SelectArea.Visible) return;
   putBitmapOnClipboard(selectionBitmap(document->model(), document->backgroundColour()));
   fillAndDropSelection(*document);
-  document->model().recordState(QStringLiteral("Cortar"), false);
+  document->model().recordState(QCoreApplication::translate("History", "Cortar"), false);
 }
 
 void ClearSelection_Click(WindowHost& main) {
@@ -74,7 +75,7 @@ void ClearSelection_Click(WindowHost& main) {
   if (!document) return;
   document->model().TakeUndoSnapshot(document->model().Buffer);
   if (document->model().SelectArea.Visible) fillAndDropSelection(*document);
-  document->model().recordState(QStringLiteral("Borrar selección"));
+  document->model().recordState(QCoreApplication::translate("History", "Borrar selección"));
 }
 
 void SelectAll_Click(WindowHost& main) {
@@ -83,51 +84,61 @@ void SelectAll_Click(WindowHost& main) {
   const CanvasView& canvas = *document->PaintArea;
   if (liftSelection(document->model(), QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()),
                     document->backgroundColour())) {
-    document->model().recordState(QStringLiteral("Seleccionar Todo"), false);
+    document->model().recordState(QCoreApplication::translate("History", "Seleccionar Todo"),
+                                  false);
     return;
   }
   const QImage& image = document->model().Buffer.image();
   main.dialogs().messageBox(
       &main.mainWidget(),
-      QStringLiteral("There is not enough memory to select the whole image of %1 x %2 pixels.")
+      QCoreApplication::translate(
+          "EditMenu", "There is not enough memory to select the whole image of %1 x %2 pixels.")
           .arg(image.width())
           .arg(image.height()),
-      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Seleccionar Todo"));
+      MsgButtons::Ok, MsgIcon::Warning, QCoreApplication::translate("History", "Seleccionar Todo"));
 }
 
 void InvertSelection_Click(WindowHost& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   invertSelection(document->model(), document->backgroundColour());
-  document->model().recordState(QStringLiteral("Invertir selección"), false);
+  document->model().recordState(QCoreApplication::translate("History", "Invertir selección"),
+                                false);
 }
 
 void addEditMenu(QMenuBar& bar, WindowHost& main, EditMenu& items) {
-  QMenu& menu = *(items.Edit = bar.addMenu(QStringLiteral("&Editar")));
+  QMenu& menu = *(items.Edit = bar.addMenu(QCoreApplication::translate("EditMenu", "&Editar")));
   const auto key = [](const char* text) { return QKeySequence(QString::fromLatin1(text)); };
-  items.Undo = addMenuItem(menu, main, QStringLiteral("&Deshacer"), key("Ctrl+Z"), Undo_Click);
+  items.Undo = addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "&Deshacer"),
+                           key("Ctrl+Z"), Undo_Click);
   addHistoryItems(menu, main, items);
   menu.addSeparator();
-  items.Cut = addMenuItem(menu, main, QStringLiteral("&Cortar"), key("Ctrl+X"), Cut_Click);
-  items.Copy = addMenuItem(menu, main, QStringLiteral("C&opiar"), key("Ctrl+C"), Copy_Click);
-  items.Paste = addMenuItem(menu, main, QStringLiteral("&Pegar"), key("Ctrl+V"), Paste_Click);
+  items.Cut = addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "&Cortar"),
+                          key("Ctrl+X"), Cut_Click);
+  items.Copy = addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "C&opiar"),
+                           key("Ctrl+C"), Copy_Click);
+  items.Paste = addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "&Pegar"),
+                            key("Ctrl+V"), Paste_Click);
   menu.addSeparator();
-  items.PasteSpecial = addMenuItem(menu, main, QStringLiteral("Pe&gado especial"), key("Ctrl+B"),
-                                   PasteSpecial_Click);
+  items.PasteSpecial =
+      addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "Pe&gado especial"),
+                  key("Ctrl+B"), PasteSpecial_Click);
   menu.addSeparator();
   items.SelectAll =
-      addMenuItem(menu, main, QStringLiteral("Selecci&onar Todo"), key("Ctrl+A"), SelectAll_Click);
-  addMenuItem(menu, main, QStringLiteral("&Invertir selección"), key("Ctrl+Shift+I"),
-              InvertSelection_Click);
+      addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "Selecci&onar Todo"),
+                  key("Ctrl+A"), SelectAll_Click);
+  addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "&Invertir selección"),
+              key("Ctrl+Shift+I"), InvertSelection_Click);
   // The menu offers clearing only while a selection floats; the Delete key
   // acts only then too, rather than take an undo copy of an image it leaves
   // as it was, after which Ctrl+Z would undo nothing.
-  items.ClearSelection = addMenuItem(menu, main, QStringLiteral("Bor&rar selección"),
-                                     QKeySequence(Qt::Key_Delete), [](WindowHost& window) {
-                                       const frmPaint* document = window.activeDocument();
-                                       if (document && document->model().SelectArea.Visible)
-                                         ClearSelection_Click(window);
-                                     });
+  items.ClearSelection =
+      addMenuItem(menu, main, QCoreApplication::translate("EditMenu", "Bor&rar selección"),
+                  QKeySequence(Qt::Key_Delete), [](WindowHost& window) {
+                    const frmPaint* document = window.activeDocument();
+                    if (document && document->model().SelectArea.Visible)
+                      ClearSelection_Click(window);
+                  });
   // The step and History items are kept up to date as the history changes,
   // so they are left as they are when the menu closes.
   greyWhileShown(menu, [&main, &items] { EditDropDown(main, items); },

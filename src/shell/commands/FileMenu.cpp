@@ -1,6 +1,7 @@
 #include "shell/commands/FileMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -13,25 +14,26 @@
 namespace pm {
 
 void addFileMenu(QMenuBar& bar, WindowHost& main, FileMenu& items) {
-  QMenu& menu = *(items.File = bar.addMenu(QStringLiteral("&Archivo")));
-  items.NewImageItem =
-      addMenuItem(menu, main, QStringLiteral("&Nuevo..."), QKeySequence(QStringLiteral("Ctrl+N")),
-                  [](WindowHost& window) { window.NewImage(); });
-  items.Open = addMenuItem(menu, main, QStringLiteral("&Abrir ..."),
+  QMenu& menu = *(items.File = bar.addMenu(QCoreApplication::translate("FileMenu", "&Archivo")));
+  items.NewImageItem = addMenuItem(menu, main, QCoreApplication::translate("FileMenu", "&Nuevo..."),
+                                   QKeySequence(QStringLiteral("Ctrl+N")),
+                                   [](WindowHost& window) { window.NewImage(); });
+  items.Open = addMenuItem(menu, main, QCoreApplication::translate("FileMenu", "&Abrir ..."),
                            QKeySequence(QStringLiteral("Ctrl+O")), Open_Click);
   addRecentPicturesMenu(main, menu);
   menu.addSeparator();
-  items.Save = addMenuItem(menu, main, QStringLiteral("&Guardar ..."),
+  items.Save = addMenuItem(menu, main, QCoreApplication::translate("FileMenu", "&Guardar ..."),
                            QKeySequence(QStringLiteral("Ctrl+S")), Save_Click);
-  items.SaveAs = addMenuItem(menu, main, QStringLiteral("Guardar como ..."),
-                             QKeySequence(QStringLiteral("Ctrl+D")), SaveAs_Click);
+  items.SaveAs =
+      addMenuItem(menu, main, QCoreApplication::translate("FileMenu", "Guardar como ..."),
+                  QKeySequence(QStringLiteral("Ctrl+D")), SaveAs_Click);
   menu.addSeparator();
-  items.Close = addMenuItem(menu, main, QStringLiteral("&Cerrar Foto"),
+  items.Close = addMenuItem(menu, main, QCoreApplication::translate("FileMenu", "&Cerrar Foto"),
                             QKeySequence(QStringLiteral("Ctrl+W")), Close_Click);
   menu.addSeparator();
-  items.Quit =
-      addMenuItem(menu, main, QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+Q")),
-                  [](WindowHost& window) { window.mainWidget().close(); });
+  items.Quit = addMenuItem(menu, main, QCoreApplication::translate("FileMenu", "&Salir"),
+                           QKeySequence(QStringLiteral("Ctrl+Q")),
+                           [](WindowHost& window) { window.mainWidget().close(); });
   greyWhileShown(menu, [&main, &items] { FileDropDown(main, items); },
                  {items.Save, items.SaveAs, items.Close});
 }

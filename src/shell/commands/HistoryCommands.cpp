@@ -1,6 +1,7 @@
 #include "shell/commands/HistoryCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,13 +41,16 @@ void updateHistoryCommands(WindowHost& main, const EditMenu& items) {
 }
 
 void addHistoryItems(QMenu& menu, WindowHost& main, EditMenu& items) {
-  items.StepBack = addMenuItem(menu, main, QStringLiteral("Paso &atrás"),
-                               QKeySequence(QStringLiteral("Ctrl+Alt+Z")), StepBack_Click);
-  items.StepForward = addMenuItem(menu, main, QStringLiteral("Paso ade&lante"),
-                                  QKeySequence(QStringLiteral("Ctrl+Shift+Z")), StepForward_Click);
-  items.HistoryItem = addMenuItem(menu, main, QStringLiteral("&Historial..."),
-                                  QKeySequence(QStringLiteral("Ctrl+H")),
-                                  [](WindowHost& window) { window.openHistoryWindow(); });
+  items.StepBack =
+      addMenuItem(menu, main, QCoreApplication::translate("HistoryMenu", "Paso &atrás"),
+                  QKeySequence(QStringLiteral("Ctrl+Alt+Z")), StepBack_Click);
+  items.StepForward =
+      addMenuItem(menu, main, QCoreApplication::translate("HistoryMenu", "Paso ade&lante"),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+Z")), StepForward_Click);
+  items.HistoryItem =
+      addMenuItem(menu, main, QCoreApplication::translate("HistoryMenu", "&Historial..."),
+                  QKeySequence(QStringLiteral("Ctrl+H")),
+                  [](WindowHost& window) { window.openHistoryWindow(); });
   QObject::connect(main.workspace(), &QMdiArea::subWindowActivated, &main.mainWidget(),
                    [&main] { main.historyChanged(); });
   updateHistoryCommands(main, items);

@@ -1,5 +1,6 @@
 #include "shell/commands/HistoryWindow.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMdiArea>
@@ -24,7 +25,7 @@ QString rowText(const HistoryState& state, const HistoryState* older) {
   // A state made from one other than the state listed just below it is a
   // branch: it says where it came from.
   if (state.parent >= 0 && (!older || older->id != state.parent))
-    text += QStringLiteral("  (desde %1)").arg(state.parent);
+    text += QCoreApplication::translate("HistoryWindow", "  (desde %1)").arg(state.parent);
   return text;
 }
 
@@ -32,7 +33,7 @@ QString rowText(const HistoryState& state, const HistoryState* older) {
 
 HistoryWindow::HistoryWindow(WindowHost& main)
     : QWidget(&main.mainWidget(), Qt::Tool), main_(main) {
-  setWindowTitle(QStringLiteral("Historial"));
+  setWindowTitle(QCoreApplication::translate("HistoryWindow", "Historial"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   list_ = new QListWidget(this);
@@ -78,7 +79,8 @@ void HistoryWindow::showDocument(frmPaint* document) {
     auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(state.thumbnail)),
                                      rowText(state, older), list_);
     item->setData(kStateRole, state.id);
-    if (state.id == history.savedId()) item->setToolTip(QStringLiteral("Saved as this state"));
+    if (state.id == history.savedId())
+      item->setToolTip(QCoreApplication::translate("HistoryWindow", "Saved as this state"));
     if (state.id == history.currentId()) {
       QFont font = item->font();
       font.setBold(true);

@@ -1,6 +1,7 @@
 #include "shell/commands/ImageCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -31,22 +32,28 @@ namespace {
 constexpr int kColumnsPerBlock = 1024;
 
 // The greyscale sub-menu's items in the order of the tones; an empty caption
-// is a separator. Each names the state its command records.
-const std::array<QString, 10>& toneCaptions() {
-  static const std::array<QString, 10> captions = {
-      QStringLiteral("Negro & Blanco"), QString(), QStringLiteral("Rojo & Blanco"),
-      QStringLiteral("Rojo & Negro"),   QString(), QStringLiteral("Verde & Blanco"),
-      QStringLiteral("Verde & Negro"),  QString(), QStringLiteral("Azul & Blanco"),
-      QStringLiteral("Azul & Negro")};
-  return captions;
+// is a separator. Each names the state its command records, in the language
+// the program speaks.
+QString toneCaption(int index) {
+  static constexpr const char* kCaptions[10] = {QT_TRANSLATE_NOOP("ImageMenu", "Negro & Blanco"),
+                                                nullptr,
+                                                QT_TRANSLATE_NOOP("ImageMenu", "Rojo & Blanco"),
+                                                QT_TRANSLATE_NOOP("ImageMenu", "Rojo & Negro"),
+                                                nullptr,
+                                                QT_TRANSLATE_NOOP("ImageMenu", "Verde & Blanco"),
+                                                QT_TRANSLATE_NOOP("ImageMenu", "Verde & Negro"),
+                                                nullptr,
+                                                QT_TRANSLATE_NOOP("ImageMenu", "Azul & Blanco"),
+                                                QT_TRANSLATE_NOOP("ImageMenu", "Azul & Negro")};
+  return kCaptions[index] ? QCoreApplication::translate("ImageMenu", kCaptions[index]) : QString();
 }
 
 QString turnCaption(Turn turn) {
   switch (turn) {
     case Turn::Right:
-      return QStringLiteral("90° a la derecha");
+      return QCoreApplication::translate("ImageMenu", "90° a la derecha");
     case Turn::Left:
-      return QStringLiteral("90° a la izquierda");
+      return QCoreApplication::translate("ImageMenu", "90° a la izquierda");
     case Turn::Half:
       break;
   }
@@ -54,7 +61,8 @@ QString turnCaption(Turn turn) {
 }
 
 QString flipCaption(Flip direction) {
-  return direction == Flip::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+  return direction == Flip::Horizontal ? QCoreApplication::translate("ImageMenu", "Horizontal")
+                                       : QCoreApplication::translate("ImageMenu", "Vertical");
 }
 
 Surface& toneTarget(frmPaint& document) {
@@ -71,7 +79,7 @@ void InvertImage_Click(WindowHost& main) {
   document->model().TakeUndoSnapshot(target);
   invertColours(target.image());
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
-  document->model().recordState(QStringLiteral("Invertir imagen"));
+  document->model().recordState(QCoreApplication::translate("History", "Invertir imagen"));
 }
 
 void Greyscale_Click(WindowHost& main, int menuIndex) {
@@ -96,7 +104,7 @@ void Greyscale_Click(WindowHost& main, int menuIndex) {
   }
   if (width > 0) progress.finish(static_cast<double>(width - 1) / width);
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
-  document->model().recordState(toneCaptions()[menuIndex]);
+  document->model().recordState(toneCaption(menuIndex));
 }
 
 namespace {
@@ -144,10 +152,11 @@ void TurnImage_Click(WindowHost& main, Turn turn) {
     if (!target.image().isNull())
       main.dialogs().messageBox(
           &main.mainWidget(),
-          QStringLiteral("There is not enough memory to turn the image (%1 x %2 pixels).")
+          QCoreApplication::translate(
+              "ImageMenu", "There is not enough memory to turn the image (%1 x %2 pixels).")
               .arg(target.ScaleWidth())
               .arg(target.ScaleHeight()),
-          MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Girar"));
+          MsgButtons::Ok, MsgIcon::Warning, QCoreApplication::translate("ImageMenu", "Girar"));
     return;
   }
   document->model().TakeUndoSnapshot(target);
@@ -158,7 +167,8 @@ void TurnImage_Click(WindowHost& main, Turn turn) {
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
   if (!floating)
     document->PaintArea->reducedCopyMoved([turn](QImage& copy) { copy = turned(copy, turn); });
-  document->model().recordState(QStringLiteral("Girar ") + turnCaption(turn));
+  document->model().recordState(
+      QCoreApplication::translate("History", "Girar %1").arg(turnCaption(turn)));
 }
 
 void FlipImage_Click(WindowHost& main, Flip direction) {
@@ -176,16 +186,19 @@ void FlipImage_Click(WindowHost& main, Flip direction) {
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
   if (&target == &document->model().Buffer)
     document->PaintArea->reducedCopyMoved([direction](QImage& copy) { flip(copy, direction); });
-  document->model().recordState(QStringLiteral("Voltear ") + flipCaption(direction));
+  document->model().recordState(
+      QCoreApplication::translate("History", "Voltear %1").arg(flipCaption(direction)));
 }
 
 void addImageMenu(QMenuBar& bar, WindowHost& main, ImageMenu& items) {
-  QMenu& menu = *(items.Image = bar.addMenu(QStringLiteral("&Imagen")));
-  items.InvertImage = addMenuItem(menu, main, QStringLiteral("&Invertir imagen"),
-                                  QKeySequence(QStringLiteral("Ctrl+I")), InvertImage_Click);
-  items.GreyScalemenu = menu.addMenu(QStringLiteral("Hacer es&cala de grises"));
+  QMenu& menu = *(items.Image = bar.addMenu(QCoreApplication::translate("ImageMenu", "&Imagen")));
+  items.InvertImage =
+      addMenuItem(menu, main, QCoreApplication::translate("ImageMenu", "&Invertir imagen"),
+                  QKeySequence(QStringLiteral("Ctrl+I")), InvertImage_Click);
+  items.GreyScalemenu =
+      menu.addMenu(QCoreApplication::translate("ImageMenu", "Hacer es&cala de grises"));
   for (int index = 0; index < static_cast<int>(items.Greyscale.size()); ++index) {
-    QString caption = toneCaptions()[index];
+    QString caption = toneCaption(index);
     // A lone "&" would mark the next letter as the item's key.
     items.Greyscale[index] =
         caption.isEmpty()
@@ -195,7 +208,7 @@ void addImageMenu(QMenuBar& bar, WindowHost& main, ImageMenu& items) {
                           [index](WindowHost& window) { Greyscale_Click(window, index); });
   }
   menu.addSeparator();
-  items.TurnMenu = menu.addMenu(QStringLiteral("&Girar"));
+  items.TurnMenu = menu.addMenu(QCoreApplication::translate("ImageMenu", "&Girar"));
   const auto turnItem = [&](Turn turn) {
     return addMenuItem(*items.TurnMenu, main, turnCaption(turn), {},
                        [turn](WindowHost& window) { TurnImage_Click(window, turn); });
@@ -203,7 +216,7 @@ void addImageMenu(QMenuBar& bar, WindowHost& main, ImageMenu& items) {
   items.TurnRight = turnItem(Turn::Right);
   items.TurnLeft = turnItem(Turn::Left);
   items.TurnHalf = turnItem(Turn::Half);
-  items.FlipMenu = menu.addMenu(QStringLiteral("&Voltear"));
+  items.FlipMenu = menu.addMenu(QCoreApplication::translate("ImageMenu", "&Voltear"));
   const auto flipItem = [&](Flip direction) {
     return addMenuItem(*items.FlipMenu, main, flipCaption(direction), {},
                        [direction](WindowHost& window) { FlipImage_Click(window, direction); });
@@ -211,10 +224,12 @@ void addImageMenu(QMenuBar& bar, WindowHost& main, ImageMenu& items) {
   items.FlipHorizontal = flipItem(Flip::Horizontal);
   items.FlipVertical = flipItem(Flip::Vertical);
   menu.addSeparator();
-  items.ImageSize = addMenuItem(menu, main, QStringLiteral("&Imagen y Tamaño"), {},
-                                [](WindowHost& window) { window.ImageSize_Click(); });
-  items.CanvasSize = addMenuItem(menu, main, QStringLiteral("Tamaño del &lienzo..."), {},
-                                 [](WindowHost& window) { window.CanvasSize_Click(); });
+  items.ImageSize =
+      addMenuItem(menu, main, QCoreApplication::translate("ImageMenu", "&Imagen y Tamaño"), {},
+                  [](WindowHost& window) { window.ImageSize_Click(); });
+  items.CanvasSize =
+      addMenuItem(menu, main, QCoreApplication::translate("ImageMenu", "Tamaño del &lienzo..."), {},
+                  [](WindowHost& window) { window.CanvasSize_Click(); });
   greyWhileShown(
       menu, [&main, &items] { ImageDropDown(main, items); },
       {items.InvertImage, items.GreyScalemenu->menuAction(), items.TurnMenu->menuAction(),

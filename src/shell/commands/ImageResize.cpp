@@ -1,5 +1,6 @@
 #include "shell/commands/ImageResize.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <memory>
 
@@ -32,14 +33,14 @@ bool resizeImage(frmPaint& document, QSize size, bool smooth) {
   if (!stretchImage(document.model(), size, smooth)) return false;
   showNewSize(document);
   // The resize takes no undo copy: Undo goes back to the state before it.
-  document.model().recordState(QStringLiteral("Imagen y Tamaño"), false);
+  document.model().recordState(QCoreApplication::translate("History", "Imagen y Tamaño"), false);
   return true;
 }
 
 bool resizeCanvas(frmPaint& document, QSize size, Anchor anchor) {
   if (!extendCanvas(document.model(), size, anchor, document.backgroundColour())) return false;
   showNewSize(document);
-  document.model().recordState(QStringLiteral("Tamaño del lienzo"));
+  document.model().recordState(QCoreApplication::translate("History", "Tamaño del lienzo"));
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Paste and paste as a new image: the clipboard's image becomes a floating
 // selection over the active image, or a document of its own.
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -23,12 +24,14 @@ namespace pm {
 namespace {
 
 void reportNoMemory(WindowHost& main, QSize size, const QString& title) {
-  main.dialogs().messageBox(&main.mainWidget(),
-                            QStringLiteral("There is not enough memory for an image of %1 x %2 "
-                                           "pixels.")
-                                .arg(size.width())
-                                .arg(size.height()),
-                            MsgButtons::Ok, MsgIcon::Warning, title);
+  main.dialogs().messageBox(
+      &main.mainWidget(),
+      QCoreApplication::translate("EditMenu",
+                                  "There is not enough memory for an image of %1 x %2 "
+                                  "pixels.")
+          .arg(size.width())
+          .arg(size.height()),
+      MsgButtons::Ok, MsgIcon::Warning, title);
 }
 
 // Loads the clipboard's image into ClipBoardTemp, composed over its white
@@ -53,7 +56,7 @@ const QImage* loadClipBoardTemp(WindowHost& main, const QString& title) {
 void Paste_Click(WindowHost& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  const QString title = QStringLiteral("Pegar");
+  const QString title = QCoreApplication::translate("EditMenu", "Pegar");
   // The corner is the image pixel the viewport shows at its top-left, whole
   // or in part. The canvas's frame lies before its first inner pixel, so the
   // canvas column at the viewport's edge is one less than the scroll.
@@ -102,18 +105,19 @@ void Paste_Click(WindowHost& main) {
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent,
               selectionRect(document->model()));
   document->PaintArea->update();
-  document->model().recordState(QStringLiteral("Pegar"), false);
+  document->model().recordState(QCoreApplication::translate("History", "Pegar"), false);
 }
 
 void PasteSpecial_Click(WindowHost& main) {
-  const QString title = QStringLiteral("Pegado especial");
+  const QString title = QCoreApplication::translate("EditMenu", "Pegado especial");
   const QImage* bitmap = loadClipBoardTemp(main, title);
   if (!bitmap) return;
   const PictureLimits limits = imageLimits();
   const QSize size = bitmap->size();
   QString problem = memoryShortfall(size);
   if (size.width() > limits.maxSide || size.height() > limits.maxSide)
-    problem = QStringLiteral(
+    problem = QCoreApplication::translate(
+                  "EditMenu",
                   "The image on the clipboard, %1 x %2 pixels, is larger than an image "
                   "may be (at most %3 pixels a side).")
                   .arg(size.width())
@@ -137,7 +141,7 @@ void PasteSpecial_Click(WindowHost& main) {
   document->model().Tag = QStringLiteral("Foto_Morvane");
   document->setWindowTitle(QStringLiteral("Foto-Morvane - 100%"));
   main.showDocument(document);
-  document->model().beginHistory(QStringLiteral("Pegado especial"));
+  document->model().beginHistory(QCoreApplication::translate("History", "Pegado especial"));
   main.LeftBar->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/commands/ViewMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,26 +17,28 @@
 namespace pm {
 
 void addViewMenu(QMenuBar& bar, WindowHost& main, ViewMenu& items) {
-  QMenu& menu = *(items.View = bar.addMenu(QStringLiteral("&Ver")));
+  QMenu& menu = *(items.View = bar.addMenu(QCoreApplication::translate("ViewMenu", "&Ver")));
   const auto zoomItem = [&](const char* caption, const char* key, ViewZoom command) {
-    return addMenuItem(menu, main, QString::fromUtf8(caption),
+    return addMenuItem(menu, main, QCoreApplication::translate("ViewMenu", caption),
                        QKeySequence(QString::fromLatin1(key)),
                        [command](WindowHost& window) { ViewZoom_Click(window, command); });
   };
-  items.ZoomInItem = zoomItem("&Acercar", "Ctrl++", ViewZoom::In);
+  items.ZoomInItem = zoomItem(QT_TRANSLATE_NOOP("ViewMenu", "&Acercar"), "Ctrl++", ViewZoom::In);
   // Plus shares its key with "=" on most keyboards, so Ctrl+= works too.
   items.ZoomInItem->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
-  items.ZoomOutItem = zoomItem("&Alejar", "Ctrl+-", ViewZoom::Out);
-  items.FitItem = zoomItem("&Ajustar a la ventana", "Ctrl+0", ViewZoom::Fit);
-  items.ActualSizeItem = zoomItem("&Tamaño real", "Ctrl+1", ViewZoom::ActualSize);
+  items.ZoomOutItem = zoomItem(QT_TRANSLATE_NOOP("ViewMenu", "&Alejar"), "Ctrl+-", ViewZoom::Out);
+  items.FitItem =
+      zoomItem(QT_TRANSLATE_NOOP("ViewMenu", "&Ajustar a la ventana"), "Ctrl+0", ViewZoom::Fit);
+  items.ActualSizeItem =
+      zoomItem(QT_TRANSLATE_NOOP("ViewMenu", "&Tamaño real"), "Ctrl+1", ViewZoom::ActualSize);
   const QList<QAction*> zoomItems = {items.ZoomInItem, items.ZoomOutItem, items.FitItem,
                                      items.ActualSizeItem};
   menu.addSeparator();
-  items.GridItem = addMenuItem(menu, main, QStringLiteral("&Cuadrícula"),
-                               QKeySequence(QStringLiteral("Ctrl+'")), [&items](WindowHost& window) {
-                                 showPixelGrid(window, items.GridItem->isChecked());
-                               });
+  items.GridItem = addMenuItem(
+      menu, main, QCoreApplication::translate("ViewMenu", "&Cuadrícula"),
+      QKeySequence(QStringLiteral("Ctrl+'")),
+      [&items](WindowHost& window) { showPixelGrid(window, items.GridItem->isChecked()); });
   items.GridItem->setCheckable(true);
   greyWhileShown(
       menu,

@@ -1,6 +1,7 @@
 #include "shell/files/BackgroundSave.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -39,7 +40,9 @@ SaveWriter writerInUse() {
   };
 }
 
-QString progressNote(int percent) { return QStringLiteral("Guardando… %1 %").arg(percent); }
+QString progressNote(int percent) {
+  return QCoreApplication::translate("Saving", "Guardando… %1 %").arg(percent);
+}
 
 // One save asked for. The snapshot and the settings are the asker's until the
 // job is launched, then the writer thread's; the rest is shared through the
@@ -131,7 +134,8 @@ class DocumentSaves final : public QObject {
       {
         TileRows rows(std::move(job->snapshot.image));
         if (rows.size().isEmpty())
-          failure = QStringLiteral("There is not enough memory to write the picture.");
+          failure = QCoreApplication::translate("Saving",
+                                                "There is not enough memory to write the picture.");
         else
           failure = write(rows, job->path, job->type, [this, job](int done) {
             const int percent = static_cast<int>(qint64{done} * 100 / job->rows);
@@ -232,8 +236,10 @@ class DocumentSaves final : public QObject {
     WindowHost& main = document_.main();
     if (job.wasCancelled()) {
       main.showStripMessage(
-          QStringLiteral("The save as \"%1\" was cancelled; any earlier file of that name is "
-                         "unchanged.")
+          QCoreApplication::translate(
+              "Saving",
+              "The save as \"%1\" was cancelled; any earlier file of that name is "
+              "unchanged.")
               .arg(job.path));
       return;
     }
@@ -278,12 +284,14 @@ void setSaveWriter(SaveWriter writer) { chosenWriter = std::move(writer); }
 void setSaveQuietWaitMs(int ms) { quietWaitMs = ms; }
 
 void reportSaveFailure(WindowHost& main, const QString& path, const QString& reason) {
-  main.dialogs().messageBox(&main.mainWidget(),
-                            QStringLiteral("The image cannot be saved as \"%1\".\n\n%2\n\n"
-                                           "Any earlier file of that name is unchanged.")
-                                .arg(path, reason),
-                            MsgButtons::Ok, MsgIcon::Warning,
-                            QStringLiteral("Cannot save the image"));
+  main.dialogs().messageBox(
+      &main.mainWidget(),
+      QCoreApplication::translate("Saving",
+                                  "The image cannot be saved as \"%1\".\n\n%2\n\n"
+                                  "Any earlier file of that name is unchanged.")
+          .arg(path, reason),
+      MsgButtons::Ok, MsgIcon::Warning,
+      QCoreApplication::translate("Saving", "Cannot save the image"));
 }
 
 bool startSave(frmPaint& document, const QString& path, PictureType type, bool becomesItsFile) {

@@ -1,5 +1,6 @@
 #include "shell/files/DialogAPI.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +22,14 @@ constexpr char16_t kPictureFilterTexts[] =
     u"Jpeg files\0*.jpg;*.JPG;*.jpeg;*.JPEG\0"
     u"Gif files\0*.gif;*.GIF\0"
     u"All files\0*.*\0";
+
+// The filters' names as the file dialogs show them, each in the language the
+// program speaks (qtFileFilter translates them); the patterns never change.
+[[maybe_unused]] constexpr const char* kPictureFilterNames[] = {
+    QT_TRANSLATE_NOOP("FileDialogs", "All picture files"),
+    QT_TRANSLATE_NOOP("FileDialogs", "Bitmap files"),
+    QT_TRANSLATE_NOOP("FileDialogs", "Jpeg files"), QT_TRANSLATE_NOOP("FileDialogs", "Gif files"),
+    QT_TRANSLATE_NOOP("FileDialogs", "All files")};
 
 FileDialogRequest request(const QString& title, const QString& filter, const QString& folder) {
   FileDialogRequest r;
@@ -45,8 +54,8 @@ QString qtFileFilter(const QString& filter) {
     QStringList patterns = texts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString& pattern : patterns)
       if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
-    entries.append(texts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                   QLatin1Char(')'));
+    entries.append(QCoreApplication::translate("FileDialogs", texts.at(i).toUtf8().constData()) +
+                   QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
   }
   return entries.join(QStringLiteral(";;"));
 }

@@ -1,6 +1,7 @@
 #include "shell/files/DocumentFiles.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <utility>
 
@@ -29,8 +30,10 @@ class WaitCursor {
 
 void reportUnreadable(WindowHost& main, const QString& path, const QString& reason) {
   main.dialogs().messageBox(
-      &main.mainWidget(), QStringLiteral("\"%1\" cannot be opened.\n\n%2").arg(path, reason),
-      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
+      &main.mainWidget(),
+      QCoreApplication::translate("Opening", "\"%1\" cannot be opened.\n\n%2").arg(path, reason),
+      MsgButtons::Ok, MsgIcon::Warning,
+      QCoreApplication::translate("Opening", "Cannot open the picture"));
 }
 
 // What a reader could make of a file cut short opens as a new image, not as
@@ -38,11 +41,14 @@ void reportUnreadable(WindowHost& main, const QString& path, const QString& reas
 void reportIncomplete(WindowHost& main, const QString& path, const QString& howMuch) {
   main.dialogs().messageBox(
       &main.mainWidget(),
-      QStringLiteral("\"%1\" is incomplete: the file ends before the picture does. %2\n\n"
-                     "What could be read opens as a new image, so saving it cannot write over "
-                     "the file.")
+      QCoreApplication::translate(
+          "Opening",
+          "\"%1\" is incomplete: the file ends before the picture does. %2\n\n"
+          "What could be read opens as a new image, so saving it cannot write over "
+          "the file.")
           .arg(path, howMuch),
-      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("The picture is incomplete"));
+      MsgButtons::Ok, MsgIcon::Warning,
+      QCoreApplication::translate("Opening", "The picture is incomplete"));
 }
 
 }  // namespace
@@ -76,7 +82,8 @@ frmPaint* openPictureDocument(WindowHost& main, const QString& path) {
   }
   // The user stopped it: nothing opens, and nothing needs saying but that.
   if (read.cancelled) {
-    main.showStripMessage(QStringLiteral("\"%1\" was not opened.").arg(path));
+    main.showStripMessage(
+        QCoreApplication::translate("Opening", "\"%1\" was not opened.").arg(path));
     return nullptr;
   }
   if (!read.ok()) {
@@ -88,7 +95,8 @@ frmPaint* openPictureDocument(WindowHost& main, const QString& path) {
   frmPaint* document = documentHolding(main, std::move(read.picture));
   if (!document) {
     reportUnreadable(main, path,
-                     QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+                     QCoreApplication::translate(
+                         "Opening", "There is not enough memory for a picture of %1 x %2 pixels.")
                          .arg(width)
                          .arg(height));
     return nullptr;
@@ -96,7 +104,7 @@ frmPaint* openPictureDocument(WindowHost& main, const QString& path) {
   // Save writes a picture back in the kind of file it came from.
   document->model().SaveType = read.type;
   if (!read.incomplete.isEmpty()) {
-    document->model().Tag = QStringLiteral("Untitled");
+    document->model().Tag = QCoreApplication::translate("Opening", "Untitled");
     document->updateCaption();
     main.showDocument(document);
     reportIncomplete(main, path, read.incomplete);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,7 +19,8 @@ void Open_Click(WindowHost& main) {
   const QString folder = active && !active->model().path().isEmpty()
                              ? QFileInfo(active->model().path()).absolutePath()
                              : QString();
-  const QString path = ShowOpenDialog(main.dialogs(), &main.mainWidget(), QStringLiteral("Open..."),
+  const QString path = ShowOpenDialog(main.dialogs(), &main.mainWidget(),
+                                      QCoreApplication::translate("FileMenu", "Open..."),
                                       PictureFilter(), QString(), folder);
   if (path.isEmpty() || path.startsWith(QLatin1Char(' '))) return;
   openPictureDocument(main, path);
@@ -28,8 +30,9 @@ void Save_Click(WindowHost& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
   // A picture of a kind the program does not write goes through Save As.
-  const QString title = document->model().path().isEmpty() ? QStringLiteral("...")
-                                                           : QStringLiteral("Guardar como...");
+  const QString title = document->model().path().isEmpty()
+                            ? QStringLiteral("...")
+                            : QCoreApplication::translate("FileMenu", "Guardar como...");
   // The change mark clears when the file is in place (BackgroundSave.h).
   saveDocument(*document, title);
 }
@@ -37,7 +40,7 @@ void Save_Click(WindowHost& main) {
 void SaveAs_Click(WindowHost& main) {
   frmPaint* document = main.activeDocument();
   if (!document) return;
-  saveDocumentThroughDialog(*document, QStringLiteral("Guardar como..."));
+  saveDocumentThroughDialog(*document, QCoreApplication::translate("FileMenu", "Guardar como..."));
 }
 
 // The window's close handling asks about unsaved changes and may refuse.

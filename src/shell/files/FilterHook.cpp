@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -122,7 +123,7 @@ void RunFilter(WindowHost& main, const QString& /*name*/) {
     takeBackFilterResult(source, path);
   }
   RefreshView(document->model(), document->model().Buffer, 0, 0, document->model().ZoomPercent);
-  document->model().recordState(QStringLiteral("Filtro"), false);
+  document->model().recordState(QCoreApplication::translate("History", "Filtro"), false);
 }
 
 std::int32_t WaitForProcess(std::int32_t processId) {

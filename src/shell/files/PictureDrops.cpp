@@ -1,6 +1,7 @@
 #include "shell/files/PictureDrops.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -32,7 +33,8 @@ QStringList localFiles(const QMimeData& data) {
 // like a file, with its size checked before anything is decoded; Qt's own
 // image of the drop is the last resort.
 PictureRead droppedImage(const QMimeData& data) {
-  PictureRead last{{}, QStringLiteral("The dropped data is not a picture.")};
+  PictureRead last{{},
+                   QCoreApplication::translate("Opening", "The dropped data is not a picture.")};
   for (const QString& format : data.formats()) {
     if (!format.startsWith(QStringLiteral("image/"))) continue;
     QByteArray bytes = data.data(format);
@@ -58,8 +60,10 @@ void openDroppedImage(WindowHost& main, const QMimeData& data) {
   if (!read.ok()) {
     main.dialogs().messageBox(
         &main.mainWidget(),
-        QStringLiteral("The dropped picture cannot be opened.\n\n%1").arg(read.error),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
+        QCoreApplication::translate("Opening", "The dropped picture cannot be opened.\n\n%1")
+            .arg(read.error),
+        MsgButtons::Ok, MsgIcon::Warning,
+        QCoreApplication::translate("Opening", "Cannot open the picture"));
     return;
   }
   const int width = read.picture.width();
@@ -68,15 +72,17 @@ void openDroppedImage(WindowHost& main, const QMimeData& data) {
   if (!document) {
     main.dialogs().messageBox(
         &main.mainWidget(),
-        QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+        QCoreApplication::translate("Opening",
+                                    "There is not enough memory for a picture of %1 x %2 pixels.")
             .arg(width)
             .arg(height),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Cannot open the picture"));
+        MsgButtons::Ok, MsgIcon::Warning,
+        QCoreApplication::translate("Opening", "Cannot open the picture"));
     return;
   }
   // Like a new image it has no file until it is saved, but unlike one it
   // holds a picture that exists nowhere else: closing it asks first.
-  document->model().Tag = QStringLiteral("Untitled");
+  document->model().Tag = QCoreApplication::translate("Opening", "Untitled");
   document->updateCaption();
   main.showDocument(document, WindowHost::ImageSource::NoFile);
 }

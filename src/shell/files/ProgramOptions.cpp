@@ -1,5 +1,7 @@
 #include "shell/files/ProgramOptions.h"
 
+#include <QCoreApplication>
+
 namespace pm {
 
 namespace {
@@ -14,7 +16,8 @@ bool isVersion(const QString& a) {
 }
 
 QString helpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "Usage: paint-morvane [OPTION]... [PICTURE]...\n"
       "Paint Morvane, a raster paint program. Each PICTURE (BMP, GIF, JPEG or PNG)\n"
       "opens in a window of its own.\n"
@@ -63,8 +66,10 @@ ProgramOptions parseProgramOptions(const QStringList& arguments) {
         return {{},
                 true,
                 2,
-                QStringLiteral("paint-morvane: \"%1\" needs a number of milliseconds from 0 to "
-                               "%2\n")
+                QCoreApplication::translate(
+                    "CommandLine",
+                    "paint-morvane: \"%1\" needs a number of milliseconds from 0 to "
+                    "%2\n")
                     .arg(a)
                     .arg(kMaxRecoveryDelayMs)};
       options.recoveryDelayMs = ms;
@@ -72,9 +77,11 @@ ProgramOptions parseProgramOptions(const QStringList& arguments) {
       return {{},
               true,
               2,
-              QStringLiteral("paint-morvane: unknown option \"%1\"\n"
-                             "Try \"paint-morvane --help\"; give \"-- %1\" to open a picture "
-                             "of that name.\n")
+              QCoreApplication::translate(
+                  "CommandLine",
+                  "paint-morvane: unknown option \"%1\"\n"
+                  "Try \"paint-morvane --help\"; give \"-- %1\" to open a picture "
+                  "of that name.\n")
                   .arg(a)};
     }
   }

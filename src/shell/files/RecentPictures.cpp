@@ -1,5 +1,6 @@
 #include "shell/files/RecentPictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -68,7 +69,7 @@ void openRecentPicture(WindowHost& main, const QString& path) {
 }
 
 QMenu* addRecentPicturesMenu(WindowHost& main, QMenu& fileMenu) {
-  QMenu* menu = fileMenu.addMenu(QStringLiteral("Abrir &reciente"));
+  QMenu* menu = fileMenu.addMenu(QCoreApplication::translate("FileMenu", "Abrir &reciente"));
   menu->setObjectName(QStringLiteral("RecentPictures"));
   // Filled when the File menu opens too, so the item is disabled in time.
   QObject::connect(&fileMenu, &QMenu::aboutToShow, menu, [&main, menu] { fill(main, *menu); });

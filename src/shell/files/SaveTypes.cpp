@@ -1,5 +1,6 @@
 #include "shell/files/SaveTypes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <iterator>
 
@@ -15,13 +16,16 @@ constexpr char16_t kSaveFilterTexts[] =
     u"Mapa de bits de 24 bits\0*.bmp\0"
     u"PNG\0*.png\0"
     u"JPEG\0*.jpg;*.jpeg\0";
+// The one name of a save type that is words, translated by qtFileFilter.
+[[maybe_unused]] constexpr const char* kSaveFilterWords =
+    QT_TRANSLATE_NOOP("FileDialogs", "Mapa de bits de 24 bits");
 
 constexpr PictureType kSaveTypes[] = {PictureType::Bitmap, PictureType::Png, PictureType::Jpeg};
 
 QString typeCaption(PictureType type) {
   switch (type) {
     case PictureType::Bitmap:
-      return QStringLiteral("a 24-bit bitmap");
+      return QCoreApplication::translate("Saving", "a 24-bit bitmap");
     case PictureType::Png:
       return QStringLiteral("PNG");
     case PictureType::Jpeg:
@@ -36,14 +40,16 @@ QString typeCaption(PictureType type) {
 bool acceptsTypeOfName(Dialogs& dialogs, QWidget* owner, const SaveName& name, PictureType chosen) {
   if (name.type == chosen) return true;
   const QString file = QFileInfo(name.path).fileName();
-  return dialogs.messageBox(
-             owner,
-             QStringLiteral("\"%1\" is the name of a %2 file, so the image is saved as %3, "
-                            "not as %4.")
-                 .arg(file, QFileInfo(file).suffix().toUpper(), typeCaption(name.type),
-                      typeCaption(chosen)),
-             MsgButtons::OkCancel, MsgIcon::Information,
-             QStringLiteral("Saved as the name says")) == MsgAnswer::Ok;
+  return dialogs.messageBox(owner,
+                            QCoreApplication::translate(
+                                "Saving",
+                                "\"%1\" is the name of a %2 file, so the image is saved as %3, "
+                                "not as %4.")
+                                .arg(file, QFileInfo(file).suffix().toUpper(),
+                                     typeCaption(name.type), typeCaption(chosen)),
+                            MsgButtons::OkCancel, MsgIcon::Information,
+                            QCoreApplication::translate("Saving", "Saved as the name says")) ==
+         MsgAnswer::Ok;
 }
 
 }  // namespace
@@ -85,11 +91,13 @@ std::optional<SaveTarget> askSaveTarget(Dialogs& dialogs, QWidget* owner, const 
   if (!acceptsTypeOfName(dialogs, owner, name, chosenType)) return std::nullopt;
   // Only a file is replaced; what else has the name is reported by the write.
   if (QFileInfo(name.path).isFile() &&
-      dialogs.messageBox(
-          owner,
-          QStringLiteral("\"%1\" already exists.\n\nDo you want to replace it?").arg(name.path),
-          MsgButtons::YesNo, MsgIcon::Warning,
-          QStringLiteral("Replace the file?")) != MsgAnswer::Yes)
+      dialogs.messageBox(owner,
+                         QCoreApplication::translate(
+                             "Saving", "\"%1\" already exists.\n\nDo you want to replace it?")
+                             .arg(name.path),
+                         MsgButtons::YesNo, MsgIcon::Warning,
+                         QCoreApplication::translate("Saving", "Replace the file?")) !=
+          MsgAnswer::Yes)
     return std::nullopt;
   return SaveTarget{name.path, name.type};
 }

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "platform/Dialogs.h"
 #include "shell/files/BackgroundSave.h"
 #include "shell/files/DocumentFiles.h"
@@ -15,23 +17,27 @@ bool UnsavedChangesPrompt(frmPaint& document) {
   Dialogs& dialogs = main.dialogs();
   const MsgAnswer answer = dialogs.messageBox(
       &main.mainWidget(),
-      QStringLiteral("The image has been changed.\r\n\r\nDo you wish to save the changes?"),
-      MsgButtons::YesNoCancel, MsgIcon::Warning, QStringLiteral("The image has been changed"));
+      QCoreApplication::translate(
+          "UnsavedChanges", "The image has been changed.\r\n\r\nDo you wish to save the changes?"),
+      MsgButtons::YesNoCancel, MsgIcon::Warning,
+      QCoreApplication::translate("UnsavedChanges", "The image has been changed"));
   // Cancel (or Escape) calls the close off: the image stays open and changed.
   if (answer == MsgAnswer::Cancel) return false;
   if (answer != MsgAnswer::Yes) return true;
 
   // A failed write leaves the changes unsaved just like a cancelled dialog;
   // the window waits for the file to be in place before it goes.
-  const SaveOutcome outcome = saveDocument(document, QStringLiteral("Save As..."))
-                                  ? waitForSaves(document)
-                                  : SaveOutcome::Failed;
+  const SaveOutcome outcome =
+      saveDocument(document, QCoreApplication::translate("UnsavedChanges", "Save As..."))
+          ? waitForSaves(document)
+          : SaveOutcome::Failed;
   if (outcome == SaveOutcome::Cancelled) return false;
   if (outcome == SaveOutcome::Failed)
-    return dialogs.messageBox(&main.mainWidget(),
-                              QStringLiteral("Save failed.\r\n\r\nClose anyway?"),
-                              MsgButtons::YesNo, MsgIcon::Critical,
-                              QStringLiteral("Save failed.")) == MsgAnswer::Yes;
+    return dialogs.messageBox(
+               &main.mainWidget(),
+               QCoreApplication::translate("UnsavedChanges", "Save failed.\r\n\r\nClose anyway?"),
+               MsgButtons::YesNo, MsgIcon::Critical,
+               QCoreApplication::translate("UnsavedChanges", "Save failed.")) == MsgAnswer::Yes;
   return true;
 }
 

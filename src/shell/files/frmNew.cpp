@@ -1,6 +1,7 @@
 #include "shell/files/frmNew.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,30 +32,34 @@ frmNew::frmNew(WindowHost& main)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
-  setWindowTitle(QStringLiteral("Nueva imagen"));
+  setWindowTitle(QCoreApplication::translate("NewImageDialog", "Nueva imagen"));
   setFixedSize(331, 203);
 
-  label(QStringLiteral("Nombre:"), this, 8, 8);
-  txtName = new QLineEdit(QStringLiteral("Untitled"), this);
+  label(QCoreApplication::translate("NewImageDialog", "Nombre:"), this, 8, 8);
+  txtName = new QLineEdit(QCoreApplication::translate("NewImageDialog", "Untitled"), this);
   txtName->setGeometry(56, 4, 189, 21);
 
-  auto* imageFrame = new QGroupBox(QStringLiteral("Imagen"), this);
+  auto* imageFrame = new QGroupBox(QCoreApplication::translate("NewImageDialog", "Imagen"), this);
   imageFrame->setGeometry(4, 32, 241, 77);
-  label(QStringLiteral("Ancho:"), imageFrame, 12, 24);
+  label(QCoreApplication::translate("NewImageDialog", "Ancho:"), imageFrame, 12, 24);
   txtWidth = new QLineEdit(QStringLiteral("400"), imageFrame);
   txtWidth->setGeometry(52, 20, 65, 19);
   txtWidth->setAlignment(Qt::AlignRight);
-  label(QStringLiteral("(Es recomendable asi)"), imageFrame, 120, 24);
-  label(QStringLiteral("Altura:"), imageFrame, 12, 48);
+  label(QCoreApplication::translate("NewImageDialog", "(Es recomendable asi)"), imageFrame, 120,
+        24);
+  label(QCoreApplication::translate("NewImageDialog", "Altura:"), imageFrame, 12, 48);
   txtHeight = new QLineEdit(QStringLiteral("300"), imageFrame);
   txtHeight->setGeometry(52, 44, 65, 19);
   txtHeight->setAlignment(Qt::AlignRight);
-  label(QStringLiteral("(Es recomendable asi)"), imageFrame, 120, 48);
+  label(QCoreApplication::translate("NewImageDialog", "(Es recomendable asi)"), imageFrame, 120,
+        48);
 
-  auto* backgroundFrame = new QGroupBox(QStringLiteral("Fondo"), this);
+  auto* backgroundFrame =
+      new QGroupBox(QCoreApplication::translate("NewImageDialog", "Fondo"), this);
   backgroundFrame->setGeometry(4, 112, 241, 89);
-  const QString backgrounds[] = {QStringLiteral("Blanco"), QStringLiteral("Primer plano"),
-                                 QStringLiteral("Fondo")};
+  const QString backgrounds[] = {QCoreApplication::translate("NewImageDialog", "Blanco"),
+                                 QCoreApplication::translate("NewImageDialog", "Primer plano"),
+                                 QCoreApplication::translate("NewImageDialog", "Fondo")};
   for (int i = 0; i < 3; ++i) {
     Option1[i] = new QRadioButton(backgrounds[i], backgroundFrame);
     Option1[i]->move(12, 20 + 20 * i);
@@ -62,10 +67,10 @@ frmNew::frmNew(WindowHost& main)
   }
   Option1[0]->setChecked(true);
 
-  Command1[1] = new QPushButton(QStringLiteral("VALE"), this);
+  Command1[1] = new QPushButton(QCoreApplication::translate("NewImageDialog", "VALE"), this);
   Command1[1]->setGeometry(252, 156, 77, 21);
   Command1[1]->setDefault(true);
-  Command1[0] = new QPushButton(QStringLiteral("Salir"), this);
+  Command1[0] = new QPushButton(QCoreApplication::translate("NewImageDialog", "Salir"), this);
   Command1[0]->setGeometry(252, 180, 77, 21);
   for (int i = 0; i < 2; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -74,7 +79,7 @@ frmNew::frmNew(WindowHost& main)
 }
 
 void frmNew::open() {
-  txtName->setText(QStringLiteral("Untitled"));
+  txtName->setText(QCoreApplication::translate("NewImageDialog", "Untitled"));
   show();
   raise();
   activateWindow();
@@ -97,10 +102,12 @@ void frmNew::createImage(QSize size) {
     document->frameWindow() ? document->frameWindow()->close() : document->close();
     main_.dialogs().messageBox(
         &main_.mainWidget(),
-        QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
+        QCoreApplication::translate("NewImageDialog",
+                                    "There is not enough memory for an image of %1 x %2 pixels.")
             .arg(size.width())
             .arg(size.height()),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Nueva imagen"));
+        MsgButtons::Ok, MsgIcon::Warning,
+        QCoreApplication::translate("NewImageDialog", "Nueva imagen"));
     return;
   }
   document->model().Tag = txtName->text();
@@ -117,7 +124,7 @@ void frmNew::Command1_Click(int index) {
     const QString problem = size ? memoryShortfall(*size) : imageSizeRule();
     if (!problem.isEmpty()) {
       main_.dialogs().messageBox(this, problem, MsgButtons::Ok, MsgIcon::Warning,
-                                 QStringLiteral("Nueva imagen"));
+                                 QCoreApplication::translate("NewImageDialog", "Nueva imagen"));
       return;
     }
   }

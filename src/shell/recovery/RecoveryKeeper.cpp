@@ -141,7 +141,8 @@ void RecoveryKeeper::warn(const QString& failure) {
   if (warned_) return;
   warned_ = true;
   main_.showStripMessage(
-      QStringLiteral("Unsaved changes cannot be kept for recovery. %1").arg(failure));
+      QCoreApplication::translate("Recovery", "Unsaved changes cannot be kept for recovery. %1")
+          .arg(failure));
 }
 
 void RecoveryKeeper::settle() {

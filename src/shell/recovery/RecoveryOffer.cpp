@@ -1,5 +1,6 @@
 #include "shell/recovery/RecoveryOffer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -18,14 +19,17 @@ namespace {
 
 void reportDamaged(WindowHost& main, const QString& file, const QString& reason,
                    const QString& movedTo) {
-  const QString fate = movedTo.isEmpty()
-                           ? QStringLiteral("It could not be kept aside and has been deleted.")
-                           : QStringLiteral("It has been moved to \"%1\".").arg(movedTo);
+  const QString fate =
+      movedTo.isEmpty()
+          ? QCoreApplication::translate("Recovery",
+                                        "It could not be kept aside and has been deleted.")
+          : QCoreApplication::translate("Recovery", "It has been moved to \"%1\".").arg(movedTo);
   main.dialogs().messageBox(&main.mainWidget(),
-                            QStringLiteral("The recovery file \"%1\" cannot be read.\n\n%2\n\n%3")
+                            QCoreApplication::translate(
+                                "Recovery", "The recovery file \"%1\" cannot be read.\n\n%2\n\n%3")
                                 .arg(file, reason, fate),
                             MsgButtons::Ok, MsgIcon::Warning,
-                            QStringLiteral("Damaged recovery file"));
+                            QCoreApplication::translate("Recovery", "Damaged recovery file"));
 }
 
 }  // namespace
@@ -71,11 +75,13 @@ frmPaint* openRecoveredDocument(WindowHost& main, RecoveredImage image) {
   if (!document) {
     main.dialogs().messageBox(
         &main.mainWidget(),
-        QStringLiteral("There is not enough memory to recover \"%1\" (%2 x %3 pixels).")
+        QCoreApplication::translate(
+            "Recovery", "There is not enough memory to recover \"%1\" (%2 x %3 pixels).")
             .arg(image.title)
             .arg(width)
             .arg(height),
-        MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Recuperar imágenes"));
+        MsgButtons::Ok, MsgIcon::Warning,
+        QCoreApplication::translate("Recovery", "Recuperar imágenes"));
     return nullptr;
   }
   Document& model = document->model();

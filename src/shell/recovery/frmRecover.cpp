@@ -1,6 +1,7 @@
 #include "shell/recovery/frmRecover.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -42,11 +43,13 @@ frmRecover::frmRecover(WindowHost& main, std::vector<std::unique_ptr<LeftSession
       main_(main),
       sessions_(std::move(sessions)),
       found_(std::move(found)) {
-  setWindowTitle(QStringLiteral("Recuperar imágenes"));
+  setWindowTitle(QCoreApplication::translate("Recovery", "Recuperar imágenes"));
   setFixedSize(480, 300);
 
-  auto* caption = new QLabel(
-      QStringLiteral("These images had unsaved changes when the program last ended:"), this);
+  auto* caption =
+      new QLabel(QCoreApplication::translate(
+                     "Recovery", "These images had unsaved changes when the program last ended:"),
+                 this);
   caption->setGeometry(8, 8, 380, 17);
   List = new QListWidget(this);
   List->setGeometry(8, 30, 376, 262);
@@ -64,12 +67,12 @@ frmRecover::frmRecover(WindowHost& main, std::vector<std::unique_ptr<LeftSession
     item->setToolTip(image.path.isEmpty() ? image.title : image.path);
   }
 
-  Recover = new QPushButton(QStringLiteral("Recuperar"), this);
+  Recover = new QPushButton(QCoreApplication::translate("Recovery", "Recuperar"), this);
   Recover->setGeometry(392, 30, 81, 23);
   Recover->setDefault(true);
-  Discard = new QPushButton(QStringLiteral("Descartar"), this);
+  Discard = new QPushButton(QCoreApplication::translate("Recovery", "Descartar"), this);
   Discard->setGeometry(392, 58, 81, 23);
-  Later = new QPushButton(QStringLiteral("Más tarde"), this);
+  Later = new QPushButton(QCoreApplication::translate("Recovery", "Más tarde"), this);
   Later->setGeometry(392, 86, 81, 23);
   connect(Recover, &QPushButton::clicked, this, [this] { Recover_Click(); });
   connect(Discard, &QPushButton::clicked, this, [this] { Discard_Click(); });
@@ -96,7 +99,8 @@ void frmRecover::Recover_Click() {
   for (const QString& path : opened) {
     QFile file(path);
     if (!file.remove() && failure.isEmpty())
-      failure = QStringLiteral("\"%1\" cannot be deleted: %2.").arg(path, file.errorString());
+      failure = QCoreApplication::translate("Recovery", "\"%1\" cannot be deleted: %2.")
+                    .arg(path, file.errorString());
   }
   for (auto& session : sessions_)
     if (session->files(QLatin1String(kRecoveryFileSuffix)).isEmpty()) {
@@ -110,20 +114,27 @@ void frmRecover::reportKept(const QString& failure) {
   if (failure.isEmpty()) return;
   main_.dialogs().messageBox(
       &main_.mainWidget(),
-      QStringLiteral("The recovery files cannot be deleted, and will be offered again at the "
-                     "next start.\n\n%1")
+      QCoreApplication::translate(
+          "Recovery",
+          "The recovery files cannot be deleted, and will be offered again at the "
+          "next start.\n\n%1")
           .arg(failure),
-      MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Recuperar imágenes"));
+      MsgButtons::Ok, MsgIcon::Warning,
+      QCoreApplication::translate("Recovery", "Recuperar imágenes"));
 }
 
 void frmRecover::Discard_Click() {
   if (finished_) return;
   const MsgAnswer answer = main_.dialogs().messageBox(
       this,
-      found_.size() == 1 ? QStringLiteral("Delete the unsaved changes of this image for good?")
-                         : QStringLiteral("Delete the unsaved changes of these %1 images for good?")
-                               .arg(found_.size()),
-      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Recuperar imágenes"));
+      found_.size() == 1
+          ? QCoreApplication::translate("Recovery",
+                                        "Delete the unsaved changes of this image for good?")
+          : QCoreApplication::translate("Recovery",
+                                        "Delete the unsaved changes of these %1 images for good?")
+                .arg(found_.size()),
+      MsgButtons::YesNo, MsgIcon::Question,
+      QCoreApplication::translate("Recovery", "Recuperar imágenes"));
   if (answer != MsgAnswer::Yes) return;
   finish();
   QString failure;

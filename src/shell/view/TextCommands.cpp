@@ -2,6 +2,8 @@
 
 #include "shell/view/TextCommands.h"
 
+#include <QCoreApplication>
+
 #include "shell/view/TextBox.h"
 #include "shell/view/TextSurfaces.h"
 #include "shell/view/frmPaint.h"
@@ -16,7 +18,7 @@ void applyPendingText(frmPaint& document) {
   discardText(document);
   RefreshView(model, model.Buffer, 0, 0, model.ZoomPercent);
   // The undo copy is the one the click that opened the box took.
-  model.recordState(QStringLiteral("Texto"));
+  model.recordState(QCoreApplication::translate("History", "Texto"));
 }
 
 }  // namespace pm

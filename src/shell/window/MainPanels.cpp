@@ -82,18 +82,18 @@ void frmMain::buildPanels() {
   SelColor[1] = new PictureBox(ColorsBg, FrameKind::Flat);
   SelColor[1]->Move(24, 24, 29, 25);
   SelColor[1]->setBackColor(kWhite);
-  SelColor[1]->setToolTip(QStringLiteral("Select background color"));
+  SelColor[1]->setToolTip(QCoreApplication::translate("MainPanels", "Select background color"));
   SelColor[0] = new PictureBox(ColorsBg, FrameKind::Flat);
   SelColor[0]->Move(8, 8, 29, 25);
   SelColor[0]->setBackColor(kBlack);
-  SelColor[0]->setToolTip(QStringLiteral("Select foreground color"));
+  SelColor[0]->setToolTip(QCoreApplication::translate("MainPanels", "Select foreground color"));
   colors_ = new ColorPanel(*this, this);
   swatches_ = new SwatchPanel(*this, this);
 
   buildRightBar();
 
   // Progress strip, hidden except while a long command runs.
-  auto* caption = new QLabel(QStringLiteral("Proceso:"), ProcessBg);
+  auto* caption = new QLabel(QCoreApplication::translate("MainPanels", "Proceso:"), ProcessBg);
   caption->move(16, 4);
   caption->adjustSize();
   Process = new QWidget(ProcessBg);
@@ -121,7 +121,7 @@ void frmMain::buildPanels() {
 }
 
 void frmMain::buildRightBar() {
-  auto* caption = new QLabel(QStringLiteral("Programa para:"), RightBar);
+  auto* caption = new QLabel(QCoreApplication::translate("MainPanels", "Programa para:"), RightBar);
   caption->setGeometry(40, 344, 113, 17);
   QFont font(QStringLiteral("Sans Serif"));
   font.setPointSizeF(9.75);

@@ -1,6 +1,7 @@
 #include "shell/window/WindowMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,12 +41,16 @@ void listDocuments(WindowHost& main, WindowMenu& items) {
 }  // namespace
 
 void addWindowMenu(QMenuBar& bar, WindowHost& main, WindowMenu& items) {
-  QMenu& menu = *(items.Window = bar.addMenu(QStringLiteral("&Ventana")));
+  QMenu& menu =
+      *(items.Window = bar.addMenu(QCoreApplication::translate("WindowMenu", "&Ventana")));
   items.ArrHorizontal =
-      addMenuItem(menu, main, QStringLiteral("Titulo &Horizontal"), {}, ArrHorizontal_Click);
+      addMenuItem(menu, main, QCoreApplication::translate("WindowMenu", "Titulo &Horizontal"), {},
+                  ArrHorizontal_Click);
   items.ArrVertival =
-      addMenuItem(menu, main, QStringLiteral("Titulo &Vertical"), {}, ArrVertival_Click);
-  items.Cascade = addMenuItem(menu, main, QStringLiteral("&Cascade"), {}, Cascade_Click);
+      addMenuItem(menu, main, QCoreApplication::translate("WindowMenu", "Titulo &Vertical"), {},
+                  ArrVertival_Click);
+  items.Cascade = addMenuItem(menu, main, QCoreApplication::translate("WindowMenu", "&Cascade"), {},
+                              Cascade_Click);
   QObject::connect(&menu, &QMenu::aboutToShow, &menu,
                    [&main, &items] { listDocuments(main, items); });
 }

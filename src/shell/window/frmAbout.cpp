@@ -1,6 +1,7 @@
 #include "shell/window/frmAbout.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +17,7 @@ frmAbout::frmAbout(WindowHost& main)
                            Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Acerca Sobre..."));
+  setWindowTitle(QCoreApplication::translate("AboutBox", "Acerca Sobre..."));
   setFixedSize(400, 237);
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -27,15 +28,16 @@ frmAbout::frmAbout(WindowHost& main)
   logo->setGeometry(64, 16, 273, 77);
   logo->setPixmap(QPixmap::fromImage(logoBanner(273, 77)));
 
-  auto* credits =
-      new QLabel(QStringLiteral("Paint Morvane %1\nA raster paint program for the desktop.\n"
-                                "Written in C++ with Qt by the Paint Morvane developers.")
-                     .arg(QStringLiteral(PM_VERSION)),
-                 this);
+  auto* credits = new QLabel(
+      QCoreApplication::translate("AboutBox",
+                                  "Paint Morvane %1\nA raster paint program for the desktop.\n"
+                                  "Written in C++ with Qt by the Paint Morvane developers.")
+          .arg(QStringLiteral(PM_VERSION)),
+      this);
   credits->move(8, 144);
   credits->adjustSize();
 
-  ok_ = new QPushButton(QStringLiteral("VALE"), this);
+  ok_ = new QPushButton(QCoreApplication::translate("AboutBox", "VALE"), this);
   ok_->setGeometry(288, 192, 105, 25);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);

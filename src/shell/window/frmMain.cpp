@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -36,6 +37,7 @@
 #include "shell/window/Artwork.h"
 #include "shell/window/DialogFocus.h"
 #include "shell/window/KeyToolTips.h"
+#include "shell/window/LanguageMenu.h"
 #include "shell/window/LayoutKeys.h"
 #include "shell/window/ShortcutWindow.h"
 #include "shell/window/frmAbout.h"
@@ -94,9 +96,10 @@ void frmMain::showDocument(frmPaint* document, ImageSource source) {
   // The image as it opens is the first state of its history.
   Document& model = document->model();
   if (source == ImageSource::Recovery)
-    model.beginHistory(QStringLiteral("Recuperar"), false);
+    model.beginHistory(QCoreApplication::translate("History", "Recuperar"), false);
   else
-    model.beginHistory(model.path().isEmpty() ? QStringLiteral("Nuevo") : QStringLiteral("Abrir"),
+    model.beginHistory(model.path().isEmpty() ? QCoreApplication::translate("History", "Nuevo")
+                                              : QCoreApplication::translate("History", "Abrir"),
                        source == ImageSource::NewOrFile);
   if (QWidget* frame = document->frameWindow()) {
     frame->adjustSize();
@@ -194,12 +197,14 @@ void frmMain::buildMenus() {
   addImageMenu(bar, *this, *this);
   addViewMenu(bar, *this, *this);
   addWindowMenu(bar, *this, *this);
-  Help = bar.addMenu(QStringLiteral("&Ayuda"));
-  ShortcutsItem =
-      addMenuItem(*Help, *this, tr("Atajos de &teclado"), QKeySequence(Qt::CTRL | Qt::Key_F1),
-                  [this](WindowHost&) { openShortcutWindow(); });
-  AboutMorvaneItem = addMenuItem(*Help, *this, QStringLiteral("&Acerca de Paint Morvane..."), {},
-                                 [this](WindowHost&) { AboutMorvane(); });
+  Help = bar.addMenu(QCoreApplication::translate("HelpMenu", "&Ayuda"));
+  ShortcutsItem = addMenuItem(
+      *Help, *this, QCoreApplication::translate("HelpMenu", "Atajos de &teclado"),
+      QKeySequence(Qt::CTRL | Qt::Key_F1), [this](WindowHost&) { openShortcutWindow(); });
+  addLanguageMenu(*Help, *this);
+  AboutMorvaneItem = addMenuItem(
+      *Help, *this, QCoreApplication::translate("HelpMenu", "&Acerca de Paint Morvane..."), {},
+      [this](WindowHost&) { AboutMorvane(); });
 }
 
 // The requests the panels and the menus make of the active document, each

@@ -1,5 +1,6 @@
 #include "shell/window/frmSplash.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -22,7 +23,7 @@ frmSplash::frmSplash()
   logo->setGeometry(64, 32, 273, 77);
   logo->setPixmap(QPixmap::fromImage(logoBanner(273, 77)));
 
-  auto* status = new QLabel(QStringLiteral("Cargando Espere..."), this);
+  auto* status = new QLabel(QCoreApplication::translate("Splash", "Cargando Espere..."), this);
   status->move(64, 112);
   status->adjustSize();
 }
