@@ -1433,6 +1433,30 @@ Do you want to replace it?</translation>
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Paneles</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Columna de herramientas: ir a la vecina</source>
+        <translation>Tool column: go to the next tool over</translation>
+    </message>
+    <message>
+        <source>Columna de herramientas: elegir la marcada</source>
+        <translation>Tool column: choose the marked tool</translation>
+    </message>
+    <message>
+        <source>Muestras: ir a la vecina</source>
+        <translation>Swatches: go to the next swatch over</translation>
+    </message>
+    <message>
+        <source>Muestras: la primera o la última</source>
+        <translation>Swatches: the first or the last</translation>
+    </message>
+    <message>
+        <source>Muestras: elegir la marcada</source>
+        <translation>Swatches: choose the marked swatch</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -131,6 +131,32 @@ void addKeysBesideMenu(QList<ShortcutRow>& rows, const QString& group, frmMain& 
   }
 }
 
+// Walking the tool column and the swatches without the mouse, while one of
+// them has the focus (src/shell/window/ToolColumn.cpp,
+// src/color/SwatchStrip.cpp).
+void addPanelRows(QList<ShortcutRow>& rows) {
+  const QString group = QCoreApplication::translate("ShortcutList", "Paneles");
+  const QString arrows = keyText({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right),
+                                  QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down)});
+  const QString choose = keyText(
+      {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  rows.append(
+      {group,
+       QCoreApplication::translate("ShortcutList", "Columna de herramientas: ir a la vecina"),
+       arrows});
+  rows.append(
+      {group,
+       QCoreApplication::translate("ShortcutList", "Columna de herramientas: elegir la marcada"),
+       choose});
+  rows.append(
+      {group, QCoreApplication::translate("ShortcutList", "Muestras: ir a la vecina"), arrows});
+  rows.append({group,
+               QCoreApplication::translate("ShortcutList", "Muestras: la primera o la última"),
+               keyText({QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)})});
+  rows.append(
+      {group, QCoreApplication::translate("ShortcutList", "Muestras: elegir la marcada"), choose});
+}
+
 void addTextBoxRows(QList<ShortcutRow>& rows) {
   const QString group = QCoreApplication::translate("ShortcutList", "Cuadro de texto");
   for (const TextBoxKey& row : textBoxKeys())
@@ -172,6 +198,7 @@ QList<ShortcutRow> shortcutRows(frmMain& main) {
     addMenuRows(rows, group, *menu, {});
     addKeysBesideMenu(rows, group, main, *menu);
   }
+  addPanelRows(rows);
   addTextBoxRows(rows);
   addDialogRows(rows);
   return rows;

@@ -20,8 +20,8 @@ struct ShortcutRow {
 // Every key of the program, in groups: the tools' letters from the tool
 // table and the keys that shape a drag or size a tool; each menu's items
 // with their keys, read from the actions themselves, and the keys beside
-// them that are no menu item; the document frames' keys; the text box's
-// keys; the dialogs' keys.
+// them that are no menu item; the document frames' keys; the keys that walk
+// the tool column and the swatches; the text box's keys; the dialogs' keys.
 QList<ShortcutRow> shortcutRows(frmMain& main);
 
 // A key sequence as the desktop writes it; several joined by commas.
