@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Libjpeg.h"
+#include "platform/PictureReasons.h"
 
 namespace pm {
 
@@ -60,15 +61,10 @@ void termDestination(j_compress_ptr info) {
 QString encodeWith(Writer& writer, jpeg_compress_struct& info, PictureRows& rows, int quality,
                    const RowsTaken& taken) {
   if (setjmp(writer.failed)) {
-    if (writer.stopped)
-      return QCoreApplication::translate("PictureWriters", "The save was cancelled.");
-    if (writer.refused)
-      return QCoreApplication::translate("PictureWriters", "The file could not be written.");
-    return writer.outOfMemory
-               ? QCoreApplication::translate("PictureWriters",
-                                             "There is not enough memory to write the picture.")
-               : QCoreApplication::translate("PictureWriters",
-                                             "The picture could not be made into a JPEG file.");
+    return writeFailureReason(
+        writer.stopped, writer.refused, writer.outOfMemory,
+        QCoreApplication::translate("PictureWriters",
+                                    "The picture could not be made into a JPEG file."));
   }
   jpeg_create_compress(&info);
   info.dest = &writer.destination;

@@ -55,4 +55,15 @@ QString notEnoughMemoryReason(QSize size) {
       .arg(size.height());
 }
 
+QString writeFailureReason(bool stopped, bool refused, bool outOfMemory,
+                           const QString& formatFailure) {
+  if (stopped) return QCoreApplication::translate("PictureWriters", "The save was cancelled.");
+  if (refused)
+    return QCoreApplication::translate("PictureWriters", "The file could not be written.");
+  if (outOfMemory)
+    return QCoreApplication::translate("PictureWriters",
+                                       "There is not enough memory to write the picture.");
+  return formatFailure;
+}
+
 }  // namespace pm

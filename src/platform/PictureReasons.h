@@ -19,5 +19,10 @@ QString sizeProblem(QSize size, PictureLimits limits);
 QString declaredTooLargeReason(QSize size, qint64 fileBytes);
 QString damagedReason();
 QString notEnoughMemoryReason(QSize size);
+// Why a writer stopped before the end: the user stopped the save, the file
+// refused the bytes, memory ran out, or else the format's own failure
+// (`formatFailure`).
+QString writeFailureReason(bool stopped, bool refused, bool outOfMemory,
+                           const QString& formatFailure);
 
 }  // namespace pm

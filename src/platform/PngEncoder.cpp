@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <csetjmp>
 
+#include "platform/PictureReasons.h"
+
 namespace pm {
 
 namespace {
@@ -45,15 +47,10 @@ void warned(png_structp, png_const_charp) {}
 QString encodeWith(png_structp png, png_infop info, Writer& writer, PictureRows& rows,
                    const RowsTaken& taken) {
   if (setjmp(png_jmpbuf(png))) {
-    if (writer.stopped)
-      return QCoreApplication::translate("PictureWriters", "The save was cancelled.");
-    if (writer.refused)
-      return QCoreApplication::translate("PictureWriters", "The file could not be written.");
-    return writer.outOfMemory
-               ? QCoreApplication::translate("PictureWriters",
-                                             "There is not enough memory to write the picture.")
-               : QCoreApplication::translate("PictureWriters",
-                                             "The picture could not be made into a PNG file.");
+    return writeFailureReason(
+        writer.stopped, writer.refused, writer.outOfMemory,
+        QCoreApplication::translate("PictureWriters",
+                                    "The picture could not be made into a PNG file."));
   }
   const QSize size = rows.size();
   png_set_write_fn(png, &writer, writeBytes, flushNothing);

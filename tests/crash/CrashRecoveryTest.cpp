@@ -17,6 +17,8 @@
 #include <QThread>
 #include <functional>
 
+#include "support/XvfbScreen.h"
+
 namespace pm::test {
 namespace {
 
@@ -32,29 +34,6 @@ bool waitUntil(const std::function<bool()>& done, int ms = 15000) {
   return true;
 }
 
-// An X server of its own, on a display number it picks itself.
-class Screen {
- public:
-  Screen() {
-    server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
-    if (server_.waitForReadyRead(15000))
-      display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine().trimmed());
-  }
-  ~Screen() {
-    server_.terminate();
-    server_.waitForFinished(5000);
-  }
-  bool ok() const { return display_.size() > 1; }
-  const QString& display() const { return display_; }
-
- private:
-  QProcess server_;
-  QString display_;
-};
-
 class CrashRecoveryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,7 +41,7 @@ class CrashRecoveryTest : public ::testing::Test {
       if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
         GTEST_SKIP() << tool << " is not installed (scripts/test.sh installs it)";
     ASSERT_TRUE(dir.isValid());
-    screen = std::make_unique<Screen>();
+    screen = std::make_unique<XvfbScreen>(QSize(1600, 1200));
     ASSERT_TRUE(screen->ok()) << "Xvfb did not start";
     env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), screen->display());
@@ -133,7 +112,7 @@ class CrashRecoveryTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<Screen> screen;
+  std::unique_ptr<XvfbScreen> screen;
   QProcessEnvironment env;
 };
 

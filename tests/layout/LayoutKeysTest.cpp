@@ -10,34 +10,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/XvfbScreen.h"
+
 namespace pm::test {
 namespace {
-
-// An X server of its own, on a display number it picks itself. It keeps
-// its keyboard layout when setxkbmap, its only client then, disconnects:
-// by default the server resets to its first state as its last client goes.
-class Screen {
- public:
-  Screen() {
-    server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (server_.waitForReadyRead(15000))
-      display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine().trimmed());
-  }
-  ~Screen() {
-    server_.terminate();
-    if (!server_.waitForFinished(5000)) server_.kill();
-    server_.waitForFinished(5000);
-  }
-  bool ok() const { return display_.size() > 1; }
-  const QString& display() const { return display_; }
-
- private:
-  QProcess server_;
-  QString display_;
-};
 
 struct Finished {
   bool finished = false;
@@ -71,7 +47,7 @@ TEST(LayoutKeys, RussianLayoutPKeyChoosesThePenAndControlZUndoes) {
       GTEST_SKIP() << tool << " is not installed (scripts/test.sh installs it)";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  Screen screen;
+  XvfbScreen screen(QSize(1280, 1024), /*keepState=*/true);
   ASSERT_TRUE(screen.ok()) << "Xvfb did not start";
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), screen.display());
