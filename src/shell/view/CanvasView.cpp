@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <vector>
 
 #include "image/Resample.h"
 #include "image/ZoomSteps.h"
@@ -183,10 +184,12 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   // into the window's pixels where it can be, with its own share of the
   // overlays: one pass over it, not a render and a copy.
   const WindowPixels window = windowPixels(p);
-  QRegion strips;
+  // The region's rectangles come in its own order, so those kept for the
+  // strips make a region as they are, with no merging one by one.
+  std::vector<QRect> stripRects;
   for (const QRect& rect : region) {
     if (!window.holds(rect) || rect.width() * qint64{rect.height()} < kStraightPixels) {
-      strips += rect;
+      stripRects.push_back(rect);
       continue;
     }
     const QPoint at = rect.topLeft() + window.offset;
@@ -194,7 +197,9 @@ void CanvasView::paintEvent(QPaintEvent* event) {
                 rect.height(), window.bytesPerLine, QImage::Format_RGB32);
     renderInto(part, rect.translated(-1, -1));
   }
-  if (strips.isEmpty()) return;
+  if (stripRects.empty()) return;
+  QRegion strips;
+  strips.setRects(stripRects.data(), static_cast<int>(stripRects.size()));
 
   // A band's outline asks for its border only: render just those strips,
   // each into its place in one buffer over their bounds, so the overlays are
