@@ -68,16 +68,22 @@ int backAndForth(int n, int span) {
   return t <= span ? t : 2 * span - t;
 }
 
+// The view at 100 % in the middle of the picture, and the pen of `width`.
+frmMain& penAt100(const bench::CanvasWindow& window, int width) {
+  window.showMiddleAt(100);
+  frmMain& main = *window.main;
+  main.SelectTool(kPenTool);
+  SetPenStyle(main.state(), main.controls(), 0);
+  main.state().SelectorValue[4].Value = width;
+  return main;
+}
+
 // One move of a width-100 pen drag at 100 %, with its repaint. Bound: 0.3 ms.
 void BM_Large_PenMove_16320x12240(benchmark::State& state) {
   LargePicture large(state);
   if (!large.ready()) return;
   const bench::CanvasWindow& window = large.window();
-  window.showMiddleAt(100);
-  frmMain& main = *window.main;
-  main.SelectTool(kPenTool);
-  SetPenStyle(main.state(), main.controls(), 0);
-  main.state().SelectorValue[4].Value = kPenWidth;
+  penAt100(window, kPenWidth);
   const QRect view = window.visibleCanvas().adjusted(kPenWidth, kPenWidth, -kPenWidth, -kPenWidth);
   int i = 0;
   const auto at = [&] {
@@ -158,11 +164,7 @@ void BM_Large_MemoryAfter20Strokes_16320x12240(benchmark::State& state) {
   LargePicture large(state);
   if (!large.ready()) return;
   const bench::CanvasWindow& window = large.window();
-  window.showMiddleAt(100);
-  frmMain& main = *window.main;
-  main.SelectTool(kPenTool);
-  SetPenStyle(main.state(), main.controls(), 0);
-  main.state().SelectorValue[4].Value = 10;
+  penAt100(window, 10);
   const QRect view = window.visibleCanvas().adjusted(20, 20, -20, -20);
   frmPaint& doc = *window.document;
   for (auto _ : state) {
