@@ -1457,6 +1457,14 @@ Do you want to replace it?</translation>
         <source>Muestras: elegir la marcada</source>
         <translation>Swatches: choose the marked swatch</translation>
     </message>
+    <message>
+        <source>De la imagen a la columna de herramientas</source>
+        <translation>From the picture to the tool column</translation>
+    </message>
+    <message>
+        <source>De la imagen a las muestras</source>
+        <translation>From the picture to the swatches</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

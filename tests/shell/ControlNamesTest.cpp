@@ -11,6 +11,7 @@
 #include "color/SwatchStrip.h"
 #include "options/HandDrawnButton.h"
 #include "options/frmControls.h"
+#include "shell/view/CanvasView.h"
 #include "platform/AccessibleControl.h"
 #include "support/MainWindowFixture.h"
 #include "tools/EraserTip.h"
@@ -156,6 +157,27 @@ TEST_F(ControlNames, TheToolColumnIsWalkedWithTheArrowsAndChosenWithSpace) {
   strip()->setFocus();
   QApplication::processEvents();
   for (HandDrawnButton* button : main->Cmd) EXPECT_FALSE(button->focusMark());
+}
+
+// Tab leaves a picture for the tool column and Shift+Tab for the swatches,
+// from the picture's window and from its canvas alike; the keyboard never
+// loses the focus there.
+TEST_F(ControlNames, TabLeavesAPictureForThePanels) {
+  frmPaint* doc = newImage(20, 20);
+  ASSERT_TRUE(doc);
+  for (QWidget* from : {static_cast<QWidget*>(doc->frameWindow()),
+                        static_cast<QWidget*>(doc->PaintArea)}) {
+    SCOPED_TRACE(from->metaObject()->className());
+    from->setFocus();
+    QApplication::processEvents();
+    press(from, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), main->LeftBar);
+    from->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), strip());
+  }
 }
 
 TEST_F(ControlNames, TheSwatchesAreWalkedWithTheArrowsAndPickedWithReturn) {

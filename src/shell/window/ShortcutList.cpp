@@ -155,6 +155,12 @@ void addPanelRows(QList<ShortcutRow>& rows) {
                keyText({QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)})});
   rows.append(
       {group, QCoreApplication::translate("ShortcutList", "Muestras: elegir la marcada"), choose});
+  // Leaving a picture's window (src/shell/window/PictureTabbing.cpp).
+  rows.append({group,
+               QCoreApplication::translate("ShortcutList", "De la imagen a la columna de herramientas"),
+               keyText({QKeySequence(Qt::Key_Tab)})});
+  rows.append({group, QCoreApplication::translate("ShortcutList", "De la imagen a las muestras"),
+               keyText({QKeySequence(Qt::SHIFT | Qt::Key_Tab)})});
 }
 
 void addTextBoxRows(QList<ShortcutRow>& rows) {

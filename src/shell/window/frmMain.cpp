@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "color/ColorPanel.h"
+#include "color/SwatchPanel.h"
+#include "color/SwatchStrip.h"
 #include "document/History.h"
 #include "document/IdleMemory.h"
 #include "image/ZoomSteps.h"
@@ -39,6 +41,7 @@
 #include "shell/window/KeyToolTips.h"
 #include "shell/window/LanguageMenu.h"
 #include "shell/window/LayoutKeys.h"
+#include "shell/window/PictureTabbing.h"
 #include "shell/window/ShortcutWindow.h"
 #include "shell/window/frmAbout.h"
 
@@ -81,6 +84,7 @@ frmPaint* frmMain::createDocument() {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(programIcon());
   leaveCtrlWToCloseCommand(*sub);
+  tabOutOfPicture(*sub, *document->PaintArea, *LeftBar, *swatches_->SwatchScroll);
   // Once the last picture has gone its memory goes back to the system, not
   // only to the program's own stores, which keep what they are given for
   // the next picture. Queued: the window is still listed while it goes.
