@@ -153,7 +153,7 @@ void BM_Large_Command_16320x12240(benchmark::State& state) {
 BENCHMARK(BM_Large_Command_16320x12240)
     ->ArgNames({"invert0_turn1_flip2"})
     ->DenseRange(0, 2)
-    ->Iterations(4)
+    ->Iterations(12)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
