@@ -1719,6 +1719,18 @@ Do you want to replace it?</translation>
         <source>Eraser Tool (X)</source>
         <translation>Eraser Tool (X)</translation>
     </message>
+    <message>
+        <source>Selección elíptica</source>
+        <translation>Elliptical Selection</translation>
+    </message>
+    <message>
+        <source>Selección a mano alzada</source>
+        <translation>Freehand Selection</translation>
+    </message>
+    <message>
+        <source>Varita mágica</source>
+        <translation>Magic Wand</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChanges</name>

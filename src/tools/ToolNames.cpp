@@ -20,7 +20,17 @@ QString toolChangeName(int tool, const AppState& settings) {
     case kGradientTool:
       return QCoreApplication::translate("Tools", "Degradado");
     case kSelectAreaTool:
-      return QCoreApplication::translate("Tools", "Seleccionar área");
+      // A shaped selection goes by its shape, as on the option bar.
+      switch (settings.SelectShape) {
+        case kSelectEllipse:
+          return QCoreApplication::translate("Tools", "Selección elíptica");
+        case kSelectLasso:
+          return QCoreApplication::translate("Tools", "Selección a mano alzada");
+        case kSelectWand:
+          return QCoreApplication::translate("Tools", "Varita mágica");
+        default:
+          return QCoreApplication::translate("Tools", "Seleccionar área");
+      }
     case kAirbrushTool:
       return QCoreApplication::translate("Tools", "Aerógrafo");
     case kCropTool:

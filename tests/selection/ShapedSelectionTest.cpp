@@ -145,6 +145,25 @@ TEST_F(ShapedSelectionTest, EachShapeIsLiftedMovedAndSteppedBackExactly) {
   }
 }
 
+// Each shape's lift is a state named by its shape; the rectangle keeps the
+// tool's own name.
+TEST_F(ShapedSelectionTest, EachShapeNamesItsState) {
+  const struct {
+    int shape;
+    const char* name;
+  } shapes[] = {{kSelectRectangle, "Seleccionar área"},
+                {kSelectEllipse, "Selección elíptica"},
+                {kSelectLasso, "Selección a mano alzada"},
+                {kSelectWand, "Varita mágica"}};
+  for (const auto& c : shapes) {
+    SCOPED_TRACE(c.name);
+    picture({kLetters[0], kLetters[1], kLetters[2], kLetters[3], kLetters[4], kLetters[5]});
+    selectShape(c.shape);
+    ASSERT_TRUE(doc->model().history().current());
+    EXPECT_EQ(doc->model().history().current()->name, QString::fromUtf8(c.name));
+  }
+}
+
 // A shape dragged partly off the image shows only what stays on it, each
 // pixel through the mask, and comes back whole.
 TEST_F(ShapedSelectionTest, AShapeMovedPartlyOffTheImageIsClippedThroughItsMask) {
