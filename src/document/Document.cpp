@@ -216,6 +216,7 @@ FloatingState Document::floatingState() const {
   f.top = BufferSelected.Top;
   f.outline = QRectF(SelectArea.Left, SelectArea.Top, SelectArea.Width, SelectArea.Height);
   f.zoom = ZoomPercent;
+  f.moved = SelectionMoved;
   return f;
 }
 
@@ -332,7 +333,7 @@ void Document::putFloating(const FloatingState& f) {
   SelectedBack.setPicture(f.under);
   SelectedBack.Move(f.left, f.top, f.under.width(), f.under.height());
   SelectionMask = f.mask;
-  SelectionMoved = false;
+  SelectionMoved = f.moved;
   const double k = ZoomPercent / f.zoom;
   showOutline(QRectF(f.outline.left() * k, f.outline.top() * k, f.outline.width() * k,
                      f.outline.height() * k));

@@ -24,6 +24,9 @@ struct FloatingState {
   double top = 0;
   QRectF outline;  // canvas pixels at `zoom`
   double zoom = 100;
+  // Whether it had moved since it was lifted: only one that has not can be
+  // added to or taken from, in whichever state the history brings back.
+  bool moved = false;
 };
 
 // One state of a document: everything its image is after a completed change,

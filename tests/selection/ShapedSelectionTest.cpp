@@ -326,6 +326,9 @@ TEST_F(ShapedSelectionTest, ShiftAtThePressAddsAndControlOrAltTakesAway) {
     bool moveFirst;
     QRect box;
     const char* mask;  // "" for a rectangle
+    // Whether the history steps back and forward again after the move: a
+    // state keeps whether its selection had moved.
+    bool stepBackAndForth = false;
   };
   const Case cases[] = {
       {"Shift adds", Qt::Key_Shift, false, {0, 0, 5, 4}, "###..\n###..\n#####\n..###\n"},
@@ -333,6 +336,8 @@ TEST_F(ShapedSelectionTest, ShiftAtThePressAddsAndControlOrAltTakesAway) {
       {"Alt takes away", Qt::Key_Alt, false, {0, 0, 3, 3}, "###\n###\n##.\n"},
       // A moved selection is dropped: Shift only squares the new box.
       {"Shift after a move squares", Qt::Key_Shift, true, {2, 2, 3, 3}, ""},
+      {"Shift after a move and a step back and forth squares", Qt::Key_Shift, true, {2, 2, 3, 3},
+       "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -343,6 +348,10 @@ TEST_F(ShapedSelectionTest, ShiftAtThePressAddsAndControlOrAltTakesAway) {
       drag({{at(1), at(1)}, {at(1), at(2)}});
       chooseCursor();
       drag({{at(1), at(2)}, {at(1), at(1)}});
+      if (c.stepBackAndForth) {
+        StepBack_Click(*main);
+        StepForward_Click(*main);
+      }
       main->SelectTool(kSelectAreaTool);
     }
     dragHolding(c.key, {2, 2}, {5, 4});
