@@ -49,12 +49,13 @@ ColorPanel::ColorPanel(PanelHost& main, QObject* parent) : QObject(parent), main
 
 ColorPanel::~ColorPanel() = default;
 
+namespace {
+
+// The name a chip goes by: 0 foreground, 1 background.
 QString chipName(int index) {
   return index == 0 ? QCoreApplication::translate("ColorPanel", "Color de primer plano")
                     : QCoreApplication::translate("ColorPanel", "Color de fondo");
 }
-
-namespace {
 
 QString barName(int bar) {
   switch (bar) {

@@ -19,9 +19,6 @@ class PanelHost;
 // reset and the gradient scale beside the chips on the tool column, and the
 // RGB panel with its bar chips, ramps and thumbs on the right-hand column.
 // The colours themselves live only in the chips SelColor[0..1].
-// The name a chip goes by: 0 foreground, 1 background.
-QString chipName(int index);
-
 class ColorPanel : public QObject {
   Q_OBJECT
  public:

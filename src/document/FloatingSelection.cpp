@@ -167,7 +167,8 @@ const MaskRuns& runsFor(const QImage& mask) {
 }
 
 // Columns [from, from + n) of a row: the selection's own pixels inside the
-// shape, what lies under it outside.
+// shape, what lies under it outside; with no record of what lies under, the
+// outside keeps what the target shows.
 void composeRow(QRgb* to, const QRgb* in, const QRgb* under, const int* turn, const int* lastTurn,
                 int from, int n) {
   const int end = from + n;
@@ -176,7 +177,7 @@ void composeRow(QRgb* to, const QRgb* in, const QRgb* under, const int* turn, co
   for (;; ++turn) {
     const int next = turn < lastTurn ? *turn : end;
     const int a = std::max(x, from), b = std::min(next, end);
-    if (a < b)
+    if (a < b && (inside || under))
       std::memcpy(to + (a - from), (inside ? in : under) + a, static_cast<std::size_t>(b - a) * 4);
     if (next >= end) return;
     x = next;
@@ -195,23 +196,12 @@ void composeShapedSelection(const Document& document, QImage& target, const QRec
   if (mask.size() != pixels.size()) return;
   const bool underFits = under.size() == pixels.size();
   const int from = area.left() - origin.x(), n = area.width();
-  if (!underFits) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      const int row = y - origin.y();
-      const uchar* m = mask.constScanLine(row) + from;
-      const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row)) + from;
-      auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left();
-      for (int x = 0; x < n; ++x)
-        if (m[x]) to[x] = in[x];
-    }
-    return;
-  }
   const MaskRuns& runs = runsFor(mask);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int row = y - origin.y();
     composeRow(reinterpret_cast<QRgb*>(target.scanLine(y)) + area.left(),
                reinterpret_cast<const QRgb*>(pixels.constScanLine(row)),
-               reinterpret_cast<const QRgb*>(under.constScanLine(row)),
+               underFits ? reinterpret_cast<const QRgb*>(under.constScanLine(row)) : nullptr,
                runs.turns.data() + runs.rowStart[row], runs.turns.data() + runs.rowStart[row + 1],
                from, n);
   }

@@ -14,13 +14,11 @@ namespace {
 // widget can be described without a base class of its own.
 constexpr char kRole[] = "pm.accessibleRole";
 constexpr char kValue[] = "pm.accessibleValue";
-constexpr char kLevel[] = "pm.accessibleLevel";
-constexpr char kMaximum[] = "pm.accessibleMaximum";
 constexpr char kChecked[] = "pm.accessibleChecked";
 constexpr char kValueLabel[] = "pm.accessibleValueLabel";
 constexpr char kColour[] = "pm.accessibleColour";
 
-class AccessibleControl : public QAccessibleWidget, public QAccessibleValueInterface {
+class AccessibleControl : public QAccessibleWidget {
  public:
   explicit AccessibleControl(QWidget* control)
       : QAccessibleWidget(control,
@@ -51,25 +49,21 @@ class AccessibleControl : public QAccessibleWidget, public QAccessibleValueInter
     }
     return s;
   }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface && widget()->property(kLevel).isValid())
-      return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QVariant currentValue() const override { return widget()->property(kLevel); }
-  // The levels follow the colours; assistive technologies only read them.
-  void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return widget()->property(kMaximum); }
-  QVariant minimumValue() const override { return 0; }
-  QVariant minimumStepSize() const override { return 1; }
 };
 
 QAccessibleInterface* controlFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget || !widget->property(kRole).isValid()) return nullptr;
   return new AccessibleControl(widget);
+}
+
+void setControlValue(QWidget& control, const QString& value) {
+  if (control.property(kValue).toString() == value) return;
+  control.setProperty(kValue, value);
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(&control, value);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void installAccessibleControls() {
@@ -114,21 +108,6 @@ void colourChanged(QWidget& control, Colour colour) {
 }
 
 bool isCheckableControl(const QWidget& control) { return control.property(kChecked).isValid(); }
-
-void setControlValue(QWidget& control, const QString& value) {
-  if (control.property(kValue).toString() == value) return;
-  control.setProperty(kValue, value);
-  if (QAccessible::isActive()) {
-    QAccessibleValueChangeEvent event(&control, value);
-    QAccessible::updateAccessibility(&event);
-  }
-}
-
-void setControlLevel(QWidget& control, int level, int maximum) {
-  control.setProperty(kLevel, level);
-  control.setProperty(kMaximum, maximum);
-  setControlValue(control, QString::number(level));
-}
 
 void setControlChecked(QWidget& control, bool checked) {
   const QVariant before = control.property(kChecked);

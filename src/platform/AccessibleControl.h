@@ -30,9 +30,6 @@ QString colourValueText(Colour colour);
 // A control whose value is what `label` shows (a drop-down beside the box
 // with its value).
 void readValueFrom(QWidget& control, const QLabel& label);
-void setControlValue(QWidget& control, const QString& value);
-// A bar's level as a number too, so a screen reader can say "128 of 255".
-void setControlLevel(QWidget& control, int level, int maximum);
 // Whether the control is the chosen one of its row (the current tool, the
 // chosen style).
 void setControlChecked(QWidget& control, bool checked);
